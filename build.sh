@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds, and plays or tests.
+#   ./build.sh play   install what is missing, build, start the game
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode="${1:-play}"
+build_dir="${ZORVATH_BUILD_DIR:-build}"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev
+  libqt6charts6-dev qt6-tools-dev qt6-qpa-plugins libgl-dev
+  libjpeg62-turbo-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  sox espeak-ng ffmpeg
+  fonts-dejavu-core fonts-comic-neue fonts-urw-base35
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    local sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+configure_and_build() {
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${ZORVATH_BUILD_TYPE:-RelWithDebInfo}" "$@"
+  cmake --build "$build_dir" --parallel
+}
+
+case "$mode" in
+  play)
+    install_missing
+    configure_and_build
+    exec "$build_dir/dist/zorvath"
+    ;;
+  test)
+    install_missing
+    configure_and_build -DZORVATH_WERROR=ON
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,51 @@
+#include "short_text.h"
+
+#include "platform/windows1252.h"
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+constexpr qsizetype kScrambleLimit = 50;
+
+QByteArray shifted(const QByteArray& bytes, int shift) {
+    QByteArray out = bytes.left(kScrambleLimit);
+    for (char& c : out) {
+        c = static_cast<char>((static_cast<unsigned char>(c) + shift + 256) % 256);
+    }
+    return out;
+}
+} // namespace
+
+QByteArray readShortBytes(std::span<const std::uint8_t> field) {
+    const std::size_t capacity = field.size() - 1;
+    const std::size_t length = std::min<std::size_t>(field[0], capacity);
+    return QByteArray(reinterpret_cast<const char*>(field.data() + 1), static_cast<qsizetype>(length));
+}
+
+QString readShortText(std::span<const std::uint8_t> field) {
+    return platform::windows1252::decode(readShortBytes(field));
+}
+
+void writeShortBytes(std::span<std::uint8_t> field, const QByteArray& bytes) {
+    const std::size_t capacity = field.size() - 1;
+    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), capacity);
+    field[0] = static_cast<std::uint8_t>(length);
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()), length, field.begin() + 1);
+}
+
+TextFit writeShortText(std::span<std::uint8_t> field, const QString& text) {
+    const auto bytes = platform::windows1252::encode(text);
+    if (!bytes) {
+        return TextFit::Refused;
+    }
+    writeShortBytes(field, *bytes);
+    return bytes->size() > static_cast<qsizetype>(field.size() - 1) ? TextFit::Cut : TextFit::Fits;
+}
+
+QByteArray ScrambleText(const QByteArray& bytes) { return shifted(bytes, kScrambleShift); }
+
+QByteArray UnscrambleText(const QByteArray& bytes) { return shifted(bytes, -kScrambleShift); }
+
+} // namespace common

@@ -1,0 +1,3 @@
+#include "shell/game_app.h"
+
+int main(int argc, char** argv) { return game::runGame(argc, argv); }

@@ -1,0 +1,115 @@
+#include "startup.h"
+
+#include "common/record_files.h"
+#include "game_state.h"
+#include "pathes_dialog.h"
+#include "platform/cpu_speed.h"
+#include "platform/random.h"
+#include "resource_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace game {
+
+namespace {
+
+QString cut100(const QString& text) { return text.left(100); }
+
+// Stores the root as the resource path, writes the settings file and reads it back, so that
+// what the game goes on with is what the file holds.
+void storeResourcePath(GameState& state) {
+    state.Settings.setResourcePath(cut100(state.ResourceRoot));
+    const QString path = settingsFilePath(state);
+    if (common::WriteSettingsFile(path, state.Settings)) {
+        common::ReadSettingsFile(path, state.Settings);
+    }
+}
+
+} // namespace
+
+StartupServices realStartupServices() {
+    StartupServices services;
+    services.measureCpuSpeed = [] { return platform::measureCpuSpeed(); };
+    services.askResourcePath = [](GameState& state) {
+        TFPathes dialog(state);
+        dialog.exec();
+    };
+    return services;
+}
+
+QString settingsFilePath(const GameState& state) { return state.ProgramFolder + common::settingsFileName(); }
+
+QString languageEnglishName(const QString& code) {
+    static const struct {
+        const char* code;
+        const char* name;
+    } names[] = {{"dan", "Danish"},    {"nor", "Norwegian"}, {"swe", "Swedish"}, {"fin", "Finnish"},
+                 {"isl", "Icelandic"}, {"eng", "English"},   {"ger", "German"},  {"fre", "French"},
+                 {"dut", "Dutch"},     {"ita", "Italian"}};
+    for (const auto& n : names) {
+        if (code == QLatin1String(n.code)) {
+            return QLatin1String(n.name);
+        }
+    }
+    return code;
+}
+
+bool hasTextFolder(const QString& root, const QString& languageCode) {
+    return QFileInfo(root + QStringLiteral("text/") + languageCode).isDir();
+}
+
+bool runStartupChecks(GameState& state, const QString& programFolder, const StartupServices& services) {
+    state.ProgramFolder = asFolder(programFolder);
+    const double speed = services.measureCpuSpeed ? services.measureCpuSpeed() : 0.0;
+    state.CpuSpeed = speed > 0 ? speed : 200.0;
+    state.Settings = common::SettingsRecord::gameDefaults(cut100(state.ProgramFolder));
+    state.PupilRecord = common::PupilRecord::fresh();
+
+    const QString settingsPath = settingsFilePath(state);
+    if (QFileInfo::exists(settingsPath)) {
+        common::ReadSettingsFile(settingsPath, state.Settings);
+    }
+    const QString stored = state.Settings.resourcePath();
+    state.ResourceRoot = (stored.isEmpty() || stored == QLatin1String(" ")) ? state.ProgramFolder : stored;
+    state.ResourceRoot = asFolder(state.ResourceRoot);
+
+    state.StartAborted = false;
+    const QString language = state.Settings.languageCode();
+    if (!hasTextFolder(state.ResourceRoot, language) && !hasTextFolder(state.ProgramFolder, language)) {
+        if (services.askResourcePath) {
+            services.askResourcePath(state);
+        } else {
+            state.StartAborted = true;
+        }
+        state.Settings.setResourcePath(cut100(state.ResourceRoot));
+    }
+    if (!state.StartAborted && state.ResourceRoot != state.Settings.resourcePath()) {
+        storeResourcePath(state);
+    }
+    return !state.StartAborted;
+}
+
+bool tryResourcePath(GameState& state, const QString& typed, QString* tried) {
+    QString folder = typed;
+    if (!folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    if (tried != nullptr) {
+        *tried = folder;
+    }
+    if (!hasTextFolder(folder, state.Settings.languageCode())) {
+        return false;
+    }
+    state.ResourceRoot = folder;
+    storeResourcePath(state);
+    return true;
+}
+
+void finishStartupBasics(GameState& state, int colourDepth) {
+    platform::Random::randomize();
+    state.ManyColours = colourDepth >= 9;
+    state.LettersAllowed = true;
+}
+
+} // namespace game

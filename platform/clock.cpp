@@ -1,0 +1,68 @@
+#include "clock.h"
+
+#include "date_time.h"
+#include "timing.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+struct ClockState {
+    bool anchored = false;
+    double anchorDays = 0;
+    QElapsedTimer sinceAnchor;
+    double anchorSpeed = 1.0;
+    double offsetSeconds = 0;
+};
+
+ClockState& state() {
+    static ClockState s;
+    return s;
+}
+
+double systemNow() { return toDays(QDateTime::currentDateTime()); }
+
+// Re-anchor whenever the speed changes, so time already passed keeps the speed it passed at.
+void anchor(double days) {
+    ClockState& s = state();
+    s.anchored = true;
+    s.anchorDays = days;
+    s.anchorSpeed = Timing::speed();
+    s.sinceAnchor.start();
+}
+
+} // namespace
+
+double Clock::now() {
+    ClockState& s = state();
+    if (!s.anchored && Timing::speed() == 1.0) {
+        return systemNow() + secondsToDays(s.offsetSeconds);
+    }
+    if (!s.anchored) {
+        anchor(systemNow() + secondsToDays(s.offsetSeconds));
+        s.offsetSeconds = 0;
+    }
+    const double elapsed = static_cast<double>(s.sinceAnchor.elapsed()) / 1000.0 * s.anchorSpeed;
+    const double current = s.anchorDays + secondsToDays(elapsed + s.offsetSeconds);
+    if (s.anchorSpeed != Timing::speed()) {
+        anchor(current);
+        s.offsetSeconds = 0;
+    }
+    return current;
+}
+
+void Clock::setNow(double days) {
+    state().offsetSeconds = 0;
+    anchor(days);
+}
+
+void Clock::advanceSeconds(double seconds) { state().offsetSeconds += seconds; }
+
+void Clock::reset() { state() = ClockState{}; }
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTreeView>
+
+class QFileSystemModel;
+
+namespace platform {
+
+// The folder list: the folders of one volume as a tree; choosing one reports its path
+// (ending in '/').
+class FolderList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    // Shows the volume holding the path and selects the path itself when it exists.
+    void setVolume(const QString& rootPath);
+    void setFolder(const QString& path);
+    QString folder() const;
+
+Q_SIGNALS:
+    void folderChosen(const QString& path);
+
+private:
+    QFileSystemModel* model_;
+};
+
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+// The one place that shows messages: information boxes with one OK button, and yes/no questions.
+class MessageBox {
+public:
+    // Receives every message instead of the screen while installed (tests).
+    class Recorder {
+    public:
+        virtual ~Recorder() = default;
+        virtual void information(const QString& text) = 0;
+        // The answer the recorder gives to a yes/no question.
+        virtual bool question(const QString& text) = 0;
+    };
+
+    static void information(const QString& text, QWidget* parent = nullptr);
+    static bool question(const QString& text, QWidget* parent = nullptr);
+
+    static void installRecorder(Recorder* recorder);
+    static Recorder* recorder();
+};
+
+} // namespace platform

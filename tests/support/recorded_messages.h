@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/message_box.h"
+
+#include <QStringList>
+
+namespace testsupport {
+
+// Collects every message instead of showing it, answers OK, and gives a fixed answer to
+// questions; installed for its lifetime.
+class RecordedMessages : public platform::MessageBox::Recorder {
+public:
+    RecordedMessages() : previous_(platform::MessageBox::recorder()) { platform::MessageBox::installRecorder(this); }
+    ~RecordedMessages() override { platform::MessageBox::installRecorder(previous_); }
+    RecordedMessages(const RecordedMessages&) = delete;
+    RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+    void information(const QString& text) override { texts.append(text); }
+    bool question(const QString& text) override {
+        texts.append(text);
+        return answer;
+    }
+
+    QStringList texts;
+    bool answer = true;
+
+private:
+    platform::MessageBox::Recorder* previous_;
+};
+
+} // namespace testsupport

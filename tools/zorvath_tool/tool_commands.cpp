@@ -1,0 +1,179 @@
+#include "tool_commands.h"
+
+#include "common/record_files.h"
+#include "common/text_file.h"
+#include "shell/game_state.h"
+#include "record_json.h"
+#include "shell/resource_paths.h"
+#include "shell/text_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <functional>
+
+namespace tool {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+const char* const kUsage =
+    "usage:\n"
+    "  zorvath-tool records show FILE\n"
+    "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
+    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n";
+
+int usage(QTextStream& err, const QString& problem) {
+    if (!problem.isEmpty()) {
+        err << "zorvath-tool: " << problem << "\n";
+    }
+    err << kUsage;
+    return kUsageError;
+}
+
+int recordsShow(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.size() != 1) {
+        return usage(err, QStringLiteral("records show takes one file"));
+    }
+    const QString path = args[0];
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        err << "zorvath-tool: cannot read " << path << "\n";
+        return kFailure;
+    }
+    const QByteArray data = file.read(common::PupilRecord::kSize + 1);
+    QJsonObject json;
+    if (data.size() == common::SettingsRecord::kSize) {
+        common::SettingsRecord record;
+        std::copy(data.begin(), data.end(), reinterpret_cast<char*>(record.bytes.data()));
+        json = settingsToJson(record);
+    } else if (data.size() == common::PupilRecord::kSize) {
+        common::PupilRecord record;
+        std::copy(data.begin(), data.end(), reinterpret_cast<char*>(record.bytes.data()));
+        json = pupilToJson(record);
+    } else {
+        err << "zorvath-tool: " << path << " is neither a settings file (" << common::SettingsRecord::kSize
+            << " bytes) nor a pupil file (" << common::PupilRecord::kSize << " bytes): it has "
+            << QFileInfo(path).size() << " bytes\n";
+        return kFailure;
+    }
+    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+int recordsSetSchool(const QStringList& args, QTextStream& err) {
+    QString path;
+    QString school;
+    QString town;
+    bool haveSchool = false;
+    bool haveTown = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--school") && i + 1 < args.size()) {
+            school = args[++i];
+            haveSchool = true;
+        } else if (args[i] == QLatin1String("--town") && i + 1 < args.size()) {
+            town = args[++i];
+            haveTown = true;
+        } else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
+            path = args[i];
+        } else {
+            return usage(err, QStringLiteral("unexpected argument: ") + args[i]);
+        }
+    }
+    if (path.isEmpty() || !haveSchool || !haveTown) {
+        return usage(err, QStringLiteral("records set-school needs FILE, --school and --town"));
+    }
+    if (school.trimmed().size() < 2) {
+        err << "zorvath-tool: the school name must have at least 2 characters, or the game ignores the file\n";
+        return kFailure;
+    }
+    const QFileInfo info(path);
+    common::SettingsRecord settings =
+        common::SettingsRecord::gameDefaults(game::asFolder(info.absoluteDir().absolutePath()));
+    if (info.exists()) {
+        if (info.size() != common::SettingsRecord::kSize) {
+            err << "zorvath-tool: " << path << " is not a settings file (" << info.size() << " bytes)\n";
+            return kFailure;
+        }
+        if (common::ReadSettingsFile(path, settings) == common::SettingsFileRead::Failed) {
+            err << "zorvath-tool: cannot read " << path << "\n";
+            return kFailure;
+        }
+    }
+    for (const auto& [value, set, name] :
+         {std::tuple{school, &common::SettingsRecord::setSchoolName, "school name"},
+          std::tuple{town, &common::SettingsRecord::setTownName, "town name"}}) {
+        switch ((settings.*set)(value)) {
+        case common::TextFit::Fits:
+            break;
+        case common::TextFit::Cut:
+            err << "zorvath-tool: the " << name << " was cut to 50 characters\n";
+            break;
+        case common::TextFit::Refused:
+            err << "zorvath-tool: the " << name << " has a character the settings file cannot hold\n";
+            return kFailure;
+        }
+    }
+    if (!common::WriteSettingsFile(path, settings)) {
+        err << "zorvath-tool: could not write " << path << "\n";
+        return kFailure;
+    }
+    return 0;
+}
+
+int textsLookup(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.size() != 4) {
+        return usage(err, QStringLiteral("texts lookup takes ROOT LANG FILE KEY"));
+    }
+    game::GameState state;
+    state.ResourceRoot = game::asFolder(args[0]);
+    state.ProgramFolder = state.ResourceRoot;
+    if (state.Settings.setLanguageCode(args[1]) != common::TextFit::Fits || args[1].size() != 3) {
+        err << "zorvath-tool: a language code has three letters, for example swe\n";
+        return kFailure;
+    }
+    if (!QFileInfo(state.ResourceRoot + QStringLiteral("text/") + args[1]).isDir()) {
+        err << "zorvath-tool: no text folder for " << args[1] << " under " << state.ResourceRoot << "\n";
+        return kFailure;
+    }
+    game::TFUsual store(state);
+    store.LoadTextStore();
+    QStringList rules;
+    const QString rulesPath = game::chooseResourceFile(state, game::ResourceKind::Text, QStringLiteral("rules.txt"));
+    if (QFileInfo::exists(rulesPath)) {
+        common::ReadTextFile(rulesPath, rules);
+    }
+    store.setRulesList(&rules);
+    store.LookupText(args[2], args[3]);
+    for (const QString& line : store.MFing) {
+        out << line << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() < 2) {
+        return usage(err, {});
+    }
+    const QString group = arguments[0];
+    const QString command = arguments[1];
+    const QStringList rest = arguments.mid(2);
+    if (group == QLatin1String("records") && command == QLatin1String("show")) {
+        return recordsShow(rest, out, err);
+    }
+    if (group == QLatin1String("records") && command == QLatin1String("set-school")) {
+        return recordsSetSchool(rest, err);
+    }
+    if (group == QLatin1String("texts") && command == QLatin1String("lookup")) {
+        return textsLookup(rest, out, err);
+    }
+    return usage(err, QStringLiteral("unknown command: ") + group + QLatin1Char(' ') + command);
+}
+
+} // namespace tool
