@@ -37,14 +37,16 @@ bool writeAll(QIODevice& device, const std::uint8_t* data, qint64 size) {
 enum class WriteOutcome { Ok, CannotCreate, WriteFailed, OtherError };
 
 template <typename Writer>
-WriteOutcome writeFileAtomically(const QString& path, Writer&& writer) {
+WriteOutcome writeFileAtomically(const QString& path, qint64 expectedSize, Writer&& writer) {
     QSaveFile file(path);
     // Never fall back to writing over the old file in place.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk, a size limit) shows in write()'s count instead
+    // of vanishing inside a buffered flush that reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return WriteOutcome::CannotCreate;
     }
-    if (!writer(file)) {
+    if (!writer(file) || !file.flush() || file.size() != expectedSize) {
         file.cancelWriting();
         return WriteOutcome::WriteFailed;
     }
@@ -114,7 +116,8 @@ SettingsFileRead ReadSettingsFile(const QString& path, SettingsRecord& settings)
 }
 
 bool WriteSettingsFile(const QString& path, const SettingsRecord& settings) {
-    switch (writeFileAtomically(path, [&](QIODevice& d) { return writeSettingsRecord(d, settings); })) {
+    switch (writeFileAtomically(path, SettingsRecord::kSize,
+                                [&](QIODevice& d) { return writeSettingsRecord(d, settings); })) {
     case WriteOutcome::Ok:
         return true;
     case WriteOutcome::WriteFailed:
@@ -144,7 +147,8 @@ bool ReadPupilFile(const QString& path, PupilRecord& buffer) {
 }
 
 bool WritePupilFile(const QString& path, const PupilRecord& buffer) {
-    switch (writeFileAtomically(path, [&](QIODevice& d) { return writePupilRecord(d, buffer); })) {
+    switch (writeFileAtomically(path, PupilRecord::kSize,
+                                [&](QIODevice& d) { return writePupilRecord(d, buffer); })) {
     case WriteOutcome::Ok:
         return true;
     case WriteOutcome::WriteFailed:
