@@ -1,0 +1,244 @@
+// The start-up checks: the resource root, the text folder, the resource-path dialog and the
+// settings file written back.
+#include "common/record_files.h"
+#include "recorded_messages.h"
+#include "shell/game_state.h"
+#include "shell/pathes_dialog.h"
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace game;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void resourceRoot_data();
+    void resourceRoot();
+    void textFolderOnlyUnderProgramFolderIsWrittenBack();
+    void noSettingsFileKeepsDefaultsAndWritesNothing();
+    void missingTextFolderAsksAndExitAborts();
+    void dialogChoiceIsStored();
+    void failedSpeedMeasurementGives200();
+    void testAnswer();
+    void pathesDialogKeepsOpenOnWrongFolder();
+    void pathesDialogExit();
+
+private:
+    QTemporaryDir dir_;
+    QString program_;
+    int asked_ = 0;
+    StartupServices services(std::function<void(GameState&)> ask = {}) {
+        StartupServices s;
+        s.measureCpuSpeed = [] { return 1234.0; };
+        s.askResourcePath = [this, ask](GameState& state) {
+            ++asked_;
+            if (ask) {
+                ask(state);
+            } else {
+                state.StartAborted = true;
+            }
+        };
+        return s;
+    }
+    void writeSettings(const QString& resourcePath, const QString& language = QStringLiteral("swe")) {
+        common::SettingsRecord s = common::SettingsRecord::gameDefaults(program_);
+        s.setResourcePath(resourcePath);
+        s.setLanguageCode(language);
+        QVERIFY(common::WriteSettingsFile(program_ + QStringLiteral("zorvath3.sys"), s));
+    }
+    common::SettingsRecord storedSettings() {
+        common::SettingsRecord s;
+        common::ReadSettingsFile(program_ + QStringLiteral("zorvath3.sys"), s);
+        return s;
+    }
+    QString makeRoot(const char* name, const char* language = "swe") {
+        const QString root = dir_.filePath(QLatin1String(name)) + QLatin1Char('/');
+        QDir().mkpath(root + QStringLiteral("text/") + QLatin1String(language));
+        return root;
+    }
+};
+
+void TestStartup::init() {
+    static int round = 0;
+    program_ = dir_.filePath(QStringLiteral("program%1/").arg(++round));
+    QDir().mkpath(program_);
+    asked_ = 0;
+}
+
+void TestStartup::resourceRoot_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected"); // "P" stands for the program folder
+    QTest::addColumn<bool>("writtenBack");
+    QTest::newRow("empty") << "" << "P" << true;
+    QTest::newRow("single blank") << " " << "P" << true;
+    QTest::newRow("bare drive letter") << "d" << "d:/" << true;
+    QTest::newRow("no slash at the end") << "ROOT" << "ROOT/" << true;
+    QTest::newRow("as stored") << "ROOT/" << "ROOT/" << false;
+}
+
+void TestStartup::resourceRoot() {
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QFETCH(bool, writtenBack);
+    // Texts under the program folder, so no dialog is needed whatever the root.
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    const QString root = makeRoot("someroot");
+    const auto expand = [&](QString s) {
+        s.replace(QStringLiteral("ROOT/"), root);
+        s.replace(QStringLiteral("ROOT"), root.chopped(1));
+        return s == QLatin1String("P") ? program_ : s;
+    };
+    writeSettings(expand(stored));
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.ResourceRoot, expand(expected));
+    QCOMPARE(state.Settings.resourcePath(), expand(expected));
+    QCOMPARE(storedSettings().resourcePath(), writtenBack ? expand(expected) : expand(stored));
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestStartup::textFolderOnlyUnderProgramFolderIsWrittenBack() {
+    QDir().mkpath(program_ + QStringLiteral("text/eng"));
+    const QString cd = dir_.filePath(QStringLiteral("cd-without-texts"));
+    QDir().mkpath(cd);
+    writeSettings(cd, QStringLiteral("eng"));
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.ResourceRoot, cd + QLatin1Char('/'));
+    QCOMPARE(storedSettings().resourcePath(), cd + QLatin1Char('/'));
+    QCOMPARE(storedSettings().languageCode(), QStringLiteral("eng"));
+    QCOMPARE(state.CpuSpeed, 1234.0);
+}
+
+void TestStartup::noSettingsFileKeepsDefaultsAndWritesNothing() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_.chopped(1), services()));
+    QCOMPARE(state.ProgramFolder, program_);
+    QCOMPARE(state.ResourceRoot, program_);
+    QCOMPARE(state.Settings, common::SettingsRecord::gameDefaults(program_));
+    QVERIFY(!QFile::exists(program_ + QStringLiteral("zorvath3.sys")));
+    QCOMPARE(state.PupilRecord.skipsLeft(), 1);
+}
+
+void TestStartup::missingTextFolderAsksAndExitAborts() {
+    writeSettings(dir_.filePath(QStringLiteral("nowhere/")));
+    const QByteArray before = [&] {
+        QFile f(program_ + QStringLiteral("zorvath3.sys"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    GameState state;
+    QVERIFY(!runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 1);
+    QVERIFY(state.StartAborted);
+    QFile f(program_ + QStringLiteral("zorvath3.sys"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestStartup::dialogChoiceIsStored() {
+    writeSettings(dir_.filePath(QStringLiteral("nowhere/")));
+    const QString root = makeRoot("chosen");
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, services([&](GameState& s) {
+        QString tried;
+        QVERIFY(!tryResourcePath(s, dir_.filePath(QStringLiteral("wrong")), &tried));
+        QCOMPARE(tried, dir_.filePath(QStringLiteral("wrong/")));
+        QVERIFY(tryResourcePath(s, root.chopped(1), &tried));
+    })));
+    QCOMPARE(state.ResourceRoot, root);
+    QCOMPARE(storedSettings().resourcePath(), root);
+    QCOMPARE(state.Settings.resourcePath(), root);
+}
+
+void TestStartup::failedSpeedMeasurementGives200() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    StartupServices s = services();
+    s.measureCpuSpeed = [] { return 0.0; };
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, s));
+    QCOMPARE(state.CpuSpeed, 200.0);
+}
+
+void TestStartup::testAnswer() {
+    common::SettingsRecord s;
+    QCOMPARE(testAnswerFor(s), QStringLiteral("tbnhx7"));
+    s.setTestMode(true);
+    QCOMPARE(testAnswerFor(s), QStringLiteral("X"));
+    GameState state;
+    state.Settings = s;
+    state.resetJourney();
+    QCOMPARE(state.TestAnswer, QStringLiteral("X"));
+    QCOMPARE(state.RoomNumber, -1);
+    QCOMPARE(state.ExitDirection, QStringLiteral("x"));
+}
+
+void TestStartup::pathesDialogKeepsOpenOnWrongFolder() {
+    GameState state;
+    state.ProgramFolder = program_;
+    state.Settings = common::SettingsRecord::gameDefaults(program_);
+    state.Settings.setLanguageCode(QStringLiteral("eng"));
+    state.ResourceRoot = dir_.filePath(QStringLiteral("nowhere/"));
+    TFPathes dialog(state);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Error  !!!"));
+    QCOMPARE(dialog.LInstalled->text(), QStringLiteral("You have installed English language, but"));
+    QCOMPARE(dialog.LPath->text(), state.ResourceRoot);
+    QCOMPARE(dialog.EPath->text(), state.ResourceRoot);
+    QCOMPARE(dialog.BTry->text(), QStringLiteral("Try to start!"));
+    dialog.show();
+
+    const QString wrong = dir_.filePath(QStringLiteral("also-wrong"));
+    dialog.EPath->setText(wrong);
+    QTest::mouseClick(dialog.BTry, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.LPath->text(), wrong + QLatin1Char('/'));
+    QVERIFY(!QFile::exists(program_ + QStringLiteral("zorvath3.sys")));
+
+    // A folder holding only another language's texts is still the wrong one.
+    const QString swedishOnly = makeRoot("swedish-only", "swe");
+    dialog.EPath->setText(swedishOnly);
+    QTest::mouseClick(dialog.BTry, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+
+    const QString right = makeRoot("right", "eng");
+    dialog.EPath->setText(right);
+    QTest::mouseClick(dialog.BTry, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!state.StartAborted);
+    QCOMPARE(state.ResourceRoot, right);
+    QCOMPARE(storedSettings().resourcePath(), right);
+}
+
+void TestStartup::pathesDialogExit() {
+    GameState state;
+    state.ProgramFolder = program_;
+    state.ResourceRoot = program_;
+    TFPathes dialog(state);
+    dialog.show();
+    QTest::mouseClick(dialog.BExit, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(state.StartAborted);
+    // Escape is the same as Exit.
+    GameState other;
+    other.ProgramFolder = program_;
+    TFPathes second(other);
+    second.show();
+    QTest::keyClick(&second, Qt::Key_Escape);
+    QVERIFY(other.StartAborted);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
