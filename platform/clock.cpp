@@ -63,6 +63,13 @@ void Clock::setNow(double days) {
 
 void Clock::advanceSeconds(double seconds) { state().offsetSeconds += seconds; }
 
+void Clock::beforeSpeedChange(double newSpeed) {
+    const double current = now();
+    state().offsetSeconds = 0;
+    anchor(current);
+    state().anchorSpeed = newSpeed;
+}
+
 void Clock::reset() { state() = ClockState{}; }
 
 } // namespace platform

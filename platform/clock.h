@@ -10,6 +10,9 @@ public:
     // Fix the clock to a moment; it goes on running from there.
     static void setNow(double days);
     static void advanceSeconds(double seconds);
+    // Called by the timing service before the speed changes, so that time passed so far keeps
+    // the speed it passed at.
+    static void beforeSpeedChange(double newSpeed);
     // Back to the system clock.
     static void reset();
 };

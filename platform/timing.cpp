@@ -1,5 +1,7 @@
 #include "timing.h"
 
+#include "clock.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -47,7 +49,11 @@ void runLoopFor(int realMs) {
 
 } // namespace
 
-void Timing::setSpeed(double factor) { gSpeed = factor > 0 ? factor : 1.0; }
+void Timing::setSpeed(double factor) {
+    const double speed = factor > 0 ? factor : 1.0;
+    Clock::beforeSpeedChange(speed);
+    gSpeed = speed;
+}
 
 double Timing::speed() { return gSpeed; }
 
