@@ -68,15 +68,15 @@ RecordRead readSettingsRecord(QIODevice& device, SettingsRecord& settings) {
     if (scratch.bytes[SettingsRecord::Offset::schoolName] < 2) {
         return RecordRead::Ignored;
     }
-    scratch.setSchoolNameBytes(UnscrambleText(scratch.schoolNameBytes()));
+    unscrambleField(scratch.schoolNameField());
     settings = scratch;
     return RecordRead::Ok;
 }
 
 bool writeSettingsRecord(QIODevice& device, const SettingsRecord& settings) {
     SettingsRecord copy = settings;
-    if (copy.schoolNameBytes().size() > 1) {
-        copy.setSchoolNameBytes(ScrambleText(copy.schoolNameBytes()));
+    if (copy.bytes[SettingsRecord::Offset::schoolName] > 1) {
+        scrambleField(copy.schoolNameField());
     }
     return writeAll(device, copy.bytes.data(), SettingsRecord::kSize);
 }

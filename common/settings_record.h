@@ -95,6 +95,9 @@ public:
     // The school name's raw characters, for the scrambling on reading and writing.
     QByteArray schoolNameBytes() const;
     void setSchoolNameBytes(const QByteArray& raw);
+    std::span<std::uint8_t> schoolNameField() {
+        return std::span<std::uint8_t>(bytes).subspan(Offset::schoolName, 51);
+    }
 
     bool operator==(const SettingsRecord& other) const { return bytes == other.bytes; }
 

@@ -7,10 +7,10 @@
 namespace common {
 
 namespace {
-constexpr qsizetype kScrambleLimit = 50;
+constexpr std::size_t kScrambleLimit = 50;
 
 QByteArray shifted(const QByteArray& bytes, int shift) {
-    QByteArray out = bytes.left(kScrambleLimit);
+    QByteArray out = bytes.left(static_cast<qsizetype>(kScrambleLimit));
     for (char& c : out) {
         c = static_cast<char>((static_cast<unsigned char>(c) + shift + 256) % 256);
     }
@@ -43,6 +43,19 @@ TextFit writeShortText(std::span<std::uint8_t> field, const QString& text) {
     writeShortBytes(field, *bytes);
     return bytes->size() > static_cast<qsizetype>(field.size() - 1) ? TextFit::Cut : TextFit::Fits;
 }
+
+namespace {
+void shiftField(std::span<std::uint8_t> field, int shift) {
+    const std::size_t length = std::min<std::size_t>({field[0], field.size() - 1, kScrambleLimit});
+    for (std::size_t i = 1; i <= length; ++i) {
+        field[i] = static_cast<std::uint8_t>((field[i] + shift + 256) % 256);
+    }
+}
+} // namespace
+
+void scrambleField(std::span<std::uint8_t> field) { shiftField(field, kScrambleShift); }
+
+void unscrambleField(std::span<std::uint8_t> field) { shiftField(field, -kScrambleShift); }
 
 QByteArray ScrambleText(const QByteArray& bytes) { return shifted(bytes, kScrambleShift); }
 

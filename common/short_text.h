@@ -27,5 +27,9 @@ void writeShortBytes(std::span<std::uint8_t> field, const QByteArray& bytes);
 constexpr int kScrambleShift = 3;
 QByteArray ScrambleText(const QByteArray& bytes);
 QByteArray UnscrambleText(const QByteArray& bytes);
+// The same shift on a field's characters in place; the length byte stays as found, even when it
+// is out of range, so a record always writes back byte for byte.
+void scrambleField(std::span<std::uint8_t> field);
+void unscrambleField(std::span<std::uint8_t> field);
 
 } // namespace common

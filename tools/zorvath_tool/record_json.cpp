@@ -26,7 +26,7 @@ QJsonObject settingsToJson(const common::SettingsRecord& fileBytes) {
     // The file holds the school name scrambled when it has more than one character.
     const bool takenByGame = r.bytes[O::schoolName] >= 2;
     if (takenByGame) {
-        r.setSchoolNameBytes(common::UnscrambleText(r.schoolNameBytes()));
+        common::unscrambleField(r.schoolNameField());
     }
     QJsonObject o;
     o[QStringLiteral("kind")] = QStringLiteral("settings");

@@ -1,0 +1,27 @@
+// Any bytes given to the pupil reader: never a crash, and what it takes writes back unchanged.
+#include "common/record_files.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    common::PupilRecord pupil;
+    if (common::readPupilRecord(in, pupil) != common::RecordRead::Ok) {
+        return 0;
+    }
+    (void)pupil.pupilCode();
+    for (int room = 0; room <= 71; ++room) {
+        (void)pupil.roomResult(room);
+    }
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    if (!common::writePupilRecord(out, pupil) || written != bytes) {
+        std::abort();
+    }
+    return 0;
+}
