@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace platform {
 
@@ -31,7 +32,62 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     connect(this, &QTreeView::activated, this, [this](const QModelIndex& index) {
         Q_EMIT folderChosen(withSlash(model_->filePath(index)));
     });
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+        showPending();
+        // Folders read later move the rows; keep the chosen one in sight.
+        QTimer::singleShot(0, this, [this] {
+            if (currentIndex().isValid()) {
+                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+            }
+        });
+    });
     setVolume(QDir::rootPath());
+}
+
+void FolderList::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    // Scrolling only works once the view has its size.
+    QTimer::singleShot(0, this, [this] {
+        if (currentIndex().isValid()) {
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        }
+    });
+}
+
+void FolderList::showPending() {
+    if (pending_.isEmpty()) {
+        return;
+    }
+    // Open the deepest folder read so far on the way to the wanted one; reading it brings the
+    // next step, until the wanted folder itself can be selected.
+    QString path = pending_;
+    QModelIndex index = model_->index(path);
+    while (!index.isValid() || model_->filePath(index) != path) {
+        QDir up(path);
+        if (!up.cdUp() || up.absolutePath() == path) {
+            return;
+        }
+        path = up.absolutePath();
+        index = model_->index(path);
+        if (index.isValid()) {
+            if (model_->canFetchMore(index)) {
+                model_->fetchMore(index);
+            }
+            expand(index);
+            return;
+        }
+    }
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
+        expand(up);
+    }
+    setCurrentIndex(index);
+    pending_.clear();
+    // The rows above it are laid out after this event; scroll once they are.
+    QTimer::singleShot(0, this, [this] {
+        if (currentIndex().isValid()) {
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        }
+    });
 }
 
 void FolderList::setVolume(const QString& rootPath) {
@@ -44,12 +100,8 @@ void FolderList::setFolder(const QString& path) {
     if (!info.isDir()) {
         return;
     }
-    const QModelIndex index = model_->index(info.absoluteFilePath());
-    if (index.isValid()) {
-        setCurrentIndex(index);
-        scrollTo(index);
-        expand(index);
-    }
+    pending_ = QDir::cleanPath(info.absoluteFilePath());
+    showPending();
 }
 
 QString FolderList::folder() const {

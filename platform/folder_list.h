@@ -21,8 +21,14 @@ public:
 Q_SIGNALS:
     void folderChosen(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showPending();
     QFileSystemModel* model_;
+    // The model reads folders in the background: the folder to show once it has been read.
+    QString pending_;
 };
 
 
