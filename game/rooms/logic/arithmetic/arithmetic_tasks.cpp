@@ -165,7 +165,7 @@ Problem drawWhatPercent(const TaskParameters& p) {
         x = 10 * (1 + platform::Random::below(10));
         y = 10 * (1 + platform::Random::below(range));
     } while (!fits(x, y) && ++tries < RedrawLimit);
-    if (!fits(x, y)) {
+    if (tries == RedrawLimit) {
         // Only a range too small for any fitting Y gets here.
         y = 100;
         x = 10 * (1 + platform::Random::below(9));
@@ -200,14 +200,16 @@ Problem drawEquation(const TaskParameters& p) {
             x = draw(b);
             y = draw(2 * b);
         } while (y < x && ++tries < RedrawLimit);
-        y = std::max(y, x);
+        if (tries == RedrawLimit) {
+            y = std::max(y, x);
+        }
         return {equationText(1, x, y), number(y - x)};
     case 2:
         do {
             x = draw(b);
             y = draw(2 * b);
         } while (p.roomNumber < 50 && y < x && ++tries < RedrawLimit);
-        if (p.roomNumber < 50) {
+        if (tries == RedrawLimit) {
             y = std::max(y, x);
         }
         return {equationText(2, x, y), number(x + y)};
@@ -216,7 +218,7 @@ Problem drawEquation(const TaskParameters& p) {
             x = draw(b);
             y = draw(3 * b);
         } while (y % x != 0 && ++tries < RedrawLimit);
-        if (y % x != 0) {
+        if (tries == RedrawLimit) {
             y = x;
         }
         return {equationText(3, x, y), number(y / x)};
@@ -233,7 +235,7 @@ Problem drawEquation(const TaskParameters& p) {
         y = draw(20);
         z = draw(60);
     } while ((z - y) % x != 0 && ++tries < RedrawLimit);
-    if ((z - y) % x != 0) {
+    if (tries == RedrawLimit) {
         z = y;
     }
     return {equationText(5, x, y, z), number((z - y) / x)};

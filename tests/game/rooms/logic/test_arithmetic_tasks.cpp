@@ -307,6 +307,7 @@ private Q_SLOTS:
     void drawFavoursTwo();
     void generatorsAgreeWithTheShownProblems_data();
     void generatorsAgreeWithTheShownProblems();
+    void parametersTooNarrowStillGiveTenRows();
     void equationTypesChooseTheirKinds_data();
     void equationTypesChooseTheirKinds();
     void captions_data();
@@ -395,6 +396,7 @@ void TestArithmeticTasks::generatorsAgreeWithTheShownProblems() {
     QSet<int> equationKinds;
     int estimateTies = 0;
     bool negativeOrZero = false;
+    bool unordered = false; // a subtraction equation x - X = Y with Y below X
     for (int seed = 1; seed <= SeedCount; ++seed) {
         platform::Random::seed(std::uint32_t(seed));
         const ProblemSet rows = generateProblems({kind, room.a, room.b, room.number, room.lang});
@@ -405,6 +407,11 @@ void TestArithmeticTasks::generatorsAgreeWithTheShownProblems() {
                 int k = 0;
                 problem = checkEquation(room, p, &k);
                 equationKinds.insert(k);
+                static const QRegularExpression subtraction(
+                    QStringLiteral("^  x - +(\\d+) = +(\\d+)$"));
+                const auto m = subtraction.match(p.text);
+                unordered =
+                    unordered || (m.hasMatch() && m.captured(2).toInt() < m.captured(1).toInt());
             } else {
                 Operation op{};
                 problem = checkRow(room, p, &op);
@@ -437,8 +444,32 @@ void TestArithmeticTasks::generatorsAgreeWithTheShownProblems() {
     if (kind == Kind::Sub || kind == Kind::Add || kind == Kind::Mult) {
         QVERIFY(!negativeOrZero);
     }
+    if (kind == Kind::Ekva && room.a == 2) {
+        QCOMPARE(equationKinds, (QSet<int>{1, 2}));
+        QCOMPARE(unordered, room.number >= 50);
+    }
     if (kind == Kind::Ekva && room.a == 5) {
         QVERIFY2(negativeOrZero, "type 5 never gave x zero or below");
+    }
+}
+
+// Parameters the journey never passes: the room gets ten rows at once, repeats where no ten
+// different answers exist, and every answer still fits its problem.
+void TestArithmeticTasks::parametersTooNarrowStillGiveTenRows() {
+    platform::Random::seed(3);
+    for (const Problem& p : generateProblems({Kind::Add, 2, 2, 1, "eng"})) {
+        QCOMPARE(p.text, QStringLiteral("        2 +    2 ="));
+        QCOMPARE(p.expected, QStringLiteral("4"));
+    }
+    // No estimate division can have X above ten times Y here.
+    for (const Problem& p : generateProblems({Kind::Over, 2, 2, 1, "eng"})) {
+        const auto parsed = parseBinary(p.text);
+        QVERIFY(parsed);
+        QVERIFY(p.expected.toInt() >= 0);
+    }
+    for (const Problem& p : generateProblems({Kind::Ekva, 3, 2, 48, "eng"})) {
+        int k = 0;
+        QCOMPARE(checkEquation({"RTekva", 3, 2, 48, "eng"}, p, &k), QString());
     }
 }
 
