@@ -16,6 +16,12 @@ namespace game::arithmetic {
 
 // How a mark label is coloured: right (green, or gold against the hourglass) or wrong (red).
 enum class MarkColour { Green, Gold, Red };
+// The colour as 0xRRGGBB: green 0,128,0; the game's gold 233,165,22; red 255,0,0.
+constexpr unsigned markColourRgb(MarkColour colour) {
+    return colour == MarkColour::Green  ? 0x008000u
+           : colour == MarkColour::Gold ? 0xE9A516u
+                                        : 0xFF0000u;
+}
 
 struct RowMark {
     int row = 0; // 1..10
