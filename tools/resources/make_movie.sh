@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 frames=$((fps * seconds))
-QT_QPA_PLATFORM=offscreen "$maker" "$scene" "$width" "$height" "$frames" "$scratch/frames" $font
+XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=offscreen "$maker" "$scene" "$width" "$height" "$frames" "$scratch/frames" $font
 "$here/build_sound.sh" "$recipe" "$scratch/track.wav"
 # The track lasts exactly as long as the pictures and fades out with them.
 sox -n -r 22050 -c 1 -b 16 "$scratch/silence.wav" trim 0 "$seconds"
