@@ -56,11 +56,8 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", "Merlin"},
-    {"tt0604m_.ttf", "DomCasual BT"},
-    {"head.ttf", "Head"},
-    {"comic.ttf", "Comic Sans MS"},
-    {"comicbd.ttf", "Comic Sans MS"},
+    {"merlinn.ttf", "Merlin"},      {"tt0604m_.ttf", "DomCasual BT"}, {"head.ttf", "Head"},
+    {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt", "korr.txt", "files.txt", "games.txt"};
@@ -72,13 +69,17 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTremind", 0, 0, "the words of the spoken clock reminder (sound remind)"},
     {"files.txt", "RTtimeout", 0, 0, "the words of the spoken hourglass time-out (sound timeout)"},
     {"files.txt", "RTabout", 0, 1, "about screens: title and the maker's name"},
-    {"files.txt", "RTabout", 2, 3, "about screens: a short line about the game and how to go on", true},
+    {"files.txt", "RTabout", 2, 3, "about screens: a short line about the game and how to go on",
+     true},
 };
 
-constexpr ResourceManifest kManifest{kPictures, kSounds, kSpokenSounds, kMovies, kFonts, kTextFiles, kTextEntries};
+constexpr ResourceManifest kManifest{kPictures, kSounds,    kSpokenSounds, kMovies,
+                                     kFonts,    kTextFiles, kTextEntries};
 
 } // namespace
 
-const ResourceManifest& resourceManifest() { return kManifest; }
+const ResourceManifest& resourceManifest() {
+    return kManifest;
+}
 
 } // namespace game

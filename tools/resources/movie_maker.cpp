@@ -17,7 +17,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextStream>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -32,7 +31,9 @@ const QColor kNight(18, 14, 40);
 const QColor kDusk(120, 52, 40);
 constexpr double kPi = 3.14159265358979323846;
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 // Smooth ease between 0 and 1 as t goes from a to b.
 double ease(double t, double a, double b) {
     const double x = clamp01((t - a) / (b - a));
@@ -65,7 +66,8 @@ struct Scene {
 // Flickering torch flame with its warm glow, at (x, y) = the top of the torch stick.
 void drawTorch(Scene& s, double x, double y, double scale) {
     QPainter& p = s.p;
-    const double flicker = 0.85 + 0.15 * std::sin(s.frame * 1.7 + x) + 0.08 * (hash01(s.frame * 31 + int(x)) - 0.5);
+    const double flicker =
+        0.85 + 0.15 * std::sin(s.frame * 1.7 + x) + 0.08 * (hash01(s.frame * 31 + int(x)) - 0.5);
     QRadialGradient glow(QPointF(x, y - 8 * scale), 70 * scale * flicker);
     glow.setColorAt(0, QColor(255, 200, 100, 190));
     glow.setColorAt(0.4, QColor(240, 150, 50, 90));
@@ -77,7 +79,8 @@ void drawTorch(Scene& s, double x, double y, double scale) {
     p.setBrush(QColor(90, 56, 30));
     p.drawRect(QRectF(x - 2.5 * scale, y, 5 * scale, 34 * scale));
     p.setBrush(kGold.darker(130));
-    p.drawRoundedRect(QRectF(x - 7 * scale, y - 2 * scale, 14 * scale, 6 * scale), 2 * scale, 2 * scale);
+    p.drawRoundedRect(QRectF(x - 7 * scale, y - 2 * scale, 14 * scale, 6 * scale), 2 * scale,
+                      2 * scale);
     // The flame: two teardrops, outer orange, inner yellow, swaying.
     const double sway = 2.5 * scale * std::sin(s.frame * 0.9 + x * 0.1);
     for (int layer = 0; layer < 2; ++layer) {
@@ -85,8 +88,10 @@ void drawTorch(Scene& s, double x, double y, double scale) {
         const double wid = (layer == 0 ? 8 : 4.5) * scale;
         QPainterPath flame;
         flame.moveTo(x - wid, y - 2 * scale);
-        flame.cubicTo(x - wid * 1.2, y - hgt * 0.5, x + sway * 0.5, y - hgt * 0.7, x + sway, y - hgt);
-        flame.cubicTo(x + sway * 0.5 + wid * 0.3, y - hgt * 0.6, x + wid * 1.2, y - hgt * 0.4, x + wid, y - 2 * scale);
+        flame.cubicTo(x - wid * 1.2, y - hgt * 0.5, x + sway * 0.5, y - hgt * 0.7, x + sway,
+                      y - hgt);
+        flame.cubicTo(x + sway * 0.5 + wid * 0.3, y - hgt * 0.6, x + wid * 1.2, y - hgt * 0.4,
+                      x + wid, y - 2 * scale);
         flame.closeSubpath();
         p.setBrush(layer == 0 ? QColor(245, 130, 30) : QColor(255, 224, 120));
         p.drawPath(flame);
@@ -154,8 +159,10 @@ void drawGlyph(QPainter& p, int kind, double x, double y, double c, const QColor
         p.drawEllipse(QRectF(x + c * 0.38, y + c * 0.14, c * 0.24, c * 0.18));
         p.drawLine(QPointF(x + m, y + c * 0.32), QPointF(x + m, y + c * 0.8));
         for (int side : {-1, 1}) {
-            p.drawLine(QPointF(x + m + side * c * 0.2, y + c * 0.45), QPointF(x + m + side * c * 0.4, y + c * 0.35));
-            p.drawLine(QPointF(x + m + side * c * 0.2, y + c * 0.65), QPointF(x + m + side * c * 0.4, y + c * 0.78));
+            p.drawLine(QPointF(x + m + side * c * 0.2, y + c * 0.45),
+                       QPointF(x + m + side * c * 0.4, y + c * 0.35));
+            p.drawLine(QPointF(x + m + side * c * 0.2, y + c * 0.65),
+                       QPointF(x + m + side * c * 0.4, y + c * 0.78));
         }
         break;
     }
@@ -186,7 +193,8 @@ QFont titleFont(const Scene& s, double pixelSize) {
 }
 
 // Gold lettering with a dark outline and a soft shine running over it.
-void drawGoldTitle(Scene& s, const QString& text, const QRectF& box, double pixelSize, double opacity, double shine) {
+void drawGoldTitle(Scene& s, const QString& text, const QRectF& box, double pixelSize,
+                   double opacity, double shine) {
     QPainter& p = s.p;
     p.save();
     p.setOpacity(opacity);
@@ -194,14 +202,16 @@ void drawGoldTitle(Scene& s, const QString& text, const QRectF& box, double pixe
     const QFont font = titleFont(s, pixelSize);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
-    path.addText(box.center().x() - width / 2, box.center().y() + metrics.ascent() * 0.38, font, text);
+    path.addText(box.center().x() - width / 2, box.center().y() + metrics.ascent() * 0.38, font,
+                 text);
     QLinearGradient gold(box.topLeft(), box.bottomRight());
     gold.setColorAt(0, kGold.darker(115));
     gold.setColorAt(clamp01(shine - 0.08), kGold);
     gold.setColorAt(clamp01(shine), QColor(255, 240, 180));
     gold.setColorAt(clamp01(shine + 0.08), kGold);
     gold.setColorAt(1, kGold.darker(120));
-    p.setPen(QPen(QColor(60, 30, 10), std::max(1.0, pixelSize / 18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(60, 30, 10), std::max(1.0, pixelSize / 18), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.setBrush(gold);
     p.drawPath(path);
     p.restore();
@@ -284,7 +294,8 @@ void drawPyramid(Scene& s, double cx, double apexY, double baseY, double halfBas
             const double a = k * kPi / 6 + s.t * 0.8;
             const double r1 = radius * 0.25;
             const double r2 = radius * (0.6 + 0.25 * std::sin(k * 2.3 + s.frame * 0.3));
-            p.drawLine(apex + QPointF(std::cos(a) * r1, std::sin(a) * r1), apex + QPointF(std::cos(a) * r2, std::sin(a) * r2));
+            p.drawLine(apex + QPointF(std::cos(a) * r1, std::sin(a) * r1),
+                       apex + QPointF(std::cos(a) * r2, std::sin(a) * r2));
         }
     }
 }
@@ -302,11 +313,13 @@ void drawLogo(Scene& s) {
     // The rising pyramid (behind the dunes).
     const double rise = ease(s.t, 0.0, 0.35);
     const double apexY = horizon + 4 - (horizon - s.h * 0.12) * rise;
-    drawPyramid(s, s.w * 0.5, apexY, horizon + s.h * 0.06, s.w * 0.36, ease(s.t, 0.33, 0.45) * (1.0 - 0.5 * ease(s.t, 0.55, 0.8)));
+    drawPyramid(s, s.w * 0.5, apexY, horizon + s.h * 0.06, s.w * 0.36,
+                ease(s.t, 0.33, 0.45) * (1.0 - 0.5 * ease(s.t, 0.55, 0.8)));
     // Dunes in front.
     QPainterPath dunes;
     dunes.moveTo(0, horizon);
-    dunes.cubicTo(s.w * 0.25, horizon - s.h * 0.05, s.w * 0.4, horizon + s.h * 0.04, s.w * 0.6, horizon + s.h * 0.02);
+    dunes.cubicTo(s.w * 0.25, horizon - s.h * 0.05, s.w * 0.4, horizon + s.h * 0.04, s.w * 0.6,
+                  horizon + s.h * 0.02);
     dunes.cubicTo(s.w * 0.8, horizon, s.w * 0.9, horizon - s.h * 0.04, s.w, horizon - s.h * 0.01);
     dunes.lineTo(s.w, s.h);
     dunes.lineTo(0, s.h);
@@ -321,8 +334,8 @@ void drawLogo(Scene& s) {
     drawGlyphBand(s, s.h * 0.86, s.h * 0.14, s.t * s.w * 0.15, QColor(190, 140, 80));
     // The name.
     const double appear = ease(s.t, 0.42, 0.62);
-    drawGoldTitle(s, QStringLiteral("ZORVATH"), QRectF(0, s.h * 0.62, s.w, s.h * 0.2), s.h * 0.17, appear,
-                  -0.2 + 1.4 * ease(s.t, 0.6, 0.95));
+    drawGoldTitle(s, QStringLiteral("ZORVATH"), QRectF(0, s.h * 0.62, s.w, s.h * 0.2), s.h * 0.17,
+                  appear, -0.2 + 1.4 * ease(s.t, 0.6, 0.95));
     // Fade in from black and out at the very end.
     const double black = std::max(1.0 - ease(s.t, 0.0, 0.1), ease(s.t, 0.94, 1.0));
     if (black > 0) {
@@ -371,13 +384,16 @@ void drawAbout(Scene& s) {
     p.drawRoundedRect(cart, cart.height() / 2, cart.height() / 2);
     p.setPen(QPen(kGold.darker(130), std::max(1.0, s.h / 120)));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(cart.adjusted(s.h / 40, s.h / 40, -s.h / 40, -s.h / 40), cart.height() / 2.4, cart.height() / 2.4);
+    p.drawRoundedRect(cart.adjusted(s.h / 40, s.h / 40, -s.h / 40, -s.h / 40), cart.height() / 2.4,
+                      cart.height() / 2.4);
     const double appear = ease(s.t, 0.05, 0.3);
-    drawGoldTitle(s, QStringLiteral("ZORVATH"), cart, cart.height() * 0.42, appear, -0.2 + 1.4 * std::fmod(s.t * 1.6, 1.0));
+    drawGoldTitle(s, QStringLiteral("ZORVATH"), cart, cart.height() * 0.42, appear,
+                  -0.2 + 1.4 * std::fmod(s.t * 1.6, 1.0));
     // Dust motes in the torchlight.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 30; ++i) {
-        const double x = std::fmod(hash01(i) * s.w + s.t * s.w * (0.05 + 0.1 * hash01(i + 100)), s.w);
+        const double x =
+            std::fmod(hash01(i) * s.w + s.t * s.w * (0.05 + 0.1 * hash01(i + 100)), s.w);
         const double y = std::fmod(hash01(i + 50) * s.h - s.t * s.h * 0.2 + s.h, s.h);
         p.setBrush(QColor(255, 230, 170, int(60 + 80 * hash01(i + s.frame / 4))));
         p.drawEllipse(QPointF(x, y), s.w / 320.0 + 0.3, s.w / 320.0 + 0.3);
@@ -398,9 +414,10 @@ int main(int argc, char** argv) {
         err << "usage: zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER [TITLE-FONT]\n";
         return 2;
     }
-    const std::function<void(Scene&)> scene = args[0] == QLatin1String("logo")    ? drawLogo
-                                              : args[0] == QLatin1String("about") ? drawAbout
-                                                                                  : std::function<void(Scene&)>();
+    const std::function<void(Scene&)> scene = args[0] == QLatin1String("logo") ? drawLogo
+                                              : args[0] == QLatin1String("about")
+                                                  ? drawAbout
+                                                  : std::function<void(Scene&)>();
     bool okW = false;
     bool okH = false;
     bool okF = false;
@@ -408,7 +425,8 @@ int main(int argc, char** argv) {
     const int height = args[2].toInt(&okH);
     const int frames = args[3].toInt(&okF);
     if (!scene || !okW || !okH || !okF || width < 16 || height < 16 || frames < 1) {
-        err << "zorvath-moviemaker: unknown scene or bad size: " << args.join(QLatin1Char(' ')) << "\n";
+        err << "zorvath-moviemaker: unknown scene or bad size: " << args.join(QLatin1Char(' '))
+            << "\n";
         return 2;
     }
     QString family;
@@ -430,10 +448,12 @@ int main(int argc, char** argv) {
         image.fill(Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        Scene s{painter, double(width), double(height), frames > 1 ? double(f) / (frames - 1) : 0.0, f, family};
+        Scene s{painter, double(width), double(height), frames > 1 ? double(f) / (frames - 1) : 0.0,
+                f,       family};
         scene(s);
         painter.end();
-        const QString name = folder.filePath(QStringLiteral("frame%1.png").arg(f, 4, 10, QLatin1Char('0')));
+        const QString name =
+            folder.filePath(QStringLiteral("frame%1.png").arg(f, 4, 10, QLatin1Char('0')));
         if (!image.save(name)) {
             err << "zorvath-moviemaker: cannot write " << name << "\n";
             return 1;

@@ -12,9 +12,13 @@ namespace tool {
 
 namespace {
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
 
-bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+bool isFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
 
 // The lines of the first occurrence of `key`, as the game's lookup sees them, and whether the
 // entry ends with "*" within its 40 lines.
@@ -32,7 +36,8 @@ Entry findEntry(const QStringList& fileLines, const QString& key) {
     }
     entry.found = true;
     const qsizetype keyLine = fileLines.indexOf(key);
-    for (qsizetype i = keyLine + 1; i < fileLines.size() && i <= keyLine + common::kEntryMaxLines + 1; ++i) {
+    for (qsizetype i = keyLine + 1;
+         i < fileLines.size() && i <= keyLine + common::kEntryMaxLines + 1; ++i) {
         if (fileLines[i] == QLatin1String("*")) {
             entry.closed = true;
             break;
@@ -53,7 +58,8 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
 
     QHash<QString, QStringList> texts;
     for (const char* file : manifest.textFiles) {
-        const QString path = root + QStringLiteral("text/") + language + QLatin1Char('/') + latin(file);
+        const QString path =
+            root + QStringLiteral("text/") + language + QLatin1Char('/') + latin(file);
         QStringList lines;
         switch (common::readTextLines(path, lines)) {
         case common::TextFileRead::Ok:
@@ -63,7 +69,8 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
             missing << QStringLiteral("text file text/%1/%2 is missing").arg(language, latin(file));
             break;
         default:
-            missing << QStringLiteral("text file text/%1/%2 cannot be read").arg(language, latin(file));
+            missing
+                << QStringLiteral("text file text/%1/%2 cannot be read").arg(language, latin(file));
             break;
         }
     }
@@ -79,11 +86,13 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
             entries.insert(id, findEntry(texts.value(file), key));
             const Entry& entry = entries[id];
             if (!entry.found) {
-                missing << QStringLiteral("text/%1/%2: key %3 is missing (%4)").arg(language, file, key, latin(need.usedFor));
+                missing << QStringLiteral("text/%1/%2: key %3 is missing (%4)")
+                               .arg(language, file, key, latin(need.usedFor));
                 continue;
             }
             if (!entry.closed) {
-                missing << QStringLiteral("text/%1/%2: key %3 has no closing line \"*\" within 40 lines")
+                missing << QStringLiteral(
+                               "text/%1/%2: key %3 has no closing line \"*\" within 40 lines")
                                .arg(language, file, key);
             }
         }
@@ -115,23 +124,27 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
     }
     for (const game::NamedResource& sound : manifest.sounds) {
         if (!isFile(root + QStringLiteral("sound/") + latin(sound.name) + QStringLiteral(".wav"))) {
-            missing << QStringLiteral("sound sound/%1.wav is missing (%2)").arg(latin(sound.name), latin(sound.usedFor));
+            missing << QStringLiteral("sound sound/%1.wav is missing (%2)")
+                           .arg(latin(sound.name), latin(sound.usedFor));
         }
     }
     for (const game::NamedResource& sound : manifest.spokenSounds) {
         const QString name = language + QLatin1Char('/') + latin(sound.name);
         if (!isFile(root + QStringLiteral("sound/") + name + QStringLiteral(".wav"))) {
-            missing << QStringLiteral("spoken sound sound/%1.wav is missing (%2)").arg(name, latin(sound.usedFor));
+            missing << QStringLiteral("spoken sound sound/%1.wav is missing (%2)")
+                           .arg(name, latin(sound.usedFor));
         }
     }
     for (const game::NamedResource& movie : manifest.movies) {
         if (!isFile(root + QStringLiteral("movie/") + latin(movie.name) + QStringLiteral(".avi"))) {
-            missing << QStringLiteral("movie movie/%1.avi is missing (%2)").arg(latin(movie.name), latin(movie.usedFor));
+            missing << QStringLiteral("movie movie/%1.avi is missing (%2)")
+                           .arg(latin(movie.name), latin(movie.usedFor));
         }
     }
     for (const game::FontResource& font : manifest.fonts) {
         if (!isFile(root + QStringLiteral("system/") + latin(font.file))) {
-            missing << QStringLiteral("font system/%1 is missing (face %2)").arg(latin(font.file), latin(font.face));
+            missing << QStringLiteral("font system/%1 is missing (face %2)")
+                           .arg(latin(font.file), latin(font.face));
         }
     }
     return missing;
@@ -149,7 +162,8 @@ int textsCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     QStringList languages = args.mid(1);
     if (languages.isEmpty()) {
-        languages = QDir(root + QStringLiteral("text")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        languages = QDir(root + QStringLiteral("text"))
+                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     if (languages.isEmpty()) {
         err << "zorvath-tool: " << root << " has no language folder under text/\n";
@@ -158,7 +172,8 @@ int textsCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
     bool complete = true;
     for (const QString& language : languages) {
         if (language.size() != 3 || language != language.toLower()) {
-            err << "zorvath-tool: a language code has three lower-case letters, for example swe: " << language << "\n";
+            err << "zorvath-tool: a language code has three lower-case letters, for example swe: "
+                << language << "\n";
             return 2;
         }
         const QStringList missing = missingResources(root, language);
