@@ -316,14 +316,18 @@ QImage buttonFace(bool pressed) {
     const QPainterPath shape = roundedRect(face, 4);
     const Field m = pathMask(size, shape);
     QImage stone = img.copy();
-    paintStone(stone, img.rect(), sandstone(), pressed ? 2 : 1);
-    // A warm glow across the face: from the top when raised, darker at the top when pressed.
+    StoneTone tone = sandstone();
+    tone.grain = 6.0f;
+    tone.scale = 30.0f;
+    paintStone(stone, img.rect(), tone, pressed ? 2 : 1);
+    // Raised: lit from above with a warm sheen. Pressed: sunk, darker, shadowed from the top.
     for (int y = 0; y < 28; ++y)
         for (int x = 0; x < 86; ++x) {
             const float t = fl(y) / 27.0f;
-            const float k = pressed ? 0.86f + 0.14f * t : 1.12f - 0.16f * t;
+            const float k = pressed ? 0.86f + 0.12f * t : 1.16f - 0.2f * t;
+            const float warm = pressed ? 0.0f : 18.0f * (1.0f - t);
             const Rgb c = pixel(stone, x, y);
-            setPixel(stone, x, y, {c.r * k + 14, c.g * k + 10, c.b * k});
+            setPixel(stone, x, y, {c.r * k + warm, c.g * k + warm * 0.7f, c.b * k});
         }
     Field height = blurred(m, 2.0f);
     if (pressed)
@@ -335,16 +339,29 @@ QImage buttonFace(bool pressed) {
                 setPixel(img, x, y, lerp(pixel(img, x, y), pixel(stone, x, y), m.at(x, y)));
     if (pressed) {
         // The shadow of the panel edge falls into the pressed face.
-        Field top = blurred(invert(m), 3.0f);
-        fillMask(img, multiply(top, m), QColor(40, 24, 10), 0.8f);
+        Field shadow(size, 0.0f);
+        for (int y = 0; y < 28; ++y)
+            for (int x = 0; x < 86; ++x)
+                shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - fl(y - 1) / 7.0f) * 0.7f;
+        fillMask(img, shadow, QColor(40, 22, 8), 1.0f);
     }
     goldOutline(img, roundedRect(face.adjusted(0.8, 0.8, -0.8, -0.8), 3.5), 1.5, pressed ? 4 : 3);
-    // Small carved signs at both ends, away from the caption in the middle.
-    const Glyphs& g = Glyphs::get();
-    const QString sign = pressed ? QStringLiteral("sun") : QStringLiteral("ankh");
-    Field signs = maximum(g.mask(sign, size, QRectF(4, 8, 12, 12)),
-                          g.mask(sign, size, QRectF(70, 8, 12, 12)));
-    carve(img, signs, 0.8f, 0.6f);
+    // Gold studs at both ends, clear of the caption in the middle.
+    const Field studs = renderMask(size, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (const double x : {6.5, 79.5}) {
+            QPainterPath diamond;
+            diamond.moveTo(x, 10);
+            diamond.lineTo(x + 3, 14);
+            diamond.lineTo(x, 18);
+            diamond.lineTo(x - 3, 14);
+            diamond.closeSubpath();
+            p.drawPath(diamond);
+        }
+    });
+    dropShadow(img, studs, QPointF(0.6, 0.8), 0.6f, 0.6f);
+    gild(img, studs, QRectF(0, 10, 86, 8), 0.6f);
     return img;
 }
 
@@ -373,9 +390,28 @@ QImage plaque(const QColor& stoneColour, const QString& sign, bool glowing, uint
     if (glowing)
         addGlow(img, QPointF(26, 33), 14, QColor(255, 200, 90), 0.45f);
     goldOutline(img, roundedRect(body.adjusted(1.5, 1.5, -1.5, -1.5), 11.5), 3.2, seed);
-    const Field glyph = Glyphs::get().mask(sign, size, QRectF(10, 15, 32, 34));
+    const bool eye = sign == QLatin1String("eye");
+    // The eye is drawn larger and painted in: white of the eye and a dark pupil read at a glance.
+    const QRectF box = eye ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
+    const Field glyph = Glyphs::get().mask(sign, size, box);
     dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
-    gild(img, glyph, QRectF(10, 15, 32, 34), 1.1f, seed + 1);
+    if (eye) {
+        const double side = std::min(box.width(), box.height());
+        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
+        auto at = [&](double u, double v) { return origin + QPointF(u, v) * (side / 100.0); };
+        QPainterPath white;
+        white.moveTo(at(20, 46));
+        white.cubicTo(at(34, 35), at(66, 34), at(82, 45));
+        white.cubicTo(at(66, 56), at(36, 58), at(20, 46));
+        inlay(img, pathMask(size, white), QColor(246, 238, 220), 1.0f);
+        const Field pupil = renderMask(size, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(at(51, 45), side * 0.085, side * 0.085);
+        });
+        inlay(img, pupil, QColor(20, 24, 60), 0.8f);
+    }
+    gild(img, glyph, box, 1.1f, seed + 1);
     return img;
 }
 
