@@ -6,12 +6,14 @@
 #include "platform/drive_box.h"
 #include "platform/folder_list.h"
 #include "platform/message_box.h"
+#include "statistics.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +38,6 @@ namespace {
 constexpr int kBackWidth = 780;
 constexpr int kFormHeight = 585;
 constexpr int kBottomBarHeight = 46;
-constexpr int kStatColumnWidths[] = {25, 85, 60, 31, 51, 33, 112, 114, 107, 108, 105};
 
 // The product's emblem on the title page: a pyramid of sandstone courses under a gold cap.
 class Emblem : public QWidget {
@@ -263,8 +264,16 @@ QWidget* TFManager::buildSchoolPage() {
     grid->addWidget(ESkolNamn, 0, 1);
     grid->addWidget(LStadsNamn, 1, 0);
     grid->addWidget(EStadsNamn, 1, 1);
+    LSchoolNote = new QLabel(
+        QStringLiteral("The school name and the town are written when the game is installed."),
+        page);
+    LSchoolNote->setWordWrap(true);
+    QPalette note = LSchoolNote->palette();
+    note.setColor(QPalette::WindowText, QColor(90, 90, 90));
+    LSchoolNote->setPalette(note);
+    grid->addWidget(LSchoolNote, 2, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
     return page;
 }
 
@@ -471,7 +480,7 @@ QWidget* TFManager::buildStatisticsPage() {
     SGStat->setFont(gridFont);
     SGStat->horizontalHeader()->setFont(gridFont);
     for (int column = 0; column < 11; ++column) {
-        SGStat->setColumnWidth(column, kStatColumnWidths[column]);
+        SGStat->setColumnWidth(column, kStatColumnWidths[static_cast<std::size_t>(column)]);
     }
     SGStat->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(SGStat, 1);
@@ -506,10 +515,19 @@ void TFManager::buildCodePanel() {
     PCode->setFrameShape(QFrame::StyledPanel);
     PCode->setFrameShadow(QFrame::Raised);
     PCode->setAutoFillBackground(true);
-    PCode->setFixedSize(340, 190);
+    PCode->setFixedWidth(380);
+    auto* shadow = new QGraphicsDropShadowEffect(PCode);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    PCode->setGraphicsEffect(shadow);
     auto* grid = new QGridLayout(PCode);
     grid->setContentsMargins(22, 20, 22, 18);
     grid->setVerticalSpacing(10);
+    LCodeHeading = makeHeading(QStringLiteral("Access code"), PCode);
+    QFont headingFont = LCodeHeading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+    LCodeHeading->setFont(headingFont);
     LCode = new QLabel(QStringLiteral("Code"), PCode);
     LRepeat = new QLabel(QStringLiteral("Repeat the code"), PCode);
     ECode = new QLineEdit(PCode);
@@ -528,16 +546,17 @@ void TFManager::buildCodePanel() {
     }
     LRepeat->hide();
     ERepeat->hide();
-    grid->addWidget(LCode, 0, 0);
-    grid->addWidget(ECode, 0, 1);
-    grid->addWidget(LRepeat, 1, 0);
-    grid->addWidget(ERepeat, 1, 1);
+    grid->addWidget(LCodeHeading, 0, 0, 1, 2);
+    grid->addWidget(LCode, 1, 0);
+    grid->addWidget(ECode, 1, 1);
+    grid->addWidget(LRepeat, 2, 0);
+    grid->addWidget(ERepeat, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BOkCode);
     buttons->addWidget(BSetCode);
     buttons->addWidget(BCloseCode);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(BOkCode, &QPushButton::clicked, this, [this] { BOkCodeMouseUp(); });
     connect(BSetCode, &QPushButton::clicked, this, [this] { BSetCodeClick(); });
@@ -557,6 +576,7 @@ void TFManager::placePanels() {
     BSpara->setGeometry((kBackWidth - size.width()) / 2, buttonY, size.width(), size.height());
     const int stopWidth = std::max(110, BStop->sizeHint().width());
     BStop->setGeometry(kBackWidth - 10 - stopWidth, buttonY, stopWidth, size.height());
+    PCode->adjustSize();
     PCode->move((kBackWidth - PCode->width()) / 2, backHeight / 2 + 25 - PCode->height() / 2);
     PCode->raise();
 }
@@ -636,6 +656,8 @@ void TFManager::hemtaLabelTexts() {
         setTextIf(LRepeat, t.line(1));
         setTextIf(BSetCode, t.line(2));
         setTextIf(BCloseCode, t.line(3));
+        codeHeading_ = t.line(5);
+        newCodeHeading_ = t.line(6);
     }
     if (t.find(QStringLiteral("LTpage0"))) {
         setTextIf(LTitleText, t.line(0));
@@ -656,6 +678,7 @@ void TFManager::hemtaLabelTexts() {
         setTextIf(LFolder2, t.line(7));
         setTextIf(LFolder1, t.line(7));
         setTextIf(LFolderHint, t.line(8));
+        setTextIf(LSchoolNote, t.line(10));
         for (QLabel* heading : LInformation) {
             setTextIf(heading, t.line(9));
         }

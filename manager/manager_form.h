@@ -103,6 +103,7 @@ public:
     QWidget* EKeySensor = nullptr;
 
     QFrame* PCode = nullptr;
+    QLabel* LCodeHeading = nullptr;
     QLabel* LCode = nullptr;
     QLineEdit* ECode = nullptr;
     QLabel* LRepeat = nullptr;
@@ -121,6 +122,7 @@ public:
     QLabel* LStadsNamn = nullptr;
     QLineEdit* ESkolNamn = nullptr;
     QLineEdit* EStadsNamn = nullptr;
+    QLabel* LSchoolNote = nullptr;
 
     QLabel* LResPath = nullptr;
     QLabel* LSavePath = nullptr;
@@ -213,6 +215,8 @@ private:
     QButtonGroup* languageGroup_ = nullptr;
     QLineEdit* pathTarget_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    QString codeHeading_;
+    QString newCodeHeading_;
     bool shown_ = false;
 };
 

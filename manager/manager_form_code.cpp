@@ -28,12 +28,15 @@ void TFManager::startCodePanel() {
     PCode->show();
     PCode->raise();
     if (!Settings.accessCode().isEmpty()) {
+        LCodeHeading->setText(codeHeading_.isEmpty() ? QStringLiteral("Access code")
+                                                     : codeHeading_);
         BOkCode->show();
         ECode->clear();
         ECode->setFocus();
     } else {
         newCode();
     }
+    placePanels();
 }
 
 void TFManager::newCode() {
@@ -44,6 +47,8 @@ void TFManager::newCode() {
     LRepeat->show();
     ERepeat->show();
     BSetCode->show();
+    LCodeHeading->setText(newCodeHeading_.isEmpty() ? QStringLiteral("Choose a new access code")
+                                                    : newCodeHeading_);
     // The stored code is never put on screen; the new one is typed twice, both boxes masked.
     ECode->clear();
     ERepeat->clear();
@@ -54,6 +59,7 @@ void TFManager::BCodeClick() {
     newCode();
     BOkCode->hide();
     BCloseCode->show();
+    placePanels();
 }
 
 void TFManager::hideCodePanel() {

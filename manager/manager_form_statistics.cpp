@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace manager {
 
@@ -66,6 +67,14 @@ void TFManager::showStatistik() {
             SGStat->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
         showRoomResult(row, buffer);
+    }
+    // The widths of the columns are their least; a column grows when its cells need more.
+    for (int column = 0; column < kStatColumns; ++column) {
+        SGStat->resizeColumnToContents(column);
+        const int least = kStatColumnWidths[static_cast<std::size_t>(column)];
+        if (SGStat->columnWidth(column) < least) {
+            SGStat->setColumnWidth(column, least);
+        }
     }
     SGStat->setUpdatesEnabled(true);
 }

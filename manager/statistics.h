@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace manager {
 
@@ -14,6 +15,9 @@ namespace manager {
 constexpr int kStatColumns = 11;
 constexpr int kFailedRoomCells = 5;
 constexpr int kTitleCut = 15;
+// The least width of each column, in pixels.
+inline constexpr std::array<int, kStatColumns> kStatColumnWidths = {25,  85,  60,  31,  51, 33,
+                                                                    112, 114, 107, 108, 105};
 
 // The pupil files of a folder ("*.zv3", any case), sorted by name as the file list shows them.
 QStringList pupilFilesIn(const QString& folder);
