@@ -119,15 +119,21 @@ QImage arithmeticRoom() {
     const QRectF tablet(14, 106, 612, 310);
     const QPainterPath tabletShape = roundedRect(tablet, 7);
     StoneTone tabletTone = limestoneTone();
-    tabletTone.dark = QColor(222, 206, 172);
+    tabletTone.dark = QColor(224, 204, 168);
+    tabletTone.mid = QColor(236, 222, 194);
+    tabletTone.light = QColor(246, 236, 216);
     tabletTone.scale = 120.0f;
     slab(img, tabletShape, tabletTone, 4023, 2.5f, 0.8f);
     {
-        // Gentle warm light on the tablet, brighter in the middle so black figures read well.
+        // Gentle warm light on the tablet, brighter in the middle so black figures read well;
+        // the torches only warm its upper corners.
         QImage lit = img.copy();
-        applyLights(lit,
-                    {{QPointF(320, 250), 380, QColor(255, 244, 226), 0.3f}, torches[0], torches[1]},
-                    0.78f);
+        std::vector<Light> soft = {{QPointF(320, 250), 380, QColor(255, 240, 215), 0.16f}};
+        for (Light t : torches) {
+            t.intensity = 0.3f;
+            soft.push_back(t);
+        }
+        applyLights(lit, soft, 0.84f);
         const Field m = pathMask(size, tabletShape);
         for (int y = 100; y < 420; ++y)
             for (int x = 0; x < 640; ++x)
@@ -633,7 +639,7 @@ QImage logoFrame(int frame) {
         }
     }
     // The sun climbs behind the apex.
-    const QPointF sun(50, 96 - 62 * ease);
+    const QPointF sun(50, 104 - 70 * ease);
     addGlow(img, sun, 10 + 22 * ease, QColor(255, 170, 60), 0.35f + 0.55f * ease);
     {
         QPainter p(&img);
@@ -681,12 +687,29 @@ QImage logoFrame(int frame) {
             p.drawLine(QPointF(0, y), QPointF(100, y));
         p.drawLine(apex, foot);
     });
-    carve(img, courses, 0.6f, 0.7f);
-    // A gold doorway sign on the lit face.
+    carve(img, courses, 0.5f, 0.78f);
+    // A dark doorway under a gold lintel on the lit face.
     {
-        const Field door = Glyphs::get().mask(QStringLiteral("ankh"), size, QRectF(30, 66, 16, 18));
-        carve(img, door, 0.6f, 0.5f);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 14, 4));
+        p.drawRect(QRectF(33.5, 83, 5, 9));
+        p.setBrush(QColor(255, 214, 110));
+        p.drawRect(QRectF(32, 81.6, 8, 1.4));
     }
+    // At night the gold is dim; the dawn brings it up.
+    {
+        Field dimming(size, 1.0f);
+        const float k = 0.4f + 0.6f * ease;
+        for (size_t i = 0; i < dimming.v.size(); ++i)
+            dimming.v[i] = 1.0f - (1.0f - k) * both.v[i];
+        multiplyBy(img, dimming);
+    }
+    // Light of the sun still behind the pyramid spills round its edges.
+    if (sun.y() > 40)
+        addGlow(img, QPointF(50, std::max(40.0, sun.y())), 16 + 12 * ease, QColor(255, 160, 60),
+                0.15f + 0.45f * ease);
     // The desert and its golden horizon.
     {
         QPainter p(&img);
