@@ -113,6 +113,9 @@ QImage arithmeticRoom() {
         shadeRelief(img, blurred(m, 2.0f), 3.0f, &m);
         goldRule(img, QRectF(0, 98, 640, 3));
         goldRule(img, QRectF(0, 36, 640, 2));
+        // A golden eye at each end of the lintel watches over the room's name.
+        goldenSign(img, QStringLiteral("eye"), QRectF(78, 46, 44, 44), false, 4027);
+        goldenSign(img, QStringLiteral("eye"), QRectF(518, 46, 44, 44), true, 4028);
     }
 
     // The limestone tablet with the ten problems.
@@ -396,28 +399,10 @@ QImage plaque(const QColor& stoneColour, const QString& sign, bool glowing, uint
     if (glowing)
         addGlow(img, QPointF(26, 33), 14, QColor(255, 200, 90), 0.45f);
     goldOutline(img, roundedRect(body.adjusted(1.5, 1.5, -1.5, -1.5), 11.5), 3.2, seed);
-    const bool eye = sign == QLatin1String("eye");
-    // The eye is drawn larger and painted in: white of the eye and a dark pupil read at a glance.
-    const QRectF box = eye ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
-    const Field glyph = Glyphs::get().mask(sign, size, box);
-    dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
-    if (eye) {
-        const double side = std::min(box.width(), box.height());
-        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
-        auto at = [&](double u, double v) { return origin + QPointF(u, v) * (side / 100.0); };
-        QPainterPath white;
-        white.moveTo(at(20, 46));
-        white.cubicTo(at(34, 35), at(66, 34), at(82, 45));
-        white.cubicTo(at(66, 56), at(36, 58), at(20, 46));
-        inlay(img, pathMask(size, white), QColor(246, 238, 220), 1.0f);
-        const Field pupil = renderMask(size, [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawEllipse(at(51, 45), side * 0.085, side * 0.085);
-        });
-        inlay(img, pupil, QColor(20, 24, 60), 0.8f);
-    }
-    gild(img, glyph, box, 1.1f, seed + 1);
+    // The eye is drawn larger than other signs: it fills the plaque as the scarab does.
+    const QRectF box =
+        sign == QLatin1String("eye") ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
+    goldenSign(img, sign, box, false, seed + 1);
     return img;
 }
 
