@@ -190,8 +190,12 @@ QImage hourglassChamber() {
     const QSize size(460, 380);
     QImage img = canvas(size);
     const std::vector<Light> lights = {{QPointF(40, 60), 220, colour::torch, 0.9f},
-                                       {QPointF(230, 420), 260, QColor(255, 70, 30), 0.55f}};
-    blockWall(img, img.rect(), shadowStone(), 46, 414);
+                                       {QPointF(230, 420), 260, QColor(255, 90, 40), 0.3f}};
+    StoneTone wall = shadowStone();
+    wall.dark = QColor(46, 34, 28);
+    wall.mid = QColor(84, 66, 52);
+    wall.light = QColor(120, 96, 74);
+    blockWall(img, img.rect(), wall, 46, 414);
     applyLights(img, lights, 0.3f);
 
     // The great hourglass carved into the back wall, its lines inlaid with gold.
@@ -271,6 +275,35 @@ QImage hourglassChamber() {
             }
         }
     }
+    // Stones shaken loose lie on the floor.
+    {
+        Dice dice(4143);
+        Field rubble(size, 0.0f);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(dice.uniform(20, 440), dice.uniform(356, 376));
+            const double r = dice.uniform(6, 14);
+            QPainterPath stone;
+            for (int k = 0; k < 6; ++k) {
+                const double a = k * M_PI / 3 + dice.uniform(-0.3f, 0.3f);
+                const QPointF pt = c + QPointF(std::cos(a) * r, std::sin(a) * r * 0.6);
+                if (k == 0)
+                    stone.moveTo(pt);
+                else
+                    stone.lineTo(pt);
+            }
+            stone.closeSubpath();
+            rubble = maximum(rubble, pathMask(size, stone));
+        }
+        dropShadow(img, rubble, QPointF(2, 2), 2.0f, 0.8f);
+        QImage pieces = img.copy();
+        paintStone(pieces, img.rect(), wall, 4144);
+        shadeRelief(pieces, blurred(rubble, 1.5f), 3.0f, &rubble);
+        for (int y = 340; y < 380; ++y)
+            for (int x = 0; x < 460; ++x)
+                if (rubble.at(x, y) > 0)
+                    setPixel(img, x, y, lerp(pixel(img, x, y), pixel(pieces, x, y), rubble.at(x, y)));
+    }
+    addGlow(img, QPointF(230, 400), 110, QColor(200, 40, 20), 0.22f);
     drawTorch(img, QPointF(40, 60), 1.1f, 41);
     vignette(img, 0.55f);
     return img;
