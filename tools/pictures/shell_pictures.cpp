@@ -301,7 +301,8 @@ QImage hourglassChamber() {
         for (int y = 340; y < 380; ++y)
             for (int x = 0; x < 460; ++x)
                 if (rubble.at(x, y) > 0)
-                    setPixel(img, x, y, lerp(pixel(img, x, y), pixel(pieces, x, y), rubble.at(x, y)));
+                    setPixel(img, x, y,
+                             lerp(pixel(img, x, y), pixel(pieces, x, y), rubble.at(x, y)));
     }
     addGlow(img, QPointF(230, 400), 110, QColor(200, 40, 20), 0.22f);
     drawTorch(img, QPointF(40, 60), 1.1f, 41);
@@ -349,7 +350,9 @@ QImage clockPlate() {
     return img;
 }
 
-// ---- Raised button faces of the button panel (86 x 28). ----
+// ---- Button faces of the button panel (86 x 28). ----
+// The captions are bright red and green, so both faces are dark stone: the hot face is raised and
+// glows as if a torch were held to it, the pressed face sinks into shadow.
 
 QImage buttonFace(bool pressed) {
     const QSize size(86, 28);
@@ -358,18 +361,19 @@ QImage buttonFace(bool pressed) {
     const QPainterPath shape = roundedRect(face, 4);
     const Field m = pathMask(size, shape);
     QImage stone = img.copy();
-    StoneTone tone = sandstone();
-    tone.grain = 6.0f;
+    StoneTone tone = shadowStone();
+    tone.grain = 5.0f;
     tone.scale = 30.0f;
     paintStone(stone, img.rect(), tone, pressed ? 2 : 1);
-    // Raised: lit from above with a warm sheen. Pressed: sunk, darker, shadowed from the top.
     for (int y = 0; y < 28; ++y)
         for (int x = 0; x < 86; ++x) {
             const float t = fl(y) / 27.0f;
-            const float k = pressed ? 0.86f + 0.12f * t : 1.16f - 0.2f * t;
-            const float warm = pressed ? 0.0f : 18.0f * (1.0f - t);
+            const float dx = (fl(x) - 43.0f) / 43.0f, dy = (fl(y) - 14.0f) / 14.0f;
+            const float glow = pressed ? 0.0f : clamp01(1.0f - (dx * dx * 0.8f + dy * dy * 0.5f));
+            const float k = pressed ? 0.55f + 0.12f * t : 0.78f - 0.12f * t;
             const Rgb c = pixel(stone, x, y);
-            setPixel(stone, x, y, {c.r * k + warm, c.g * k + warm * 0.7f, c.b * k});
+            setPixel(stone, x, y,
+                     {c.r * k + 56.0f * glow, c.g * k + 28.0f * glow, c.b * k + 6.0f * glow});
         }
     Field height = blurred(m, 2.0f);
     if (pressed)
@@ -385,7 +389,7 @@ QImage buttonFace(bool pressed) {
         for (int y = 0; y < 28; ++y)
             for (int x = 0; x < 86; ++x)
                 shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - fl(y - 1) / 7.0f) * 0.7f;
-        fillMask(img, shadow, QColor(40, 22, 8), 1.0f);
+        fillMask(img, shadow, QColor(8, 4, 2), 1.0f);
     }
     goldOutline(img, roundedRect(face.adjusted(0.8, 0.8, -0.8, -0.8), 3.5), 1.5, pressed ? 4 : 3);
     // Gold studs at both ends, clear of the caption in the middle.
@@ -794,15 +798,15 @@ void addShellPictures(std::vector<PictureSpec>& out) {
                    {86, 28},
                    1,
                    0,
-                   QStringLiteral("raised sandstone button face, warmly lit"),
-                   [] { return buttonFace(false); }});
+                   QStringLiteral("button face pressed in: dark stone sunk in shadow, gold rim"),
+                   [] { return buttonFace(true); }});
     out.push_back({QStringLiteral("butUp2"),
                    QStringLiteral("bmp"),
                    {86, 28},
                    1,
                    0,
-                   QStringLiteral("the same button face pressed in"),
-                   [] { return buttonFace(true); }});
+                   QStringLiteral("button face under the mouse: raised dark stone glowing warm"),
+                   [] { return buttonFace(false); }});
     out.push_back(
         {QStringLiteral("zor413c"),
          QStringLiteral("bmp"),
