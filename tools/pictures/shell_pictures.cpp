@@ -339,14 +339,6 @@ QImage clockPlate() {
             setPixel(img, x, y, lerp(pixel(img, x, y), Rgb{c.r * k, c.g * k, c.b * k}, a));
         }
     goldOutline(img, roundedRect(QRectF(2.2, 2.2, 73.6, 23.6), 11.8), 2.6, 4051);
-    // Two small gold studs where a cartouche is tied.
-    const Field studs = renderMask(size, [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(8.0, 14), 1.7, 1.7);
-        p.drawEllipse(QPointF(70.0, 14), 1.7, 1.7);
-    });
-    gild(img, studs, QRectF(0, 11, 78, 6), 0.6f);
     return img;
 }
 
