@@ -52,6 +52,7 @@ class TestZorvathTool : public QObject {
 
 private Q_SLOTS:
     void showSettingsWrittenByTheGame();
+    void showSettingsTheGameWroteBack();
     void showPupilFile();
     void setSchoolCreatesAFileTheGameTakes();
     void setSchoolKeepsTheOtherFields();
@@ -91,6 +92,29 @@ void TestZorvathTool::showSettingsWrittenByTheGame() {
     QCOMPARE(o[QStringLiteral("changeFolderAllowed")].toInt(), 1);
     QCOMPARE(o[QStringLiteral("reserved548")].toString().mid(2 * (560 - 548), 2), QStringLiteral("ab"));
     QVERIFY(o[QStringLiteral("takenByGame")].toBool());
+}
+
+void TestZorvathTool::showSettingsTheGameWroteBack() {
+    // The game corrects a stored resource path at start and writes the file back.
+    const QString program = dir_.filePath(QStringLiteral("written-back/"));
+    const QString resources = dir_.filePath(QStringLiteral("resources"));
+    QDir().mkpath(resources + QStringLiteral("/text/eng"));
+    common::SettingsRecord s = common::SettingsRecord::gameDefaults(program);
+    s.setLanguageCode(QStringLiteral("eng"));
+    s.setResourcePath(resources); // no '/' at the end
+    QDir().mkpath(program);
+    QVERIFY(common::WriteSettingsFile(program + QStringLiteral("zorvath3.sys"), s));
+    game::GameState state;
+    game::StartupServices services;
+    services.measureCpuSpeed = [] { return 1000.0; };
+    QVERIFY(game::runStartupChecks(state, program, services));
+
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("show"), program + QStringLiteral("zorvath3.sys")});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject o = json(r);
+    QCOMPARE(o[QStringLiteral("resourcePath")].toString(), resources + QLatin1Char('/'));
+    QCOMPARE(o[QStringLiteral("languageCode")].toString(), QStringLiteral("eng"));
+    QCOMPARE(o[QStringLiteral("schoolName")].toString(), common::SettingsRecord::defaultSchoolName());
 }
 
 void TestZorvathTool::showPupilFile() {

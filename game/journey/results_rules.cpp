@@ -1,0 +1,193 @@
+#include "results_rules.h"
+
+#include "shell/game_state.h"
+
+#include <QLocale>
+#include <Qt>
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+bool afterCorridor(const GameState& s) { return s.CorridorPassed; }
+} // namespace
+
+void recordFailure(GameState& state, int room) {
+    if (!common::PupilRecord::hasEntry(room)) {
+        return;
+    }
+    const auto before = state.PupilRecord.roomResult(room);
+    // A title that the record cannot hold keeps the one it had; the count still grows.
+    state.PupilRecord.setRoomTitle(room, state.RoomTitle.left(30));
+    state.PupilRecord.setRoomFailures(room, before.failures + 1);
+}
+
+ResultOutcome handleOutcome(GameState& state) {
+    ResultOutcome out;
+    state.SubChoice = 0;
+    const QString& exit = state.ExitDirection;
+    if (exit == QLatin1String("up")) {
+        if (afterCorridor(state)) {
+            state.RoomNumber += 1;
+            if (state.RoomNumber < 71) {
+                const int r = state.RoomNumber;
+                out.sound = QStringLiteral("zorv5b");
+                out.picture = r < 20 ? QStringLiteral("zor352a") : r < 40 ? QStringLiteral("zor353") : QStringLiteral("zor354");
+                out.messageLine = 1;
+                out.messageY = 355;
+                state.CorridorPassed = false;
+            }
+        } else {
+            out.sound = QStringLiteral("mysko1");
+            out.picture = QStringLiteral("zor211a");
+            out.messageLine = 0;
+            out.messageY = 20;
+            state.RoomNumber += 1;
+            out.showMap = true;
+        }
+    } else if (exit == QLatin1String("down")) {
+        if (afterCorridor(state)) {
+            out.sound = QStringLiteral("femman");
+            out.picture = QStringLiteral("zor353");
+            out.messageLine = 2;
+            out.messageY = 410;
+            state.CorridorPassed = false;
+        } else {
+            out.sound = QStringLiteral("zorv1a");
+            out.picture = QStringLiteral("zor211a");
+            out.messageLine = 2;
+            out.messageY = 20;
+            recordFailure(state, state.RoomNumber);
+            state.RoomNumber -= 1;
+            out.showMap = true;
+        }
+        state.SubChoice = 0;
+        if (state.RoomNumber == 0) {
+            state.RoomNumber = 1;
+        }
+    } else if (exit == QLatin1String("left")) {
+        out.walking = state.ManyColours;
+        out.sound = QStringLiteral("footstep");
+        out.messageLine = 3;
+        out.messageY = 190;
+    } else if (exit == QLatin1String("hemtat")) {
+        out.picture = QStringLiteral("zor211a");
+        out.messageLine = 4;
+        out.messageY = 20;
+        out.sound = QStringLiteral("git");
+        out.showMap = true;
+    } else if (exit == QLatin1String("bytt")) {
+        out.messageLine = 5;
+        out.messageY = 200;
+        out.sound = QStringLiteral("ojojoj");
+    }
+    out.screenShown = state.RoomNumber <= 70;
+    return out;
+}
+
+bool isForkRoom(int room) {
+    return room == 16 || room == 24 || room == 43 || room == 53 || room == 58;
+}
+
+int wayFromFork(QPoint press) {
+    if (press.y() >= 300) {
+        return 0;
+    }
+    if (press.x() > 220 && press.x() < 310) {
+        return 1;
+    }
+    if (press.x() > 330 && press.x() < 420) {
+        return 2;
+    }
+    return 0;
+}
+
+int wayFromKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_1:
+        return 1;
+    case Qt::Key_Right:
+    case Qt::Key_2:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int markerPlace(int room) {
+    int p = room;
+    for (int limit : {8, 14, 25, 50, 62, 67}) {
+        if (room > limit) {
+            --p;
+        }
+    }
+    return p;
+}
+
+bool mapMarkerPosition(int p, QPoint* position) {
+    int x = 0;
+    int y = 0;
+    if (p >= 1 && p <= 12) {
+        y = 400;
+        x = 36 * p + 14 + (p > 4 ? 40 : 0) + (p > 8 ? 40 : 0) + (p >= 12 ? 40 : 0);
+    } else if (p >= 13 && p <= 24) {
+        y = 355;
+        x = 36 * p - 398 + (p > 17 ? 40 : 0) + (p >= 20 ? 40 : 0);
+    } else if (p >= 25 && p <= 34) {
+        y = 310;
+        x = 36 * p - 794 + (p > 25 ? 35 : 0) + (p > 29 ? 35 : 0) + (p >= 32 ? 25 : 0);
+    } else if (p >= 35 && p <= 42) {
+        y = 265;
+        x = 36 * p - 1118 + (p > 35 ? 26 : 0) + (p > 38 ? 30 : 0);
+    } else if (p >= 43 && p <= 50) {
+        y = 225;
+        x = 34 * p - 1316 + 25 + (p >= 48 ? 25 : 0);
+    } else if (p >= 51 && p <= 56) {
+        y = 185;
+        x = 31 * p - 1370 + (p >= 52 ? 25 : 0);
+    } else if (p >= 57 && p <= 61) {
+        y = 140;
+        x = 26 * p - 1209;
+    } else if (p == 62 || p == 63) {
+        y = 100;
+        x = 26 * p - 1307;
+    } else if (p == 64) {
+        y = 60;
+        x = 290;
+    } else if (p == 65) {
+        y = 32;
+        x = 300;
+    } else {
+        return false;
+    }
+    if (position != nullptr) {
+        *position = QPoint(x, y);
+    }
+    return true;
+}
+
+QString timeLeftText(int maxHours, double elapsedDays, bool twoDigitHours) {
+    const long long maxSeconds = static_cast<long long>(maxHours) * 3600;
+    long long left = maxSeconds - std::llround(elapsedDays * 86400.0);
+    if (left < 0) {
+        left = 0;
+    }
+    const long long h = left / 3600;
+    const long long m = (left / 60) % 60;
+    const long long s = left % 60;
+    const QString hours = twoDigitHours ? QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')) : QString::number(h);
+    return QStringLiteral("%1.%2.%3")
+        .arg(hours)
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(s, 2, 10, QLatin1Char('0'))
+        .left(8);
+}
+
+bool systemUsesTwoDigitHours() {
+    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    return format.contains(QStringLiteral("HH")) || format.contains(QStringLiteral("hh"));
+}
+
+} // namespace game

@@ -1,0 +1,155 @@
+#include "pupil_files.h"
+
+#include "common/record_files.h"
+#include "game_state.h"
+#include "platform/windows1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace game {
+
+namespace {
+
+QString fileIn(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name + common::pupilFileExtension());
+}
+
+bool codeMatches(const common::PupilRecord& record, const QString& code) {
+    common::PupilRecord typed;
+    typed.setPupilCode(code);
+    return record.storedPupilCode() == typed.storedPupilCode();
+}
+
+QString trimmedCode(QString code) {
+    // Leaving the code box removes up to 8 blanks.
+    for (int i = 0; i < 8 && code.endsWith(QLatin1Char(' ')); ++i) {
+        code.chop(1);
+    }
+    for (int i = 0; i < 8 && code.startsWith(QLatin1Char(' ')); ++i) {
+        code.remove(0, 1);
+    }
+    return code;
+}
+
+} // namespace
+
+QString pupilNameProblem(const QString& name) {
+    if (name.trimmed().isEmpty()) {
+        return QStringLiteral("The name is empty.");
+    }
+    static const QRegularExpression forbidden(QStringLiteral(R"([/\\:*?"<>|])"));
+    if (name.contains(forbidden)) {
+        return QStringLiteral("A name may not contain / \\ : * ? \" < > |.");
+    }
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127) {
+            return QStringLiteral("A name may not contain control characters.");
+        }
+    }
+    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        return QStringLiteral("A name may not begin with a point or end with a point or a blank.");
+    }
+    static const QRegularExpression reserved(QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\..*)?$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (reserved.match(name.trimmed()).hasMatch()) {
+        return QStringLiteral("That name is reserved by the system.");
+    }
+    if (platform::windows1252::firstUnencodable(name) >= 0) {
+        return QStringLiteral("The name has a character that a pupil file cannot hold.");
+    }
+    return {};
+}
+
+QStringList pupilNamesIn(const QString& folder) {
+    QStringList names;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*") + common::pupilFileExtension()},
+                                                     QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        names.append(file.chopped(4));
+    }
+    return names;
+}
+
+SaveResult savePosition(GameState& state, const QString& folder, const QString& name, const QString& typedCode,
+                        double now) {
+    const QString code = trimmedCode(typedCode);
+    if (name.isEmpty() || code.isEmpty()) {
+        return SaveResult::MissingNameOrCode;
+    }
+    if (!pupilNameProblem(name).isEmpty()) {
+        return SaveResult::BadName;
+    }
+    const QString file = fileIn(folder, name);
+    if (QFileInfo::exists(file)) {
+        common::PupilRecord existing;
+        if (!common::ReadPupilFile(file, existing) || !codeMatches(existing, code)) {
+            return SaveResult::WrongCode;
+        }
+    }
+    common::PupilRecord& record = state.PupilRecord;
+    record.setPupilCode(code.left(8));
+    record.setRoom(std::max(1, state.RoomNumber - 1));
+    record.setStartTime(state.StartTime);
+    record.setSavingTime(now);
+    const QString mirror = state.Settings.mirrorPath();
+    if (!mirror.isEmpty() && QFileInfo(mirror).isDir()) {
+        // The instructor's copy is written first and silently.
+        common::WritePupilFile(fileIn(mirror, name), record);
+    }
+    return common::WritePupilFile(file, record) ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
+FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name, const QString& typedCode,
+                          double now) {
+    const QString code = trimmedCode(typedCode);
+    if (name.isEmpty() || code.isEmpty()) {
+        return FetchResult::WrongCode;
+    }
+    if (!pupilNameProblem(name).isEmpty()) {
+        return FetchResult::BadName;
+    }
+    const QString file = fileIn(folder, name);
+    if (!QFileInfo::exists(file)) {
+        return FetchResult::NoFile;
+    }
+    common::PupilRecord buffer;
+    if (!common::ReadPupilFile(file, buffer) || !codeMatches(buffer, code)) {
+        return FetchResult::WrongCode;
+    }
+    state.PupilRecord = buffer;
+    double elapsed = buffer.savingTime() - buffer.startTime();
+    if (!(elapsed >= 1e-9)) {
+        elapsed = 0; // also a time that is not a number
+    }
+    state.ElapsedTime = elapsed;
+    state.StartTime = now - elapsed;
+    state.RoomNumber = buffer.room();
+    return FetchResult::Fetched;
+}
+
+int leadingNumber(const QString& text) {
+    int value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9') {
+            break;
+        }
+        value = value * 10 + (c.unicode() - '0');
+        if (value > 1000000) {
+            break;
+        }
+    }
+    return value;
+}
+
+bool changeRoom(GameState& state, const QString& roomBox) {
+    const int room = leadingNumber(roomBox);
+    if (room == 0 || room >= state.RoomNumber) {
+        return false;
+    }
+    state.RoomNumber = room;
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace game {
+
+struct GameState;
+
+// Saving and fetching a pupil's position, apart from the dialog that asks for name and code.
+// Files are named after the pupil with ".zv3" and live in one folder (the one the dialog shows).
+
+// Why a typed name cannot be a file name; empty when it can. A name must stay inside its folder
+// and be valid on every system the game runs on.
+QString pupilNameProblem(const QString& name);
+
+// The pupils whose files lie in a folder (file names without ".zv3"), sorted.
+QStringList pupilNamesIn(const QString& folder);
+
+enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFailed };
+
+// Saves the position under name and code into `folder` (ending in '/'); `mirrorFolder`, when not
+// empty and an existing folder, gets its copy first. An existing file is replaced only when its
+// code is the typed one; a failed write leaves the earlier file as it was.
+SaveResult savePosition(GameState& state, const QString& folder, const QString& name, const QString& code,
+                        double now);
+
+enum class FetchResult { Fetched, NoFile, WrongCode, BadName };
+
+// Fetches a saved position: the pupil record, the room, and the play clock going on from the
+// saved play time.
+FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name, const QString& code,
+                          double now);
+
+// Changing room: the room box read as a whole number (its leading digits); accepted only when it
+// is not 0 and lower than the room now played.
+bool changeRoom(GameState& state, const QString& roomBox);
+
+// The leading digits of a text as a number, 0 when it does not start with a digit.
+int leadingNumber(const QString& text);
+
+} // namespace game

@@ -1,0 +1,229 @@
+// Saving and fetching a pupil's position with real files.
+#include "common/record_files.h"
+#include "platform/date_time.h"
+#include "recorded_messages.h"
+#include "shell/game_state.h"
+#include "shell/pupil_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace game;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+constexpr double kHour = 1.0 / 24.0;
+
+} // namespace
+
+class TestPupilFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void saveInRoom10AndFetchResumesAt9();
+    void roomOneIsStoredAsOne();
+    void wrongCodeNeverOverwrites();
+    void rightCodeOverwritesAndMirrorComesFirst();
+    void refusedNamesLeaveNoFile_data();
+    void refusedNamesLeaveNoFile();
+    void nameWithBlanksIsKept();
+    void fetchFailures();
+    void failedWriteKeepsEarlierFile();
+    void changeRoomOnlyBack_data();
+    void changeRoomOnlyBack();
+    void namesOfAFolder();
+
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+    QString mirror_;
+    GameState state_;
+};
+
+void TestPupilFiles::init() {
+    static int round = 0;
+    ++round;
+    folder_ = dir_.filePath(QStringLiteral("save%1/").arg(round));
+    mirror_ = dir_.filePath(QStringLiteral("mirror%1/").arg(round));
+    QDir().mkpath(folder_);
+    QDir().mkpath(mirror_);
+    state_ = GameState();
+    state_.Settings = common::SettingsRecord::gameDefaults(folder_);
+    state_.Settings.setMirrorPath(mirror_);
+}
+
+void TestPupilFiles::saveInRoom10AndFetchResumesAt9() {
+    const double saveMoment = 46000.5;
+    state_.RoomNumber = 10;
+    state_.StartTime = saveMoment - 1.5 * kHour; // 1 h 30 min played
+    state_.PupilRecord.setSkipsLeft(3);
+    state_.PupilRecord.setRoomFailures(4, 2);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), saveMoment), SaveResult::Saved);
+    common::PupilRecord stored;
+    QVERIFY(common::ReadPupilFile(folder_ + QStringLiteral("ANNA.zv3"), stored));
+    QCOMPARE(stored.room(), 9);
+    QCOMPARE(stored.pupilCode(), QStringLiteral("KOD1"));
+    QCOMPARE(stored.skipsLeft(), 3);
+
+    // A day later, in a new game.
+    GameState later;
+    const double fetchMoment = saveMoment + 1.0;
+    QCOMPARE(fetchPosition(later, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), fetchMoment),
+             FetchResult::Fetched);
+    QCOMPARE(later.RoomNumber, 9);
+    QCOMPARE(later.PupilRecord.skipsLeft(), 3);
+    QCOMPARE(later.PupilRecord.roomResult(4).failures, 2);
+    QVERIFY(qAbs(later.ElapsedTime - 1.5 * kHour) < 1e-9);
+    QVERIFY(qAbs((fetchMoment - later.StartTime) - 1.5 * kHour) < 1e-9);
+}
+
+void TestPupilFiles::roomOneIsStoredAsOne() {
+    state_.RoomNumber = 1;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("BO"), QStringLiteral("X1"), 46000.0), SaveResult::Saved);
+    QCOMPARE(contents(folder_ + QStringLiteral("BO.zv3"))[9], char(1));
+}
+
+void TestPupilFiles::wrongCodeNeverOverwrites() {
+    state_.RoomNumber = 20;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("RIGHT"), 46000.0), SaveResult::Saved);
+    const QByteArray before = contents(folder_ + QStringLiteral("CARL.zv3"));
+    const QByteArray mirrorBefore = contents(mirror_ + QStringLiteral("CARL.zv3"));
+    state_.RoomNumber = 30;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("WRONG"), 46001.0),
+             SaveResult::WrongCode);
+    QCOMPARE(contents(folder_ + QStringLiteral("CARL.zv3")), before);
+    QCOMPARE(contents(mirror_ + QStringLiteral("CARL.zv3")), mirrorBefore);
+}
+
+void TestPupilFiles::rightCodeOverwritesAndMirrorComesFirst() {
+    state_.RoomNumber = 20;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46000.0), SaveResult::Saved);
+    state_.RoomNumber = 31;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46001.0), SaveResult::Saved);
+    QCOMPARE(contents(folder_ + QStringLiteral("DORA.zv3"))[9], char(30));
+    QCOMPARE(contents(mirror_ + QStringLiteral("DORA.zv3")), contents(folder_ + QStringLiteral("DORA.zv3")));
+
+    // When the pupil's own folder cannot take the file, the mirror copy is already there.
+    testsupport::RecordedMessages messages;
+    const QString gone = dir_.filePath(QStringLiteral("no-such-folder/"));
+    QCOMPARE(savePosition(state_, gone, QStringLiteral("EVA"), QStringLiteral("C0DE"), 46002.0), SaveResult::WriteFailed);
+    QVERIFY(QFile::exists(mirror_ + QStringLiteral("EVA.zv3")));
+}
+
+void TestPupilFiles::refusedNamesLeaveNoFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("leaves the folder") << "../ESCAPE";
+    QTest::newRow("path separator") << "A/B";
+    QTest::newRow("backslash") << "A\\B";
+    QTest::newRow("two points") << "..";
+    QTest::newRow("control character") << QStringLiteral("A\tB");
+    QTest::newRow("reserved name") << "CON";
+    QTest::newRow("reserved with extension") << "LPT1.X";
+    QTest::newRow("drive colon") << "C:X";
+    QTest::newRow("no Windows-1252 form") << QStringLiteral("\u0141UKA");
+    QTest::newRow("only blanks") << "   ";
+}
+
+void TestPupilFiles::refusedNamesLeaveNoFile() {
+    QFETCH(QString, name);
+    QVERIFY(!pupilNameProblem(name).isEmpty());
+    state_.RoomNumber = 5;
+    const SaveResult result = savePosition(state_, folder_, name, QStringLiteral("CODE"), 46000.0);
+    QVERIFY(result == SaveResult::BadName || result == SaveResult::MissingNameOrCode);
+    QVERIFY(QDir(folder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QDir(mirror_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("ESCAPE.zv3"))));
+    QCOMPARE(fetchPosition(state_, folder_, name, QStringLiteral("CODE"), 46000.0),
+             name.trimmed().isEmpty() ? FetchResult::BadName : FetchResult::BadName);
+}
+
+void TestPupilFiles::nameWithBlanksIsKept() {
+    QVERIFY(pupilNameProblem(QStringLiteral("ANNA B")).isEmpty());
+    QVERIFY(pupilNameProblem(QStringLiteral("ÅSA")).isEmpty());
+    state_.RoomNumber = 3;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("ANNA B"), QStringLiteral("K"), 46000.0), SaveResult::Saved);
+    QVERIFY(QFile::exists(folder_ + QStringLiteral("ANNA B.zv3")));
+}
+
+void TestPupilFiles::fetchFailures() {
+    QCOMPARE(fetchPosition(state_, folder_, QStringLiteral("NOBODY"), QStringLiteral("K"), 46000.0), FetchResult::NoFile);
+    state_.RoomNumber = 12;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("OK"), 46000.0), SaveResult::Saved);
+    GameState other;
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral("NO"), 46000.0), FetchResult::WrongCode);
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QString(), 46000.0), FetchResult::WrongCode);
+    QCOMPARE(other.RoomNumber, -1);
+    // Blanks around the code are dropped, as when leaving the code box.
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral(" OK "), 46000.0), FetchResult::Fetched);
+    QCOMPARE(other.RoomNumber, 11);
+}
+
+void TestPupilFiles::failedWriteKeepsEarlierFile() {
+    state_.RoomNumber = 40;
+    state_.Settings.setMirrorPath(QString());
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("GUS"), QStringLiteral("K"), 46000.0), SaveResult::Saved);
+    const QByteArray before = contents(folder_ + QStringLiteral("GUS.zv3"));
+    state_.RoomNumber = 50;
+    testsupport::RecordedMessages messages;
+    SaveResult result = SaveResult::Saved;
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = 1000; // the new file breaks off half-way
+        setrlimit(RLIMIT_FSIZE, &limit);
+        result = savePosition(state_, folder_, QStringLiteral("GUS"), QStringLiteral("K"), 46001.0);
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QCOMPARE(result, SaveResult::WriteFailed);
+    QCOMPARE(contents(folder_ + QStringLiteral("GUS.zv3")), before);
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Could not create the pupilfile (code Pupil 1)!")});
+}
+
+void TestPupilFiles::changeRoomOnlyBack_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("room");
+    QTest::newRow("earlier room") << "5" << true << 5;
+    QTest::newRow("digits before a letter") << "7X" << true << 7;
+    QTest::newRow("the same room") << "10" << false << 10;
+    QTest::newRow("a later room") << "11" << false << 10;
+    QTest::newRow("zero") << "0" << false << 10;
+    QTest::newRow("a letter first") << "A5" << false << 10;
+    QTest::newRow("empty") << "" << false << 10;
+    QTest::newRow("blank first") << " 5" << false << 10;
+}
+
+void TestPupilFiles::changeRoomOnlyBack() {
+    QFETCH(QString, box);
+    QFETCH(bool, accepted);
+    QFETCH(int, room);
+    state_.RoomNumber = 10;
+    QCOMPARE(changeRoom(state_, box), accepted);
+    QCOMPARE(state_.RoomNumber, room);
+}
+
+void TestPupilFiles::namesOfAFolder() {
+    for (const char* n : {"OLLE", "ANNA", "bea"}) {
+        QFile f(folder_ + QLatin1String(n) + QStringLiteral(".zv3"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFile other(folder_ + QStringLiteral("notes.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QCOMPARE(pupilNamesIn(folder_), (QStringList{QStringLiteral("ANNA"), QStringLiteral("bea"), QStringLiteral("OLLE")}));
+}
+
+QTEST_MAIN(TestPupilFiles)
+#include "test_pupil_files.moc"

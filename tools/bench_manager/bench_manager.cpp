@@ -1,0 +1,89 @@
+// Measures the statistics of a folder of 1,000 pupil files, some of them damaged: the reading
+// of the readable ones alone, of all of them, and the whole table of the manager window.
+#include "manager/manager_form.h"
+#include "manager/statistics.h"
+#include "platform/message_box.h"
+#include "sample_class.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Counts the messages for damaged files instead of showing them.
+class CountingMessages : public platform::MessageBox::Recorder {
+public:
+    void information(const QString&) override { ++count; }
+    bool question(const QString&) override { return true; }
+    int count = 0;
+};
+
+template <typename F> std::vector<double> timeRuns(int runs, F&& work) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+void report(const char* what, const std::vector<double>& ms) {
+    std::printf("%-46s best %8.2f ms   median %8.2f ms   worst %8.2f ms\n", what, ms.front(),
+                ms[ms.size() / 2], ms.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int brokenEvery = 10;
+    const int runs = 7;
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/mirror/");
+    const int readable = sample::writeClassFolder(folder, files, brokenEvery);
+    CountingMessages messages;
+    platform::MessageBox::installRecorder(&messages);
+
+    const QStringList all = manager::pupilFilesIn(folder);
+    QStringList good;
+    for (const QString& path : all) {
+        if (QFileInfo(path).size() == common::PupilRecord::kSize) {
+            good << path;
+        }
+    }
+    std::printf("%d pupil files, %d readable, %d damaged; %d runs each\n",
+                static_cast<int>(all.size()), readable, static_cast<int>(all.size()) - readable,
+                runs);
+    const QLocale locale;
+    report("read the readable files into rows",
+           timeRuns(runs, [&] { manager::readStatistics(good, locale); }));
+    report("read every file (damaged ones reported)",
+           timeRuns(runs, [&] { manager::readStatistics(all, locale); }));
+
+    manager::ManagerServices services;
+    services.firstCdRom = [] { return QString(); };
+    services.currentFolder = [&] { return dir.path() + QStringLiteral("/none/"); };
+    manager::TFManager form(dir.path(), services);
+    form.setStatisticsFolder(folder);
+    messages.count = 0;
+    report("the manager's table, every file", timeRuns(runs, [&] { form.showStatistik(); }));
+    std::printf(
+        "table rows %d, messages per update %d (goal for the readable files: under 300 ms)\n",
+        form.SGStat->rowCount(), messages.count / runs);
+    platform::MessageBox::installRecorder(nullptr);
+    return form.SGStat->rowCount() == readable ? 0 : 1;
+}
