@@ -55,7 +55,8 @@ void AnimStrip::setFrame(int frame) {
 }
 
 void AnimStrip::start() {
-    if (frameCount() > 0) {
+    // A single frame that loops has nothing to animate: no timer then.
+    if (frameCount() > 1 || (frameCount() == 1 && !loop_)) {
         timer_.start(Timing::realMilliseconds(interval_));
     }
 }
