@@ -24,13 +24,17 @@ bool Fonts::isSystemFamily(const QString& family) {
 }
 
 int Fonts::addFontFile(const QString& path, QStringList* families) {
+    const QStringList before = QFontDatabase::families();
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
         return -1;
     }
     const QStringList held = QFontDatabase::applicationFontFamilies(id);
     for (const QString& f : held) {
-        ownFamilies().insert(f.toLower());
+        // Only families that came with the file; one the system had stays the system's.
+        if (!before.contains(f, Qt::CaseInsensitive)) {
+            ownFamilies().insert(f.toLower());
+        }
     }
     if (families != nullptr) {
         *families = held;

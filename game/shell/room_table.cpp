@@ -1,6 +1,5 @@
 #include "room_table.h"
 
-#include <initializer_list>
 
 namespace game {
 
@@ -9,7 +8,7 @@ namespace {
 struct Way {
     RoomKind kind;
     const char* key;
-    std::initializer_list<int> numbers;
+    std::vector<int> numbers;
 };
 
 // One row per room number; a second way for the rooms after a fork. The corridor mark is the
@@ -24,7 +23,8 @@ struct Row {
 using K = RoomKind;
 
 // clang-format off
-const Row kRooms[] = {
+const std::vector<Row>& rooms() {
+    static const std::vector<Row> kRooms = {
     {1,  {K::Arithmetic, "RTadd", {12, 12, 1, 0}}, {}, false},
     {2,  {K::Arithmetic, "RTsub", {12, 12, 1, 0}}, {}, false},
     {3,  {K::Hanoi, "RTtorn", {3, 0}}, {}, false},
@@ -97,7 +97,9 @@ const Row kRooms[] = {
     {70, {K::ShapesSolids, "RTguld", {}}, {}, true},
     {71, {K::VictoryFinal, "", {}}, {}, false},
     {72, {K::GameEnd, "", {}}, {}, false},
-};
+    };
+    return kRooms;
+}
 
 const struct { int room; const char* key; } kCorridors[] = {
     {4, "RTland"},  {8, "RTmum"},    {12, "RTpyrams"}, {19, "RTstone"},  {21, "RTyear"},  {28, "RTcp"},
@@ -112,13 +114,13 @@ const struct { const char* language; const char* word; } kRoomWords[] = {
 // clang-format on
 
 RoomEntry entryOf(const Way& way, bool corridor) {
-    return RoomEntry{way.kind, QString::fromLatin1(way.key), std::vector<int>(way.numbers), corridor};
+    return RoomEntry{way.kind, QString::fromLatin1(way.key), way.numbers, corridor};
 }
 
 } // namespace
 
 std::optional<RoomEntry> roomFor(int roomNumber, int subChoice) {
-    for (const Row& row : kRooms) {
+    for (const Row& row : rooms()) {
         if (row.room != roomNumber) {
             continue;
         }
