@@ -61,6 +61,8 @@ void Fonts::substitute(const QString& face, const QStringList& families) {
     QFont::insertSubstitutions(face, families);
 }
 
-void Fonts::removeSubstitution(const QString& face) { QFont::removeSubstitutions(face); }
+void Fonts::removeSubstitution(const QString& face) {
+    QFont::removeSubstitutions(face);
+}
 
 } // namespace platform

@@ -40,7 +40,8 @@ void SoundPlayer::stop() {
 }
 
 bool SoundPlayer::isPlaying() const {
-    return player_ != nullptr && !fileName_.isEmpty() && player_->playbackState() == QMediaPlayer::PlayingState;
+    return player_ != nullptr && !fileName_.isEmpty() &&
+           player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 } // namespace platform

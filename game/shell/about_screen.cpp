@@ -39,16 +39,21 @@ QFont face(const QString& family, int pixels, bool bold = false) {
 
 } // namespace
 
-QString makerName() { return QStringLiteral("Scarab Lantern Studio"); }
+QString makerName() {
+    return QStringLiteral("Scarab Lantern Studio");
+}
 
-QString aboutMovieName() { return QStringLiteral("about"); }
+QString aboutMovieName() {
+    return QStringLiteral("about");
+}
 
 TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), which_(which) {
     setObjectName(which == 1 ? QStringLiteral("FAbout1") : QStringLiteral("FAbout2"));
     setStaysOnTop(true);
     setCursor(Qt::PointingHandCursor);
 
-    auto* title = line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 44), kGold);
+    auto* title =
+        line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 44), kGold);
     title->setGeometry(20, 22, 600, 60);
     PMovie = new platform::MoviePanel(PBack);
     PMovie->setGeometry(224, 96, 192, 144);
@@ -67,11 +72,13 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     }
     int top = 262;
     for (int i = 0; i < lines.size(); ++i) {
-        auto* label = line(PBack, lines[i], face(QStringLiteral("Comic Sans MS"), i == 1 ? 22 : 17, i == 1), kSand);
+        auto* label = line(PBack, lines[i],
+                           face(QStringLiteral("Comic Sans MS"), i == 1 ? 22 : 17, i == 1), kSand);
         label->setGeometry(40, top, 560, i == 1 ? 64 : 48);
         top += i == 1 ? 70 : 52;
     }
-    auto* hint = line(PBack, QStringLiteral("Click to go back"), face(QStringLiteral("Comic Sans MS"), 14), kGold);
+    auto* hint = line(PBack, QStringLiteral("Click to go back"),
+                      face(QStringLiteral("Comic Sans MS"), 14), kGold);
     hint->setGeometry(20, 440, 600, 24);
 
     player_ = new platform::MoviePlayer(this);
@@ -91,7 +98,9 @@ void TFAbout::run() {
     showModal();
 }
 
-void TFAbout::FormClose() { player_->stop(); }
+void TFAbout::FormClose() {
+    player_->stop();
+}
 
 void TFAbout::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -100,7 +109,8 @@ void TFAbout::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Space) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Space) {
         close();
         return;
     }
@@ -121,7 +131,8 @@ void TFAbout::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::NoPen);
     for (double x = area.left() + 24; x < area.right() - 24; x += 24) {
         const QPointF base(x, area.bottom() - 14);
-        const QPointF pyramid[3] = {base + QPointF(-7, 0), base + QPointF(7, 0), base + QPointF(0, -9)};
+        const QPointF pyramid[3] = {base + QPointF(-7, 0), base + QPointF(7, 0),
+                                    base + QPointF(0, -9)};
         painter.drawPolygon(pyramid, 3);
     }
 }

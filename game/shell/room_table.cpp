@@ -1,6 +1,5 @@
 #include "room_table.h"
 
-
 namespace game {
 
 namespace {
@@ -162,31 +161,56 @@ QString roomCaption(const QString& languageCode, int roomNumber) {
 
 const char* roomKindName(RoomKind kind) {
     switch (kind) {
-    case RoomKind::Arithmetic: return "arithmetic";
-    case RoomKind::Hanoi: return "tower of Hanoi";
-    case RoomKind::Areas: return "areas";
-    case RoomKind::WindowsMarket: return "windows and market";
-    case RoomKind::Nim: return "Nim";
-    case RoomKind::Pairs: return "pairs";
-    case RoomKind::Percent: return "percent";
-    case RoomKind::CodeBreaking: return "code-breaking";
-    case RoomKind::Coordinates: return "coordinates";
-    case RoomKind::Tetris: return "Tetris";
-    case RoomKind::ShapesSolids: return "shapes and solids";
-    case RoomKind::CamelCinema: return "camel cinema";
-    case RoomKind::Angles: return "angles";
-    case RoomKind::TicTacToe: return "tic-tac-toe";
-    case RoomKind::NumberGuessing: return "number guessing";
-    case RoomKind::PrefixesSequences: return "prefixes and sequences";
-    case RoomKind::Diagrams: return "diagrams";
-    case RoomKind::Inequalities: return "inequalities";
-    case RoomKind::Minnas: return "Minnas";
-    case RoomKind::MagicSquare: return "magic square";
-    case RoomKind::Memory: return "memory";
-    case RoomKind::Cipher: return "cipher";
-    case RoomKind::Units: return "units";
-    case RoomKind::VictoryFinal: return "victory final";
-    case RoomKind::GameEnd: return "game end";
+    case RoomKind::Arithmetic:
+        return "arithmetic";
+    case RoomKind::Hanoi:
+        return "tower of Hanoi";
+    case RoomKind::Areas:
+        return "areas";
+    case RoomKind::WindowsMarket:
+        return "windows and market";
+    case RoomKind::Nim:
+        return "Nim";
+    case RoomKind::Pairs:
+        return "pairs";
+    case RoomKind::Percent:
+        return "percent";
+    case RoomKind::CodeBreaking:
+        return "code-breaking";
+    case RoomKind::Coordinates:
+        return "coordinates";
+    case RoomKind::Tetris:
+        return "Tetris";
+    case RoomKind::ShapesSolids:
+        return "shapes and solids";
+    case RoomKind::CamelCinema:
+        return "camel cinema";
+    case RoomKind::Angles:
+        return "angles";
+    case RoomKind::TicTacToe:
+        return "tic-tac-toe";
+    case RoomKind::NumberGuessing:
+        return "number guessing";
+    case RoomKind::PrefixesSequences:
+        return "prefixes and sequences";
+    case RoomKind::Diagrams:
+        return "diagrams";
+    case RoomKind::Inequalities:
+        return "inequalities";
+    case RoomKind::Minnas:
+        return "Minnas";
+    case RoomKind::MagicSquare:
+        return "magic square";
+    case RoomKind::Memory:
+        return "memory";
+    case RoomKind::Cipher:
+        return "cipher";
+    case RoomKind::Units:
+        return "units";
+    case RoomKind::VictoryFinal:
+        return "victory final";
+    case RoomKind::GameEnd:
+        return "game end";
     }
     return "";
 }

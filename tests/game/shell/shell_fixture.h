@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace testsupport {
@@ -61,7 +60,8 @@ struct ShellFixture {
         }
     }
     // A picture of one colour in the given format ("BMP", "JPG").
-    static void writePicture(const QString& path, QColor colour, const char* format, QSize size = {8, 6}) {
+    static void writePicture(const QString& path, QColor colour, const char* format,
+                             QSize size = {8, 6}) {
         QDir().mkpath(QFileInfo(path).path());
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);

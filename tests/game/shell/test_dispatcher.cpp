@@ -153,8 +153,10 @@ private slots:
     void noCorridorAfterDownOrLeft_data() {
         QTest::addColumn<QString>("direction");
         QTest::addColumn<QString>("next");
-        QTest::newRow("down") << "down" << "room 3 RTtorn 3 0";
-        QTest::newRow("left") << "left" << "room 4 RTmult 8 10 1 0";
+        QTest::newRow("down") << "down"
+                              << "room 3 RTtorn 3 0";
+        QTest::newRow("left") << "left"
+                              << "room 4 RTmult 8 10 1 0";
     }
     void noCorridorAfterDownOrLeft() {
         QFETCH(QString, direction);
@@ -268,7 +270,8 @@ private slots:
         f.state.RoomNumber = 1;
         f.main->rummen();
         QCOMPARE(f.shell->FClock->geometry(), QRect(origin + QPoint(6, 7), QSize(78, 28)));
-        QCOMPARE(f.shell->FRumsNr->geometry(), QRect(origin + QPoint(640 - 78 - 7, 7), QSize(78, 28)));
+        QCOMPARE(f.shell->FRumsNr->geometry(),
+                 QRect(origin + QPoint(640 - 78 - 7, 7), QSize(78, 28)));
         QCOMPARE(f.shell->FButt->geometry(), QRect(origin + QPoint(579, 408), QSize(52, 65)));
         QCOMPARE(f.main->geometry(), QRect(QPoint(0, 0), f.screen.logicalSize()));
         QCOMPARE(j.front->PBack->geometry(), QRect(origin, QSize(640, 480)));

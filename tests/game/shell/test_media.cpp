@@ -12,10 +12,13 @@ using testsupport::ShellFixture;
 
 namespace {
 
-QColor colourOf(const QPixmap& picture) { return picture.toImage().pixelColor(picture.width() / 2, picture.height() / 2); }
+QColor colourOf(const QPixmap& picture) {
+    return picture.toImage().pixelColor(picture.width() / 2, picture.height() / 2);
+}
 
 bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+           std::abs(a.blue() - b.blue()) < 12;
 }
 
 } // namespace
@@ -71,7 +74,8 @@ private slots:
         QPixmap picture(4, 4);
         picture.fill(Qt::yellow);
         QVERIFY(!f.shell->media().LoadPicture(picture, QStringLiteral("zor999")));
-        QCOMPARE(f.messages.texts, QStringList{QStringLiteral("Missing picturefile: ") + f.inRoot("pic/zor999.bmp")});
+        QCOMPARE(f.messages.texts,
+                 QStringList{QStringLiteral("Missing picturefile: ") + f.inRoot("pic/zor999.bmp")});
         QVERIFY(near(colourOf(picture), Qt::yellow));
     }
 
@@ -89,8 +93,10 @@ private slots:
         QVERIFY(!f.shell->media().LoadPicture(picture, QStringLiteral("cut")));
         QCOMPARE(f.messages.texts.size(), 2);
         QCOMPARE(f.messages.texts[0],
-                 QStringLiteral("FileStream load error in unAPic(code 1), pic:\n") + f.inRoot("pic/broken.bmp"));
-        QVERIFY(f.messages.texts[1].startsWith(QStringLiteral("FileStream load error in unAPic(code 1)")));
+                 QStringLiteral("FileStream load error in unAPic(code 1), pic:\n") +
+                     f.inRoot("pic/broken.bmp"));
+        QVERIFY(f.messages.texts[1].startsWith(
+            QStringLiteral("FileStream load error in unAPic(code 1)")));
         QVERIFY(picture.isNull());
     }
 
@@ -205,15 +211,21 @@ private slots:
     }
 
     void fontFilesStandForTheirFaces() {
-        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("COMIC.TTF")), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("comicbd.ttf")), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("tt0604m_.ttf")), QStringLiteral("DomCasual BT"));
-        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("merlinn.ttf")), QStringLiteral("Merlin"));
-        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("other.ttf")), QStringLiteral("other.ttf"));
+        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("COMIC.TTF")),
+                 QStringLiteral("Comic Sans MS"));
+        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("comicbd.ttf")),
+                 QStringLiteral("Comic Sans MS"));
+        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("tt0604m_.ttf")),
+                 QStringLiteral("DomCasual BT"));
+        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("merlinn.ttf")),
+                 QStringLiteral("Merlin"));
+        QCOMPARE(game::Media::faceForFontFile(QStringLiteral("other.ttf")),
+                 QStringLiteral("other.ttf"));
     }
 
     void registeredFontsAnswerToTheirFaceAndAreReleased() {
-        const QString source = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        const QString source =
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
         if (!QFileInfo::exists(source)) {
             QSKIP("needs fonts-dejavu-core");
         }
@@ -224,7 +236,8 @@ private slots:
         QVERIFY(media.RegisterFont(QStringLiteral("head.ttf")));
         QCOMPARE(media.registeredFaces(), QStringList{QStringLiteral("Head")});
         // The face the screens ask for is drawn with the family the file holds.
-        QVERIFY(QFont::substitutes(QStringLiteral("Head")).contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive));
+        QVERIFY(QFont::substitutes(QStringLiteral("Head"))
+                    .contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive));
         QVERIFY(!media.RegisterFont(QStringLiteral("head.ttf")));
         // A missing file is skipped silently.
         QVERIFY(!media.RegisterFont(QStringLiteral("merlinn.ttf")));
@@ -239,7 +252,8 @@ private slots:
 
     void aFaceTheSystemHasIsNotAddedAgain() {
         const QString source = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-        if (!QFileInfo::exists(source) || !QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+        if (!QFileInfo::exists(source) ||
+            !QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
             QSKIP("needs DejaVu Sans installed");
         }
         ShellFixture f;

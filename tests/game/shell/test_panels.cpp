@@ -25,11 +25,15 @@ struct KeysFixture : ShellFixture {
         withMain();
         game::ScreenOpeners& o = shell->openers();
         o.help = [this](const QString& key) { opened << "help " + key; };
-        o.rules = [this](const QString& key, int flag) { opened << QStringLiteral("rules %1 %2").arg(key).arg(flag); };
+        o.rules = [this](const QString& key, int flag) {
+            opened << QStringLiteral("rules %1 %2").arg(key).arg(flag);
+        };
         o.ropeLadders = [this] { opened << "ladders"; };
         o.map = [this] { opened << "map"; };
         o.info = [this] { opened << "info"; };
-        o.saveDialog = [this](game::SaveDialogMode mode) { opened << QStringLiteral("save dialog %1").arg(int(mode)); };
+        o.saveDialog = [this](game::SaveDialogMode mode) {
+            opened << QStringLiteral("save dialog %1").arg(int(mode));
+        };
         room = new platform::Form;
         room->setObjectName(QStringLiteral("FRoom"));
         room->showForm();
@@ -60,9 +64,12 @@ private slots:
         QVERIFY(f.key(vk::Escape));
         QVERIFY(f.key(vk::F1 + 9));
         QVERIFY(!f.key('H'));
-        QCOMPARE(f.opened, (QStringList{"help RTnim", "rules RTnim 0", "map", QStringLiteral("save dialog %1").arg(endMode),
-                                        QStringLiteral("save dialog %1").arg(endMode),
-                                        QStringLiteral("save dialog %1").arg(int(game::SaveDialogMode::ChangeRoom))}));
+        QCOMPARE(
+            f.opened,
+            (QStringList{
+                "help RTnim", "rules RTnim 0", "map", QStringLiteral("save dialog %1").arg(endMode),
+                QStringLiteral("save dialog %1").arg(endMode),
+                QStringLiteral("save dialog %1").arg(int(game::SaveDialogMode::ChangeRoom))}));
     }
 
     void thePanelButtonsRunTheSameCommands() {
@@ -71,7 +78,8 @@ private slots:
         f.shell->FButts->buttons[1]->click();
         f.shell->FButts->buttons[3]->click();
         f.shell->FButts->buttons[9]->click();
-        QCOMPARE(f.opened, (QStringList{"rules RTnim 1", "map", QStringLiteral("save dialog %1").arg(endMode)}));
+        QCOMPARE(f.opened, (QStringList{"rules RTnim 1", "map",
+                                        QStringLiteral("save dialog %1").arg(endMode)}));
     }
 
     void nothingBeforeTheClockRuns() {
@@ -228,7 +236,8 @@ private slots:
         QVERIFY(!f.shell->panelOpen());
         QVERIFY(f.shell->FButts->CBLjud->isChecked());
         QVERIFY(f.shell->media().soundPlayer().fileName().isEmpty());
-        QCOMPARE(int(f.shell->lastSlideFrameTimes().size()), formMoved.isNull() ? 0 : std::abs(formMoved.x() + formMoved.y()) / 5);
+        QCOMPARE(int(f.shell->lastSlideFrameTimes().size()),
+                 formMoved.isNull() ? 0 : std::abs(formMoved.x() + formMoved.y()) / 5);
     }
 
     void theMainFormItselfDoesNotSlide() {

@@ -117,7 +117,8 @@ private slots:
         }
         QCOMPARE(thunder, 11);
         QCOMPARE(game::hourglassTick(12, QStringLiteral("eng")).sound, QStringLiteral("ojojoj"));
-        QCOMPARE(game::hourglassTick(13, QStringLiteral("eng")).sound, QStringLiteral("eng/timeout"));
+        QCOMPARE(game::hourglassTick(13, QStringLiteral("eng")).sound,
+                 QStringLiteral("eng/timeout"));
         const game::HourglassTick last = game::hourglassTick(14, QStringLiteral("eng"));
         QVERIFY(last.timeOut);
         QVERIFY(last.picture.isEmpty());
@@ -180,17 +181,27 @@ private slots:
         QTest::addColumn<QList<int>>("numbers");
         QTest::addColumn<bool>("corridor");
         using K = game::RoomKind;
-        QTest::newRow("1") << 1 << 1 << int(K::Arithmetic) << "RTadd" << QList<int>{12, 12, 1, 0} << false;
+        QTest::newRow("1") << 1 << 1 << int(K::Arithmetic) << "RTadd" << QList<int>{12, 12, 1, 0}
+                           << false;
         QTest::newRow("3") << 3 << 1 << int(K::Hanoi) << "RTtorn" << QList<int>{3, 0} << false;
-        QTest::newRow("4") << 4 << 1 << int(K::Arithmetic) << "RTmult" << QList<int>{8, 10, 1, 0} << true;
-        QTest::newRow("11 without key") << 11 << 1 << int(K::Percent) << "" << QList<int>{10} << false;
-        QTest::newRow("16 way 1") << 16 << 1 << int(K::Arithmetic) << "RTsub" << QList<int>{100, 20, 0, 0} << false;
-        QTest::newRow("16 way 2") << 16 << 2 << int(K::ShapesSolids) << "RTtwodim" << QList<int>{} << false;
-        QTest::newRow("24 way 2") << 24 << 2 << int(K::Arithmetic) << "RTover" << QList<int>{200, 20, 1, 1} << false;
-        QTest::newRow("43 way 2") << 43 << 2 << int(K::Arithmetic) << "RTsub" << QList<int>{200, 50, 1, 0} << false;
-        QTest::newRow("53 way 1") << 53 << 1 << int(K::PrefixesSequences) << "RTprefix2" << QList<int>{} << false;
-        QTest::newRow("58 way 2") << 58 << 2 << int(K::Cipher) << "RTchiffer" << QList<int>{2} << false;
-        QTest::newRow("63") << 63 << 1 << int(K::Tetris) << "RTtetris" << QList<int>{200, 5, 800} << false;
+        QTest::newRow("4") << 4 << 1 << int(K::Arithmetic) << "RTmult" << QList<int>{8, 10, 1, 0}
+                           << true;
+        QTest::newRow("11 without key")
+            << 11 << 1 << int(K::Percent) << "" << QList<int>{10} << false;
+        QTest::newRow("16 way 1") << 16 << 1 << int(K::Arithmetic) << "RTsub"
+                                  << QList<int>{100, 20, 0, 0} << false;
+        QTest::newRow("16 way 2") << 16 << 2 << int(K::ShapesSolids) << "RTtwodim" << QList<int>{}
+                                  << false;
+        QTest::newRow("24 way 2") << 24 << 2 << int(K::Arithmetic) << "RTover"
+                                  << QList<int>{200, 20, 1, 1} << false;
+        QTest::newRow("43 way 2") << 43 << 2 << int(K::Arithmetic) << "RTsub"
+                                  << QList<int>{200, 50, 1, 0} << false;
+        QTest::newRow("53 way 1") << 53 << 1 << int(K::PrefixesSequences) << "RTprefix2"
+                                  << QList<int>{} << false;
+        QTest::newRow("58 way 2") << 58 << 2 << int(K::Cipher) << "RTchiffer" << QList<int>{2}
+                                  << false;
+        QTest::newRow("63") << 63 << 1 << int(K::Tetris) << "RTtetris" << QList<int>{200, 5, 800}
+                            << false;
         QTest::newRow("70") << 70 << 1 << int(K::ShapesSolids) << "RTguld" << QList<int>{} << true;
         QTest::newRow("71") << 71 << 1 << int(K::VictoryFinal) << "" << QList<int>{} << false;
         QTest::newRow("72") << 72 << 1 << int(K::GameEnd) << "" << QList<int>{} << false;
