@@ -10,6 +10,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "video_frame_image.h"
+
 namespace platform {
 
 MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
@@ -159,7 +161,7 @@ void MoviePlayer::onFrame(const QVideoFrame& frame) {
     if (panel_ == nullptr || !frame.isValid()) {
         return;
     }
-    panel_->setFrame(frame.toImage());
+    panel_->setFrame(imageFromVideoFrame(frame));
 }
 
 } // namespace platform
