@@ -119,7 +119,7 @@ void TFAbout::keyPressEvent(QKeyEvent* event) {
 
 void TFAbout::paintEvent(QPaintEvent* event) {
     platform::Form::paintEvent(event);
-    // A gold frame with a band of small pyramids around the play area.
+    // A double gold frame around the play area.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(PBack->geometry());
@@ -127,14 +127,6 @@ void TFAbout::paintEvent(QPaintEvent* event) {
     painter.drawRect(area.adjusted(6, 6, -6, -6));
     painter.setPen(QPen(kGold.darker(150), 1));
     painter.drawRect(area.adjusted(12, 12, -12, -12));
-    painter.setBrush(kGold.darker(180));
-    painter.setPen(Qt::NoPen);
-    for (double x = area.left() + 24; x < area.right() - 24; x += 24) {
-        const QPointF base(x, area.bottom() - 14);
-        const QPointF pyramid[3] = {base + QPointF(-7, 0), base + QPointF(7, 0),
-                                    base + QPointF(0, -9)};
-        painter.drawPolygon(pyramid, 3);
-    }
 }
 
 } // namespace game

@@ -116,6 +116,15 @@ void TFMain::requestActivation() {
         Qt::QueuedConnection);
 }
 
+void TFMain::takeFrontIfEmpty() {
+    GameState& s = state();
+    if (!s.CurrentScreen || (s.CurrentScreen != this && !s.CurrentScreen->isVisible())) {
+        // The screen that closed is gone: the main form is in front again, and the keys reach it.
+        s.CurrentScreen = this;
+        setFocus();
+    }
+}
+
 void TFMain::tabbad() {
     state().ExitDirection = QStringLiteral("none");
 }
@@ -124,6 +133,12 @@ void TFMain::FormActivate() {
     Flag running(activating_);
     GameState& s = state();
     ScreenOpeners& openers = shell_.openers();
+    // Whatever happens below, a screen that has closed does not stay the one in front.
+    struct BackToMain {
+        TFMain& main;
+        ~BackToMain() { main.takeFrontIfEmpty(); }
+    } backToMain{*this};
+    takeFrontIfEmpty();
     if (s.RoomNumber > 0) {
         shell_.FRumsNr->raise();
         if (s.CurrentScreen && s.CurrentScreen->isVisible()) {

@@ -92,7 +92,8 @@ void Shell::preparePanels() {
     media_.LoadPicture(second, many ? QStringLiteral("zor413c") : QStringLiteral("zor413a"));
     FButt->MB1->setPicture(1, first);
     FButt->MB1->setPicture(2, second);
-    FButt->MB1->showPicture(1);
+    // Picture 2 while the panel is closed, picture 1 while it is open.
+    FButt->MB1->showPicture(panelOpen() ? 1 : 2);
 
     const QStringList entry = texts_.lookup(QStringLiteral("FILES.TXT"), QStringLiteral("RTknapp"));
     QStringList captions;

@@ -1,6 +1,9 @@
 // Times every painted step of the slide that carries a screen and the panels away, on the real
 // display (run under Xvfb at the size to measure). Prints one line per direction and the worst.
 //   zorvath-slide-bench [installation folder]
+// With --show it instead holds a sample room with the panels and the open button panel on the
+// screen for a number of seconds, for screenshots (normal or big mode), or the about screens.
+//   zorvath-slide-bench folder --show normal|big|about1|about2 seconds
 
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -70,6 +74,9 @@ int main(int argc, char** argv) {
     Quiet quiet;
     platform::MessageBox::installRecorder(&quiet);
     const QString dist = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString show =
+        argc > 3 && QByteArray(argv[2]) == "--show" ? QString::fromLocal8Bit(argv[3]) : QString();
+    const int holdSeconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 5;
 
     game::GameState state;
     state.ProgramFolder = game::asFolder(QDir(dist).absolutePath());
@@ -88,6 +95,24 @@ int main(int argc, char** argv) {
     texts.LoadTextStore();
     screen.showOnWholeScreen();
     platform::Timing::waitMilliseconds(800);
+
+    if (!show.isEmpty()) {
+        QTimer::singleShot(holdSeconds * 1000, &app, &QCoreApplication::quit);
+        if (show.startsWith(QLatin1String("about"))) {
+            shell.showAbout(show.endsWith(QLatin1Char('2')) ? 2 : 1);
+            return 0;
+        }
+        if (show == QLatin1String("big")) {
+            shell.media().EnterBigMode();
+        }
+        platform::Form* room = makeRoom(shell);
+        state.CurrentScreen = room;
+        state.RoomNumber = 5;
+        room->showForm();
+        main.rummen();
+        shell.OpenPanel();
+        return QApplication::exec();
+    }
 
     double worst = 0;
     for (const char* direction : {"up", "left", "down"}) {

@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/virtual_keys.h"
 #include "shell/panels.h"
 #include "shell/room_table.h"
 #include "shell_fixture.h"
@@ -238,6 +239,33 @@ private slots:
         f.state.RoomNumber = 73;
         f.main->rummen();
         QVERIFY(j.take().isEmpty());
+    }
+
+    void theMainFormIsInFrontAgainWhenTheLastScreenIsGone() {
+        ShellFixture f;
+        f.withMain();
+        Journey j(f);
+        f.shell->openers().rooms.erase(game::RoomKind::Areas);
+        f.state.RoomNumber = 4;
+        f.main->rummen();
+        j.take();
+        j.leave(QStringLiteral("down"));
+        settle();
+        QCOMPARE(j.take(), (QStringList{"closing FRoom", "results 4", "room 3 RTtorn 3 0"}));
+        j.leave(QStringLiteral("up"));
+        settle();
+        // Room 4 again, then room 5 whose screen is not there: nothing in front but the main form,
+        // and the keys still reach the panels.
+        j.take();
+        j.leave(QStringLiteral("up"));
+        settle();
+        QCOMPARE(j.take(), (QStringList{"closing FRoom", "corridor RTland in 4"}));
+        j.leave(QStringLiteral("up"));
+        settle();
+        QCOMPARE(j.take(), (QStringList{"closing FKorr", "results 4"}));
+        QCOMPARE(f.state.CurrentScreen.data(), static_cast<QWidget*>(f.main.get()));
+        QVERIFY(f.shell->HandleGlobalKey(platform::vk::F12, 0));
+        QVERIFY(f.shell->panelOpen());
     }
 
     void theCorridorTableOpensNothingForOtherRooms() {
