@@ -44,7 +44,7 @@ QString makerName() {
 }
 
 QString aboutMovieName() {
-    return QStringLiteral("about");
+    return QStringLiteral("vabout");
 }
 
 TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), which_(which) {
@@ -53,10 +53,10 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     setCursor(Qt::PointingHandCursor);
 
     auto* title =
-        line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 44), kGold);
-    title->setGeometry(20, 22, 600, 60);
+        line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 40), kGold);
+    title->setGeometry(20, 16, 600, 54);
     PMovie = new platform::MoviePanel(PBack);
-    PMovie->setGeometry(224, 96, 192, 144);
+    PMovie->setGeometry(160, 74, 320, 240);
     PMovie->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     QStringList lines;
@@ -70,16 +70,17 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
                                 " sounds made with SoX; letters from free fonts.")
               << QStringLiteral("For every pupil who likes a good puzzle.");
     }
-    int top = 262;
+    int top = 320;
     for (int i = 0; i < lines.size(); ++i) {
-        auto* label = line(PBack, lines[i],
-                           face(QStringLiteral("Comic Sans MS"), i == 1 ? 22 : 17, i == 1), kSand);
-        label->setGeometry(40, top, 560, i == 1 ? 64 : 48);
-        top += i == 1 ? 70 : 52;
+        const bool main = i == 1;
+        auto* label =
+            line(PBack, lines[i], face(QStringLiteral("Comic Sans MS"), main ? 21 : 15, main), kSand);
+        label->setGeometry(40, top, 560, main ? 54 : 38);
+        top += main ? 56 : 40;
     }
     auto* hint = line(PBack, QStringLiteral("Click to go back"),
-                      face(QStringLiteral("Comic Sans MS"), 14), kGold);
-    hint->setGeometry(20, 440, 600, 24);
+                      face(QStringLiteral("Comic Sans MS"), 13), kGold);
+    hint->setGeometry(20, 446, 600, 18);
 
     player_ = new platform::MoviePlayer(this);
     player_->setPanel(PMovie);

@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
     game::Shell shell(state, texts, screen);
     shell.finishStartup();
     game::TFMain main(shell);
+    // Past the logo and the start screen: activations of the window find nothing to do.
+    state.RoomNumber = 5;
+    state.ExitDirection = QStringLiteral("none");
     texts.LoadTextStore();
     screen.showOnWholeScreen();
     platform::Timing::waitMilliseconds(800);
