@@ -73,8 +73,8 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     int top = 320;
     for (int i = 0; i < lines.size(); ++i) {
         const bool main = i == 1;
-        auto* label =
-            line(PBack, lines[i], face(QStringLiteral("Comic Sans MS"), main ? 21 : 15, main), kSand);
+        auto* label = line(PBack, lines[i],
+                           face(QStringLiteral("Comic Sans MS"), main ? 21 : 15, main), kSand);
         label->setGeometry(40, top, 560, main ? 54 : 38);
         top += main ? 56 : 40;
     }
