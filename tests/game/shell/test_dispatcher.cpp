@@ -4,6 +4,8 @@
 #include "shell/room_table.h"
 #include "shell_fixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -303,6 +305,59 @@ private slots:
         QCOMPARE(f.shell->FButt->geometry(), QRect(origin + QPoint(579, 408), QSize(52, 65)));
         QCOMPARE(f.main->geometry(), QRect(QPoint(0, 0), f.screen.logicalSize()));
         QCOMPARE(j.front->PBack->geometry(), QRect(origin, QSize(640, 480)));
+    }
+
+    void theLogoPlaysItsMovieBeforeTheStartScreen() {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty()) {
+            QSKIP("needs ffmpeg to make the movie");
+        }
+        ShellFixture f;
+        QDir().mkpath(f.inRoot("movie"));
+        QCOMPARE(QProcess::execute(ffmpeg, {"-loglevel", "error", "-f", "lavfi", "-i",
+                                            "color=c=blue:size=192x144:rate=10", "-t", "0.5",
+                                            "-c:v", "mjpeg", f.inRoot("movie/vlogo.avi")}),
+                 0);
+        f.withMain();
+        Journey j(f);
+        QStringList inFront;
+        f.shell->openers().startScreen = [&] {
+            j.log << QStringLiteral("start");
+            for (platform::Form* form : f.screen.openForms()) {
+                inFront << form->objectName();
+            }
+        };
+        f.main->FormActivate();
+        QCOMPARE(j.take(), QStringList{"start"});
+        QVERIFY(inFront.isEmpty()); // the logo has closed by itself at the end of its movie
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    void aMovieThatCannotPlayGivesTheCodecMessage() {
+        ShellFixture f;
+        ShellFixture::write(f.inProgram("movie/vlogo.avi"), "RIFF....AVI LIST nothing that plays");
+        f.withMain();
+        Journey j(f);
+        j.startRoom = -1; // the pupil stays on the start screen
+        f.main->FormActivate();
+        QCOMPARE(f.messages.texts.size(), 1);
+        QVERIFY(f.messages.texts[0].startsWith(
+            QStringLiteral("Something is wrong with your driver for avi-movies!\n")));
+        QCOMPARE(j.take(), QStringList{"start"});
+    }
+
+    void theKeysOfTheMainFormReachTheShell() {
+        ShellFixture f;
+        f.withMain();
+        Journey j(f);
+        f.state.RoomNumber = 5;
+        f.shell->openers().rooms.clear();
+        f.main->rummen();
+        f.state.CurrentScreen = f.main.get();
+        QTest::keyClick(f.main.get(), Qt::Key_F12);
+        QVERIFY(f.shell->panelOpen());
+        QTest::keyClick(f.main.get(), Qt::Key_F12);
+        QVERIFY(!f.shell->panelOpen());
     }
 
     void theFinalsComeFromTheRoomTable() {
