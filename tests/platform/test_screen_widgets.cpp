@@ -113,6 +113,16 @@ private slots:
         QCOMPARE(shot.pixelColor(202, 250), QColor(Qt::black));
     }
 
+    void aRequestToCloseTheWindowGoesToTheGame() {
+        platform::VirtualScreen screen;
+        int requests = 0;
+        connect(&screen, &platform::VirtualScreen::closeRequested, this, [&requests] { ++requests; });
+        screen.show();
+        QVERIFY(!screen.close());
+        QCOMPARE(requests, 1);
+        QVERIFY(screen.isVisible());
+    }
+
     void formsCoverTheScreenAndCentreTheirPlayArea() {
         platform::VirtualScreen screen;
         platform::Form maximised;
