@@ -1,0 +1,5 @@
+#include "manager_app.h"
+
+int main(int argc, char** argv) {
+    return manager::runManager(argc, argv);
+}

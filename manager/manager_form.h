@@ -1,0 +1,219 @@
+#pragma once
+
+#include "common/settings_record.h"
+#include "manager_text.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace common {
+class PupilRecord;
+}
+namespace platform {
+class DriveBox;
+class FolderList;
+} // namespace platform
+
+namespace manager {
+
+// What the manager takes from its surroundings; the program passes the real ones, tests their own.
+struct ManagerServices {
+    // The root of the first optical disc, empty when none.
+    std::function<QString()> firstCdRom;
+    // The process's current folder (ending in '/'), where the bare settings-file name is read.
+    std::function<QString()> currentFolder;
+};
+ManagerServices realManagerServices();
+
+// The instructor's main window: the settings notebook behind the access code, and the statistics.
+class TFManager : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFManager(const QString& programFolder,
+                       ManagerServices services = realManagerServices(), QWidget* parent = nullptr);
+    ~TFManager() override;
+
+    // Start: settings file, resource root, texts, controls, statistics, code panel. Runs once,
+    // when the window is first shown.
+    void FormShow();
+
+    // Controls -> settings. Returns what could not be stored as typed (empty when all fits).
+    QStringList kopplaVariabler();
+    void showSettings();
+    void hemtaLabelTexts();
+    void hemtaMemoTexts();
+    void resetColors();
+    // Finds "manager.txt" and reads every label and memo; the "Something is wrong!" message when
+    // there is none. True when a file was found.
+    bool loadManagerTexts();
+
+    // The statistics page.
+    void initDrivesForMirror();
+    void showStatistik();
+    void showRoomResult(int row, const common::PupilRecord& record);
+    void setStatisticsFolder(const QString& folder);
+    QString statisticsFolder() const { return statFolder_; }
+    void BUpdateClick();
+
+    // The access code.
+    void newCode();
+    void BCodeClick();
+    void BSetCodeClick();
+    void ECodeKeyDown();
+    void ERepeatKeyDown();
+    void BOkCodeMouseUp();
+    void BCloseCodeClick();
+    bool locked() const;
+
+    // Saving and printing.
+    void BSparaMouseDown();
+    void BSparaMouseUp();
+    void BPrintClick();
+    void EMaxTimeExit();
+
+    common::SettingsRecord& settings() { return Settings; }
+    const QString& programFolder() const { return programFolder_; }
+    QString settingsFilePath() const;
+    QString resourceRoot() const { return resourceRoot_; }
+    QString managerTextPath() const { return managerTextPath_; }
+    // The printer the print dialog configures; it keeps the teacher's choices between prints.
+    QPrinter& printer();
+
+    // Controls, by their names.
+    QWidget* PBack = nullptr;
+    QTabWidget* Book = nullptr;
+    QWidget* PDown = nullptr;
+    QPushButton* BPrint = nullptr;
+    QPushButton* BSpara = nullptr;
+    QPushButton* BStop = nullptr;
+    QWidget* EKeySensor = nullptr;
+
+    QFrame* PCode = nullptr;
+    QLabel* LCode = nullptr;
+    QLineEdit* ECode = nullptr;
+    QLabel* LRepeat = nullptr;
+    QLineEdit* ERepeat = nullptr;
+    QPushButton* BSetCode = nullptr;
+    QPushButton* BCloseCode = nullptr;
+    QPushButton* BOkCode = nullptr;
+
+    QLabel* LTitleText = nullptr;
+    QLabel* LProduct = nullptr;
+    QLabel* LTitleInfo = nullptr;
+    QLabel* LSkola = nullptr;
+    QLabel* LStad = nullptr;
+
+    QLabel* LSkolNamn = nullptr;
+    QLabel* LStadsNamn = nullptr;
+    QLineEdit* ESkolNamn = nullptr;
+    QLineEdit* EStadsNamn = nullptr;
+
+    QLabel* LResPath = nullptr;
+    QLabel* LSavePath = nullptr;
+    QLabel* LMirrorPath = nullptr;
+    QLabel* LDrive2 = nullptr;
+    QLabel* LFolder2 = nullptr;
+    QLabel* LFolderHint = nullptr;
+    QLineEdit* EResPath = nullptr;
+    QLineEdit* ESavePath = nullptr;
+    QLineEdit* EMirrorPath = nullptr;
+    platform::DriveBox* DriveComboBox2 = nullptr;
+    platform::FolderList* DirectoryListBox2 = nullptr;
+    QPlainTextEdit* MSkola = nullptr;
+
+    QLabel* LVariables = nullptr;
+    QLabel* LMaxTime = nullptr;
+    QLineEdit* EMaxTime = nullptr;
+    QCheckBox* CBLjud = nullptr;
+    QCheckBox* CBMode = nullptr;
+    QCheckBox* CBhd = nullptr;
+    QCheckBox* CBPrinter = nullptr;
+    QCheckBox* CBBledder = nullptr;
+    QPushButton* BCode = nullptr;
+    QPlainTextEdit* MInstell = nullptr;
+
+    QLabel* LLanguage = nullptr;
+    QRadioButton* RBDan = nullptr;
+    QRadioButton* RBeng = nullptr;
+    QRadioButton* RBfin = nullptr;
+    QRadioButton* RBfre = nullptr;
+    QRadioButton* RBger = nullptr;
+    QRadioButton* RBisl = nullptr;
+    QRadioButton* RBita = nullptr;
+    QRadioButton* RBnor = nullptr;
+    QRadioButton* RBswe = nullptr;
+    QRadioButton* RBDut = nullptr;
+    QPlainTextEdit* MLang = nullptr;
+
+    QPlainTextEdit* MNetwork = nullptr;
+    QList<QLabel*> LInformation; // the "Information" headings of four pages
+
+    QTableWidget* SGStat = nullptr;
+    QLabel* LDrive1 = nullptr;
+    QLabel* LFolder1 = nullptr;
+    QLabel* LFiles1 = nullptr;
+    platform::DriveBox* DriveComboBox1 = nullptr;
+    platform::FolderList* DirectoryListBox1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;
+    QPushButton* BHelp = nullptr;
+    QPushButton* BUpdate = nullptr;
+    QPlainTextEdit* MStat = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void init();
+    QWidget* buildTitlePage();
+    QWidget* buildSchoolPage();
+    QWidget* buildFoldersPage();
+    QWidget* buildVariablesPage();
+    QWidget* buildLanguagePage();
+    QWidget* buildInfoPage();
+    QWidget* buildStatisticsPage();
+    void buildCodePanel();
+    void placePanels();
+
+    void startCodePanel();
+    void unlock();
+    void hideCodePanel();
+    void setBottomBarEnabled(bool on);
+
+    void pathBoxEntered(QLineEdit* box);
+    void pathBoxLeft(QLineEdit* box);
+    void DirectoryListBox2Change(const QString& folder);
+    void BookChange();
+    void FileListBox1Change();
+    void refreshFileList();
+    QList<QRadioButton*> languageButtons() const;
+
+    common::SettingsRecord Settings;
+    QString programFolder_;
+    QString resourceRoot_;
+    QString managerTextPath_;
+    QString statFolder_;
+    ManagerServices services_;
+    ManagerText texts_;
+    QButtonGroup* languageGroup_ = nullptr;
+    QLineEdit* pathTarget_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    bool shown_ = false;
+};
+
+} // namespace manager

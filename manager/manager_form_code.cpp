@@ -1,0 +1,141 @@
+// The access-code panel of the manager.
+#include "common/record_files.h"
+#include "manager_form.h"
+#include "manager_rules.h"
+#include "platform/message_box.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace manager {
+
+bool TFManager::locked() const {
+    return !Book->isEnabled();
+}
+
+void TFManager::setBottomBarEnabled(bool on) {
+    BPrint->setEnabled(on);
+    BSpara->setEnabled(on);
+}
+
+void TFManager::startCodePanel() {
+    Book->setEnabled(false);
+    setBottomBarEnabled(false);
+    PCode->show();
+    PCode->raise();
+    if (!Settings.accessCode().isEmpty()) {
+        BOkCode->show();
+        ECode->clear();
+        ECode->setFocus();
+    } else {
+        newCode();
+    }
+}
+
+void TFManager::newCode() {
+    Book->setEnabled(false);
+    setBottomBarEnabled(false);
+    PCode->show();
+    PCode->raise();
+    LRepeat->show();
+    ERepeat->show();
+    BSetCode->show();
+    // The stored code is never put on screen; the new one is typed twice, both boxes masked.
+    ECode->clear();
+    ERepeat->clear();
+    ECode->setFocus();
+}
+
+void TFManager::BCodeClick() {
+    newCode();
+    BOkCode->hide();
+    BCloseCode->show();
+}
+
+void TFManager::hideCodePanel() {
+    ECode->clear();
+    ERepeat->clear();
+    PCode->hide();
+}
+
+void TFManager::unlock() {
+    Book->setEnabled(true);
+    Book->setCurrentIndex(0);
+    hideCodePanel();
+    setBottomBarEnabled(true);
+    EKeySensor->setFocus();
+}
+
+void TFManager::ECodeKeyDown() {
+    if (accessCodeIsRight(ECode->text(), Settings.accessCode(), masterAccessCode())) {
+        unlock();
+        return;
+    }
+    if (ERepeat->isVisible()) {
+        ERepeat->setFocus();
+    }
+}
+
+void TFManager::BOkCodeMouseUp() {
+    ECodeKeyDown();
+}
+
+void TFManager::ERepeatKeyDown() {
+    if (ERepeat->text().isEmpty()) {
+        ECode->setFocus();
+        return;
+    }
+    // In memory only: the file changes through the panel's Save or the manager's Save.
+    if (Settings.setAccessCode(storedFormOfNewCode(ERepeat->text())) == common::TextFit::Refused) {
+        platform::MessageBox::information(
+            QStringLiteral(
+                "The code may only hold letters, digits and signs of the Western alphabet."),
+            this);
+    }
+}
+
+void TFManager::BSetCodeClick() {
+    const QString code = ECode->text();
+    if (code.isEmpty() || code != ERepeat->text()) {
+        if (texts_.find(QStringLiteral("LTpanelcode")) && !texts_.line(4).isEmpty()) {
+            platform::MessageBox::information(texts_.line(4), this);
+        } else {
+            platform::MessageBox::information(QStringLiteral("The two codes are not the same!"),
+                                              this);
+        }
+        ECode->setFocus();
+        return;
+    }
+    if (Settings.setAccessCode(storedFormOfNewCode(code)) == common::TextFit::Refused) {
+        platform::MessageBox::information(
+            QStringLiteral(
+                "The code may only hold letters, digits and signs of the Western alphabet."),
+            this);
+        ECode->setFocus();
+        return;
+    }
+    const QStringList problems = kopplaVariabler();
+    if (!problems.isEmpty()) {
+        platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
+    }
+    const QString path = settingsFilePath();
+    if (common::WriteSettingsFile(path, Settings) && QFileInfo::exists(path)) {
+        common::ReadSettingsFile(path, Settings);
+    }
+    hideCodePanel();
+    Book->setEnabled(true);
+    setBottomBarEnabled(true);
+    EKeySensor->setFocus();
+}
+
+void TFManager::BCloseCodeClick() {
+    hideCodePanel();
+    Book->setEnabled(true);
+    setBottomBarEnabled(true);
+}
+
+} // namespace manager

@@ -1,0 +1,171 @@
+#include "manager_rules.h"
+
+#include "platform/volumes.h"
+#include "zorvath_build_settings.h"
+
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace manager {
+
+common::SettingsRecord managerDefaults(const QString& programFolder) {
+    common::SettingsRecord r = common::SettingsRecord::gameDefaults(programFolder.left(100));
+    r.setTownName(QString());
+    r.setShortResourcePath(QString());
+    r.setMirrorPath(QString());
+    r.setTestMode(false);
+    r.setDebugMode(false);
+    r.setAccessCode(QString());
+    r.setCarried5(1);
+    r.setCarried522(1);
+    return r;
+}
+
+QString asFolder(QString path) {
+    if (path.isEmpty()) {
+        return path;
+    }
+    if (path.size() == 1 && path[0].isLetter()) {
+        path += QLatin1Char(':');
+    }
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+    return path;
+}
+
+bool isBlankPath(const QString& path) {
+    return path.isEmpty() || path == QLatin1String(" ");
+}
+
+QString findResourceRoot(const common::SettingsRecord& settings, const QString& programFolder,
+                         const std::function<QString()>& firstCdRom) {
+    const QString stored = settings.resourcePath();
+    QString root = asFolder(isBlankPath(stored) ? programFolder : stored);
+    if (!QFileInfo(root + QStringLiteral("text/") + settings.languageCode()).isDir()) {
+        const QString disc = firstCdRom ? firstCdRom() : QString();
+        if (!disc.isEmpty()) {
+            root = asFolder(disc);
+        }
+    }
+    return root;
+}
+
+QStringList managerTextCandidates(const common::SettingsRecord& settings, const QString& root,
+                                  const QString& programFolder) {
+    const QString name = QStringLiteral("manager.txt");
+    const QString language = settings.languageCode();
+    const QString program = asFolder(programFolder);
+    auto inText = [&](const QString& base, const QString& code) {
+        return base + QStringLiteral("text/") + code + QLatin1Char('/') + name;
+    };
+    if (!isBlankPath(settings.resourcePath())) {
+        const QString res = asFolder(settings.resourcePath());
+        return {inText(res, language), inText(res, QStringLiteral("eng")), program + name,
+                inText(res, QStringLiteral("eng")), inText(res, QStringLiteral("swe"))};
+    }
+    const QString base = asFolder(root);
+    return {inText(base, language), inText(base, QStringLiteral("eng")), program + name,
+            inText(program, QStringLiteral("eng")), inText(program, QStringLiteral("swe"))};
+}
+
+QString firstExistingFile(const QStringList& candidates) {
+    for (const QString& path : candidates) {
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return {};
+}
+
+QString firstOpticalVolume() {
+    for (const platform::Volume& volume : platform::mountedVolumes()) {
+        const QByteArray type = QStorageInfo(volume.rootPath).fileSystemType();
+        if (type == "iso9660" || type == "udf") {
+            return volume.rootPath;
+        }
+    }
+    return {};
+}
+
+namespace {
+bool wholeNumber(const QString& box, int* value) {
+    bool ok = false;
+    *value = box.trimmed().toInt(&ok);
+    return ok;
+}
+} // namespace
+
+MaxTimeTyping maxTimeWhileTyping(const QString& box) {
+    MaxTimeTyping result;
+    int value = 0;
+    if (!wholeNumber(box, &value)) {
+        result.hours = 6;
+        return result;
+    }
+    if (value > 9) {
+        result.hours = 9;
+        result.rewrittenBox = QStringLiteral("9");
+    } else if (value < 1) {
+        // The game needs at least one hour; a byte cannot hold a negative number.
+        result.hours = 1;
+        result.rewrittenBox = QStringLiteral("1");
+    } else {
+        result.hours = value;
+    }
+    return result;
+}
+
+int maxTimeOnSave(const QString& box) {
+    int value = 0;
+    if (!wholeNumber(box, &value)) {
+        return 4;
+    }
+    return std::clamp(value, 1, 9);
+}
+
+const QStringList& languageButtonCodes() {
+    static const QStringList codes = {
+        QStringLiteral("dan"), QStringLiteral("eng"), QStringLiteral("fin"), QStringLiteral("fre"),
+        QStringLiteral("ger"), QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("nor"),
+        QStringLiteral("swe"), QStringLiteral("dut")};
+    return codes;
+}
+
+const QStringList& languageTakeOrder() {
+    static const QStringList codes = {
+        QStringLiteral("dan"), QStringLiteral("eng"), QStringLiteral("fin"), QStringLiteral("fre"),
+        QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("ger"), QStringLiteral("nor"),
+        QStringLiteral("swe"), QStringLiteral("dut")};
+    return codes;
+}
+
+QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
+    QString chosen = QStringLiteral("swe");
+    for (const QString& code : languageTakeOrder()) {
+        for (const auto& [tickedCode, ticked] : ticks) {
+            if (ticked && tickedCode == code) {
+                chosen = code;
+            }
+        }
+    }
+    return chosen;
+}
+
+QString masterAccessCode() {
+    return QString::fromUtf8(ZORVATH_MASTER_CODE);
+}
+
+bool accessCodeIsRight(const QString& typed, const QString& stored, const QString& master) {
+    if (!stored.isEmpty() && typed == stored) {
+        return true;
+    }
+    return !master.isEmpty() && typed == master;
+}
+
+QString storedFormOfNewCode(const QString& typed) {
+    return typed.left(kAccessCodeCapacity);
+}
+
+} // namespace manager

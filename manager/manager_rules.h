@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/settings_record.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+namespace manager {
+
+// The rules of the instructor's program that need no widget.
+
+// The settings the manager starts from before it reads the settings file. The school name is
+// the game's default, so that a file saved before an installer sets the name is still taken
+// by both programs (a file with an empty school name is ignored on reading).
+common::SettingsRecord managerDefaults(const QString& programFolder);
+
+// A folder path ending in '/'; a bare drive letter ("d") gets ':' first. Empty stays empty.
+QString asFolder(QString path);
+
+// A stored path that counts as none: empty or a single blank.
+bool isBlankPath(const QString& path);
+
+// The resource root: the stored resource path (or the program folder when it counts as none)
+// as a folder; when it lacks the text folder of the chosen language, the first optical volume
+// that `firstCdRom` reports, else it stays as it was.
+QString findResourceRoot(const common::SettingsRecord& settings, const QString& programFolder,
+                         const std::function<QString()>& firstCdRom);
+
+// The places "manager.txt" is looked for, in order.
+QStringList managerTextCandidates(const common::SettingsRecord& settings, const QString& root,
+                                  const QString& programFolder);
+// The first candidate that exists, empty when none does.
+QString firstExistingFile(const QStringList& candidates);
+
+// The root of the first mounted optical disc, empty when there is none.
+QString firstOpticalVolume();
+
+// The maximum-time box while it is being typed in: not a whole number gives 6; above 9 it
+// becomes 9 and the box is rewritten; below 1 it becomes 1 and the box is rewritten.
+struct MaxTimeTyping {
+    int hours = 6;
+    QString rewrittenBox; // empty when the box stays as typed
+};
+MaxTimeTyping maxTimeWhileTyping(const QString& box);
+// The same box when the settings are taken from the controls: not a whole number gives 4.
+int maxTimeOnSave(const QString& box);
+
+// The ten language codes in the order of the radio buttons on the Language page.
+const QStringList& languageButtonCodes();
+// The order in which ticked buttons are taken when the settings are taken from the controls;
+// the last ticked one wins.
+const QStringList& languageTakeOrder();
+// The language code from ticked buttons (code -> ticked); "swe" when none is ticked.
+QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks);
+
+// The access code. The master code is a setting of the installation (a build setting).
+constexpr int kAccessCodeCapacity = 20;
+QString masterAccessCode();
+// Right when the typed code equals a stored code that is not empty, or the master code.
+bool accessCodeIsRight(const QString& typed, const QString& stored, const QString& master);
+// A new code as it is stored: its first 20 characters.
+QString storedFormOfNewCode(const QString& typed);
+
+} // namespace manager

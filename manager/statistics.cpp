@@ -1,0 +1,143 @@
+#include "statistics.h"
+
+#include "common/record_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace manager {
+
+QStringList pupilFilesIn(const QString& folder) {
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.zv3")});
+    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden | QDir::System);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    QStringList paths;
+    for (const QString& name : dir.entryList()) {
+        paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
+namespace {
+
+QString padded(qint64 value, int width) {
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+// Walks a time pattern of the locale and writes hours, minutes and seconds of a duration.
+QString formatDuration(const QString& pattern, qint64 hours, int minutes, int seconds) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) {
+            ++run;
+        }
+        if (c == QLatin1Char('\'')) {
+            // Quoted literal text; '' stands for one quote.
+            qsizetype end = i + 1;
+            QString literal;
+            while (end < pattern.size()) {
+                if (pattern[end] == QLatin1Char('\'')) {
+                    if (end + 1 < pattern.size() && pattern[end + 1] == QLatin1Char('\'')) {
+                        literal += QLatin1Char('\'');
+                        end += 2;
+                        continue;
+                    }
+                    break;
+                }
+                literal += pattern[end++];
+            }
+            out += literal;
+            i = end + 1;
+            continue;
+        }
+        const int width = run >= 2 ? 2 : 1;
+        if (c == QLatin1Char('h') || c == QLatin1Char('H')) {
+            out += padded(hours, width);
+        } else if (c == QLatin1Char('m')) {
+            out += padded(minutes, width);
+        } else if (c == QLatin1Char('s')) {
+            out += padded(seconds, width);
+        } else if (c == QLatin1Char('z') || c == QLatin1Char('a') || c == QLatin1Char('A') ||
+                   c == QLatin1Char('t') || c == QLatin1Char('p') || c == QLatin1Char('P')) {
+            // Milliseconds, day period and time zone have no place in a duration.
+        } else {
+            out += QString(run, c);
+        }
+        i += run;
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+QString playTimeText(double startDays, double savingDays, const QLocale& locale) {
+    const double seconds = (savingDays - startDays) * 86400.0;
+    // Ten thousand hours is far past any journey; beyond it the file is damaged.
+    if (!std::isfinite(seconds) || seconds < -0.5 || seconds > 3.6e7) {
+        return {};
+    }
+    const auto total = static_cast<qint64>(std::llround(seconds));
+    return formatDuration(locale.timeFormat(QLocale::LongFormat), total / 3600,
+                          static_cast<int>((total / 60) % 60), static_cast<int>(total % 60));
+}
+
+QStringList failedRoomCells(const common::PupilRecord& record) {
+    std::array<common::PupilRecord::RoomResult, common::PupilRecord::kRoomCount> results;
+    for (int room = 1; room <= common::PupilRecord::kRoomCount; ++room) {
+        results[static_cast<std::size_t>(room - 1)] = record.roomResult(room);
+    }
+    // Stable, so rooms with equal counts keep their room order.
+    std::stable_sort(results.begin(), results.end(),
+                     [](const auto& a, const auto& b) { return a.failures > b.failures; });
+    QStringList cells;
+    for (const auto& result : results) {
+        if (cells.size() >= kFailedRoomCells) {
+            break;
+        }
+        if (result.failures > 0) {
+            cells.append(result.title.left(kTitleCut) + QStringLiteral("- ") +
+                         QString::number(result.failures));
+        }
+    }
+    return cells;
+}
+
+QStringList pupilRowCells(int position, const QString& fileName, const common::PupilRecord& record,
+                          const QLocale& locale) {
+    QStringList cells;
+    cells.reserve(kStatColumns);
+    cells << QString::number(position + 1) << QFileInfo(fileName).completeBaseName()
+          << record.pupilCode() << QString::number(record.room())
+          << playTimeText(record.startTime(), record.savingTime(), locale)
+          << QString::number(record.skipsLeft());
+    cells << failedRoomCells(record);
+    while (cells.size() < kStatColumns) {
+        cells << QString();
+    }
+    return cells;
+}
+
+QList<StatisticsRow> readStatistics(const QStringList& filePaths, const QLocale& locale) {
+    QList<StatisticsRow> rows;
+    rows.reserve(filePaths.size());
+    common::PupilRecord buffer;
+    for (qsizetype i = 0; i < filePaths.size(); ++i) {
+        if (!common::ReadPupilFile(filePaths[i], buffer)) {
+            continue;
+        }
+        rows.append(StatisticsRow{
+            static_cast<int>(i), pupilRowCells(static_cast<int>(i), filePaths[i], buffer, locale)});
+    }
+    return rows;
+}
+
+} // namespace manager

@@ -1,0 +1,396 @@
+// The manager window: start, the settings shown and taken, saving, texts, folder boxes, printing.
+#include "manager_test_support.h"
+#include "platform/folder_list.h"
+#include "recorded_messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+using mtest::Installation;
+
+namespace {
+const QString kNoTexts = QStringLiteral("Something is wrong! Can not find Zorvath at this path! "
+                                        "Zorvath Manager must be in the same folder as "
+                                        "Zorvath!");
+}
+
+class ManagerFormTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsWithTheDefaultsAndLocked() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        QVERIFY(messages.texts.isEmpty());
+        const common::SettingsRecord& s = form->settings();
+        QCOMPARE(s.languageCode(), QStringLiteral("swe"));
+        QCOMPARE(s.maximumTime(), 6);
+        QCOMPARE(s.bytes[522], std::uint8_t{1});
+        QCOMPARE(s.carried5(), 1);
+        QCOMPARE(s.resourcePath(), inst.folder());
+        QCOMPARE(s.savePath(), inst.folder());
+        QCOMPARE(form->EMaxTime->text(), QStringLiteral("6"));
+        for (QCheckBox* box :
+             {form->CBLjud, form->CBMode, form->CBhd, form->CBPrinter, form->CBBledder}) {
+            QVERIFY(box->isChecked());
+        }
+        QVERIFY(form->RBswe->isChecked());
+        QCOMPARE(form->EResPath->text(), inst.folder());
+        QCOMPARE(form->EMirrorPath->text(), QString());
+        // The Swedish texts are on the controls.
+        QCOMPARE(form->Book->count(), 7);
+        QCOMPARE(form->Book->tabText(1), QStringLiteral("Skola"));
+        QCOMPARE(form->Book->tabText(6), QStringLiteral("Statistik"));
+        QCOMPARE(form->BSpara->text(), QStringLiteral("Spara"));
+        QVERIFY(form->MInstell->toPlainText().contains(QStringLiteral("mumien")));
+        QCOMPARE(form->managerTextPath(), inst.folder() + QStringLiteral("text/swe/manager.txt"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zorvath Manager version 1.16   20031006"));
+        // Locked behind the code panel; nothing written.
+        QVERIFY(form->locked());
+        QVERIFY(form->PCode->isVisible());
+        QVERIFY(!form->BSpara->isEnabled() && !form->BPrint->isEnabled());
+        QVERIFY(!QFileInfo::exists(inst.settingsPath()));
+    }
+
+    void showsTheStoredSettings() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"eng"});
+        common::SettingsRecord stored = manager::managerDefaults(inst.folder());
+        stored.setSchoolName(QStringLiteral("Björkskolan"));
+        stored.setTownName(QStringLiteral("Umeå"));
+        stored.setLanguageCode(QStringLiteral("eng"));
+        stored.setMaximumTime(3);
+        stored.setSoundAllowed(false);
+        stored.setPrinterAllowed(false);
+        stored.setSavePath(QStringLiteral("/home/pupils/"));
+        inst.writeSettings(stored);
+        auto form = mtest::openManager(inst);
+        QCOMPARE(form->ESkolNamn->text(), QStringLiteral("Björkskolan"));
+        QCOMPARE(form->LSkola->text(), QStringLiteral("Björkskolan"));
+        QCOMPARE(form->EStadsNamn->text(), QStringLiteral("Umeå"));
+        QVERIFY(form->ESkolNamn->isReadOnly() && form->EStadsNamn->isReadOnly());
+        QCOMPARE(form->EMaxTime->text(), QStringLiteral("3"));
+        QVERIFY(!form->CBLjud->isChecked());
+        QVERIFY(!form->CBPrinter->isChecked());
+        QVERIFY(form->CBMode->isChecked());
+        QVERIFY(form->RBeng->isChecked() && !form->RBswe->isChecked());
+        QCOMPARE(form->ESavePath->text(), QStringLiteral("/home/pupils/"));
+        QCOMPARE(form->Book->tabText(1), QStringLiteral("School"));
+    }
+
+    void maxTimeWhileTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("inMemory");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("12 becomes 9") << "12"
+                                      << "9" << 9 << 9;
+        QTest::newRow("x is 6 while typing, 4 when saved") << "x"
+                                                           << "x" << 6 << 4;
+        QTest::newRow("5") << "5"
+                           << "5" << 5 << 5;
+    }
+    void maxTimeWhileTyping() {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(int, inMemory);
+        QFETCH(int, saved);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        form->Book->setCurrentIndex(3);
+        form->EMaxTime->selectAll();
+        form->EMaxTime->del();
+        QTest::keyClicks(form->EMaxTime, typed);
+        QCOMPARE(form->EMaxTime->text(), box);
+        QCOMPARE(form->settings().maximumTime(), inMemory);
+        mtest::pressSave(*form);
+        QCOMPARE(inst.readSettings().maximumTime(), saved);
+    }
+
+    void noLanguageTickedSavesSwedish() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"eng"});
+        common::SettingsRecord stored = manager::managerDefaults(inst.folder());
+        stored.setLanguageCode(QStringLiteral("xyz"));
+        inst.writeSettings(stored);
+        auto form = mtest::openManager(inst);
+        for (QRadioButton* b : form->findChildren<QRadioButton*>()) {
+            QVERIFY(!b->isChecked());
+        }
+        // The English texts stood in for the missing language.
+        QCOMPARE(form->managerTextPath(), inst.folder() + QStringLiteral("text/eng/manager.txt"));
+        mtest::unlockWithMaster(*form);
+        mtest::pressSave(*form);
+        QCOMPARE(inst.readSettings().languageCode(), QStringLiteral("swe"));
+    }
+
+    void savingWritesTheControlsAndKeepsEverythingElse() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        common::SettingsRecord stored = manager::managerDefaults(inst.folder());
+        stored.setSchoolName(QStringLiteral("Ekskolan"));
+        stored.setTestMode(true);
+        stored.setDebugMode(true);
+        stored.setCarried5(77);
+        stored.setCarried544(-3);
+        stored.setCarried522(9);
+        stored.bytes[170] = 0xAB; // inside the carried text field
+        stored.bytes[560] = 0x5A; // reserved
+        stored.setAccessCode(QStringLiteral("secret"));
+        inst.writeSettings(stored);
+        auto form = mtest::openManager(inst);
+        mtest::typeCode(form->ECode, QStringLiteral("secret"));
+        QTest::keyClick(form->ECode, Qt::Key_Return);
+        QVERIFY(!form->locked());
+        form->CBLjud->setChecked(false);
+        form->CBhd->setChecked(false);
+        form->RBfin->setChecked(true);
+        form->ESavePath->setText(QStringLiteral("/srv/pupils/"));
+        form->EMirrorPath->setText(QStringLiteral("/srv/mirror/"));
+        mtest::pressSave(*form);
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('|')));
+        const common::SettingsRecord saved = inst.readSettings();
+        QVERIFY(!saved.soundAllowed());
+        QVERIFY(!saved.saveToHardDiskAllowed());
+        QVERIFY(saved.bigModeAllowed());
+        QCOMPARE(saved.languageCode(), QStringLiteral("fin"));
+        QCOMPARE(saved.savePath(), QStringLiteral("/srv/pupils/"));
+        QCOMPARE(saved.mirrorPath(), QStringLiteral("/srv/mirror/"));
+        QCOMPARE(saved.resourcePath(), inst.folder());
+        QCOMPARE(saved.shortResourcePath(), inst.folder().left(50));
+        QCOMPARE(saved.schoolName(), QStringLiteral("Ekskolan"));
+        QVERIFY(saved.testMode() && saved.debugMode());
+        QCOMPARE(saved.carried5(), 77);
+        QCOMPARE(saved.carried544(), -3);
+        QCOMPARE(saved.bytes[522], std::uint8_t{9});
+        QCOMPARE(saved.bytes[170], std::uint8_t{0xAB});
+        QCOMPARE(saved.bytes[560], std::uint8_t{0x5A});
+        QCOMPARE(saved.accessCode(), QStringLiteral("secret"));
+        // What the window goes on with is what the file holds.
+        QCOMPARE(form->settings(), saved);
+        // The school name is scrambled in the file.
+        QVERIFY(!mtest::readFile(inst.settingsPath()).contains("Ekskolan"));
+    }
+
+    void aFirstSaveIsTakenByTheReader() {
+        // With no settings file yet, the saved file must still be one the programs take.
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        form->EMaxTime->setText(QStringLiteral("2"));
+        mtest::pressSave(*form);
+        common::SettingsRecord read;
+        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read),
+                 common::SettingsFileRead::Read);
+        QCOMPARE(read.maximumTime(), 2);
+        QCOMPARE(read.bytes[522], std::uint8_t{1});
+    }
+
+    void labelsSwitchLanguageAtOnceAfterSaving() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe", "eng"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        QCOMPARE(form->Book->tabText(2), QStringLiteral("Mappar"));
+        form->RBeng->setChecked(true);
+        mtest::pressSave(*form);
+        QCOMPARE(form->Book->tabText(2), QStringLiteral("Folders"));
+        QCOMPARE(form->BStop->text(), QStringLiteral("Close"));
+        QCOMPARE(form->RBswe->text(), QStringLiteral("Swedish"));
+        QVERIFY(form->MLang->toPlainText().startsWith(QStringLiteral("Here you choose")));
+        QCOMPARE(inst.readSettings().languageCode(), QStringLiteral("eng"));
+    }
+
+    void missingTextsKeepTheBuiltInCaptions() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        QDir().mkpath(inst.folder() + QStringLiteral("text/swe"));
+        auto form = mtest::openManager(inst);
+        QCOMPARE(messages.texts, QStringList{kNoTexts});
+        QCOMPARE(form->BSetCode->text(), QStringLiteral("Save"));
+        QCOMPARE(form->BUpdate->text(), QStringLiteral("Uppdatera"));
+        QCOMPARE(form->BCode->text(), QStringLiteral("New Code"));
+        QVERIFY(form->managerTextPath().isEmpty());
+    }
+
+    void managerTextBesideTheProgramIsFound() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        QDir().mkpath(inst.folder() + QStringLiteral("text/swe"));
+        mtest::writeFile(inst.folder() + QStringLiteral("manager.txt"),
+                         mtest::installedManagerText("eng"));
+        auto form = mtest::openManager(inst);
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(form->managerTextPath(), inst.folder() + QStringLiteral("manager.txt"));
+        QCOMPARE(form->Book->tabText(1), QStringLiteral("School"));
+    }
+
+    void blankResourcePathMeansTheProgramFolder() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        common::SettingsRecord stored = manager::managerDefaults(inst.folder());
+        stored.setResourcePath(QStringLiteral(" "));
+        inst.writeSettings(stored);
+        // The settings of the current folder are read again after the root is found, so a
+        // current folder without a settings file keeps the root in memory.
+        QTemporaryDir elsewhere;
+        manager::TFManager form(inst.folder(),
+                                mtest::servicesFor(manager::asFolder(elsewhere.path())));
+        form.show();
+        QCOMPARE(form.resourceRoot(), inst.folder());
+        QCOMPARE(form.EResPath->text(), inst.folder());
+        QCOMPARE(form.managerTextPath(), inst.folder() + QStringLiteral("text/swe/manager.txt"));
+    }
+
+    void rootOnTheDiscWhenTheStoredFolderHasNoTexts() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        Installation disc;
+        disc.addTexts({"swe"});
+        common::SettingsRecord stored = manager::managerDefaults(inst.folder());
+        stored.setResourcePath(QStringLiteral("/nowhere/zorvath/"));
+        inst.writeSettings(stored);
+        QTemporaryDir elsewhere;
+        manager::TFManager form(
+            inst.folder(), mtest::servicesFor(manager::asFolder(elsewhere.path()), disc.folder()));
+        form.show();
+        QCOMPARE(form.resourceRoot(), disc.folder());
+        QCOMPARE(form.settings().resourcePath(), disc.folder());
+        QCOMPARE(form.managerTextPath(), disc.folder() + QStringLiteral("text/swe/manager.txt"));
+    }
+
+    void folderBoxesAndTheFolderList() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        form->Book->setCurrentIndex(2);
+        QApplication::setActiveWindow(form.get());
+        form->ESavePath->setFocus();
+        QCOMPARE(form->ESavePath->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QVERIFY(form->EResPath->palette().color(QPalette::Base) != QColor(192, 192, 192));
+        QTemporaryDir chosen;
+        Q_EMIT form->DirectoryListBox2->folderChosen(chosen.path());
+        QCOMPARE(form->ESavePath->text(), chosen.path() + QStringLiteral("/"));
+        // Entering another box moves the colour and the target.
+        form->EMirrorPath->setFocus();
+        QVERIFY(form->ESavePath->palette().color(QPalette::Base) != QColor(192, 192, 192));
+        Q_EMIT form->DirectoryListBox2->folderChosen(chosen.path() + QStringLiteral("/"));
+        QCOMPARE(form->EMirrorPath->text(), chosen.path() + QStringLiteral("/"));
+        QCOMPARE(form->settings().mirrorPath(), chosen.path() + QStringLiteral("/"));
+        // Leaving a box appends the slash; leaving the mirror box also stores it.
+        form->EMirrorPath->setText(QStringLiteral("/srv/mirror"));
+        form->EResPath->setFocus();
+        QCOMPARE(form->EMirrorPath->text(), QStringLiteral("/srv/mirror/"));
+        QCOMPARE(form->settings().mirrorPath(), QStringLiteral("/srv/mirror/"));
+        // An emptied mirror box means no mirror folder, not the root folder.
+        form->EMirrorPath->setFocus();
+        form->EMirrorPath->clear();
+        form->ESavePath->setFocus();
+        QCOMPARE(form->EMirrorPath->text(), QString());
+        QCOMPARE(form->settings().mirrorPath(), QString());
+        // Changing the page paints the boxes in the normal colour.
+        form->Book->setCurrentIndex(3);
+        QVERIFY(form->ESavePath->palette().color(QPalette::Base) != QColor(192, 192, 192));
+    }
+
+    void aFolderTooLongIsReported() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        form->ESavePath->setMaxLength(200);
+        const QString longPath =
+            QStringLiteral("/") + QString(120, QLatin1Char('p')) + QStringLiteral("/");
+        form->ESavePath->setText(longPath);
+        mtest::pressSave(*form);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].contains(QStringLiteral("cut")));
+        QCOMPARE(inst.readSettings().savePath(), longPath.left(100));
+    }
+
+    void printsTheFormInLandscapeAndSaves() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        form->EMaxTime->setText(QStringLiteral("8"));
+        const QString pdf = inst.folder() + QStringLiteral("statistik.pdf");
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form->printer().setOutputFileName(pdf);
+        bool dialogSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr) {
+                dialogSeen = true;
+                dialog->accept();
+            }
+        });
+        QTest::mouseClick(form->BPrint, Qt::LeftButton);
+        QVERIFY(dialogSeen);
+        const QByteArray bytes = mtest::readFile(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                .match(QString::fromLatin1(bytes));
+        QVERIFY(box.hasMatch());
+        QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+        QVERIFY(bytes.contains("/Image"));
+        // The Print button shares Save's press: the settings were written too.
+        QCOMPARE(inst.readSettings().maximumTime(), 8);
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        const QString pdf = inst.folder() + QStringLiteral("none.pdf");
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form->printer().setOutputFileName(pdf);
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        form->BPrintClick();
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    void stopClosesTheWindow() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        QVERIFY(form->BStop->isEnabled());
+        QTest::mouseClick(form->BStop, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!QFileInfo::exists(inst.settingsPath()));
+    }
+};
+
+QTEST_MAIN(ManagerFormTest)
+#include "test_manager_form.moc"
