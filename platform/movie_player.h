@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -59,7 +60,7 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QVideoSink* sink_ = nullptr;
-    MoviePanel* panel_ = nullptr;
+    QPointer<MoviePanel> panel_;
     QString fileName_;
     bool started_ = false;
 };

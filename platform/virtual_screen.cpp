@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -55,6 +57,15 @@ VirtualScreen::~VirtualScreen() {
 }
 
 VirtualScreen* VirtualScreen::current() { return gCurrent; }
+
+void VirtualScreen::showOnWholeScreen() {
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        setGeometry(display->geometry());
+    }
+    showFullScreen();
+    activateWindow();
+}
 
 void VirtualScreen::setLogicalSize(QSize size) {
     if (size == logicalSize_ || size.isEmpty()) {

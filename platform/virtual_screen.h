@@ -23,6 +23,9 @@ public:
     explicit VirtualScreen(QWidget* parent = nullptr);
     ~VirtualScreen() override;
 
+    // Full screen on the primary display (also without a window manager to ask).
+    void showOnWholeScreen();
+
     // The virtual screen of this run, or none (tests that build forms on their own).
     static VirtualScreen* current();
 

@@ -52,7 +52,7 @@ int runGame(int argc, char** argv) {
             shell.terminate();
         }
     });
-    screen.showFullScreen();
+    screen.showOnWholeScreen();
     main.requestActivation();
     const int code = QApplication::exec();
     shell.media().ReleaseAllFonts();
