@@ -199,7 +199,9 @@ void inlay(QImage& img, const Field& mask, const QColor& base, float bevel) {
             const float a = mask.at(x, y);
             if (a <= 0.0f)
                 continue;
-            const float grain = (fbm(fl(x) / 6.0f, fl(y) / 6.0f, 41, 3) - 0.5f) * 0.25f;
+            // Fine speckle over a soft mottling, like polished stone or packed sand.
+            const float grain = (fbm(fl(x) / 9.0f, fl(y) / 9.0f, 41, 3) - 0.5f) * 0.14f +
+                                (hash01(x, y, 43) - 0.5f) * 0.12f;
             Rgb c = {c0.r * (1 + grain), c0.g * (1 + grain), c0.b * (1 + grain)};
             c = shade(c, slope(height, x, y, 4.0f) * 0.8f);
             setPixel(img, x, y, mixInto(pixel(img, x, y), c, a));

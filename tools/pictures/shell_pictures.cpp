@@ -113,21 +113,30 @@ QImage arithmeticRoom() {
         shadeRelief(img, blurred(m, 2.0f), 3.0f, &m);
         goldRule(img, QRectF(0, 98, 640, 3));
         goldRule(img, QRectF(0, 36, 640, 2));
+        // A golden eye at each end of the lintel watches over the room's name.
+        goldenSign(img, QStringLiteral("eye"), QRectF(78, 46, 44, 44), false, 4027);
+        goldenSign(img, QStringLiteral("eye"), QRectF(518, 46, 44, 44), true, 4028);
     }
 
     // The limestone tablet with the ten problems.
     const QRectF tablet(14, 106, 612, 310);
     const QPainterPath tabletShape = roundedRect(tablet, 7);
     StoneTone tabletTone = limestoneTone();
-    tabletTone.dark = QColor(222, 206, 172);
+    tabletTone.dark = QColor(224, 204, 168);
+    tabletTone.mid = QColor(236, 222, 194);
+    tabletTone.light = QColor(246, 236, 216);
     tabletTone.scale = 120.0f;
     slab(img, tabletShape, tabletTone, 4023, 2.5f, 0.8f);
     {
-        // Gentle warm light on the tablet, brighter in the middle so black figures read well.
+        // Gentle warm light on the tablet, brighter in the middle so black figures read well;
+        // the torches only warm its upper corners.
         QImage lit = img.copy();
-        applyLights(lit,
-                    {{QPointF(320, 250), 380, QColor(255, 244, 226), 0.3f}, torches[0], torches[1]},
-                    0.78f);
+        std::vector<Light> soft = {{QPointF(320, 250), 380, QColor(255, 240, 215), 0.16f}};
+        for (Light t : torches) {
+            t.intensity = 0.3f;
+            soft.push_back(t);
+        }
+        applyLights(lit, soft, 0.84f);
         const Field m = pathMask(size, tabletShape);
         for (int y = 100; y < 420; ++y)
             for (int x = 0; x < 640; ++x)
@@ -390,28 +399,10 @@ QImage plaque(const QColor& stoneColour, const QString& sign, bool glowing, uint
     if (glowing)
         addGlow(img, QPointF(26, 33), 14, QColor(255, 200, 90), 0.45f);
     goldOutline(img, roundedRect(body.adjusted(1.5, 1.5, -1.5, -1.5), 11.5), 3.2, seed);
-    const bool eye = sign == QLatin1String("eye");
-    // The eye is drawn larger and painted in: white of the eye and a dark pupil read at a glance.
-    const QRectF box = eye ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
-    const Field glyph = Glyphs::get().mask(sign, size, box);
-    dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
-    if (eye) {
-        const double side = std::min(box.width(), box.height());
-        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
-        auto at = [&](double u, double v) { return origin + QPointF(u, v) * (side / 100.0); };
-        QPainterPath white;
-        white.moveTo(at(20, 46));
-        white.cubicTo(at(34, 35), at(66, 34), at(82, 45));
-        white.cubicTo(at(66, 56), at(36, 58), at(20, 46));
-        inlay(img, pathMask(size, white), QColor(246, 238, 220), 1.0f);
-        const Field pupil = renderMask(size, [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawEllipse(at(51, 45), side * 0.085, side * 0.085);
-        });
-        inlay(img, pupil, QColor(20, 24, 60), 0.8f);
-    }
-    gild(img, glyph, box, 1.1f, seed + 1);
+    // The eye is drawn larger than other signs: it fills the plaque as the scarab does.
+    const QRectF box =
+        sign == QLatin1String("eye") ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
+    goldenSign(img, sign, box, false, seed + 1);
     return img;
 }
 
@@ -633,7 +624,7 @@ QImage logoFrame(int frame) {
         }
     }
     // The sun climbs behind the apex.
-    const QPointF sun(50, 96 - 62 * ease);
+    const QPointF sun(50, 104 - 70 * ease);
     addGlow(img, sun, 10 + 22 * ease, QColor(255, 170, 60), 0.35f + 0.55f * ease);
     {
         QPainter p(&img);
@@ -681,12 +672,29 @@ QImage logoFrame(int frame) {
             p.drawLine(QPointF(0, y), QPointF(100, y));
         p.drawLine(apex, foot);
     });
-    carve(img, courses, 0.6f, 0.7f);
-    // A gold doorway sign on the lit face.
+    carve(img, courses, 0.5f, 0.78f);
+    // A dark doorway under a gold lintel on the lit face.
     {
-        const Field door = Glyphs::get().mask(QStringLiteral("ankh"), size, QRectF(30, 66, 16, 18));
-        carve(img, door, 0.6f, 0.5f);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 14, 4));
+        p.drawRect(QRectF(33.5, 83, 5, 9));
+        p.setBrush(QColor(255, 214, 110));
+        p.drawRect(QRectF(32, 81.6, 8, 1.4));
     }
+    // At night the gold is dim; the dawn brings it up.
+    {
+        Field dimming(size, 1.0f);
+        const float k = 0.4f + 0.6f * ease;
+        for (size_t i = 0; i < dimming.v.size(); ++i)
+            dimming.v[i] = 1.0f - (1.0f - k) * both.v[i];
+        multiplyBy(img, dimming);
+    }
+    // Light of the sun still behind the pyramid spills round its edges.
+    if (sun.y() > 40)
+        addGlow(img, QPointF(50, std::max(40.0, sun.y())), 16 + 12 * ease, QColor(255, 160, 60),
+                0.15f + 0.45f * ease);
     // The desert and its golden horizon.
     {
         QPainter p(&img);
