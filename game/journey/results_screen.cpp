@@ -58,7 +58,7 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
     LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
-    LResultat = kit::label(PBack, QRect(20, 20, 600, 40), kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LResultat = kit::label(PBack, QRect(20, 20, 600, 64), kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
     LResultat->setWordWrap(true);
     Animate1 = new platform::AnimStrip(PBack);
     Animate1->setGeometry(-75, 260, 75, 110);
