@@ -15,3 +15,10 @@ set(ZORVATH_VOICE_isl is)
 set(ZORVATH_VOICE_ita it)
 set(ZORVATH_VOICE_nor nb)
 set(ZORVATH_VOICE_swe sv)
+
+# The journey's voices: the two samples of the language choice, the fork of the results screen
+# and the congratulation of the victory final.
+zorvath_add_speech(story7 files.txt RTsample7)
+zorvath_add_speech(story8 files.txt RTsample8)
+zorvath_add_speech(veljveg files.txt RTveljveg)
+zorvath_add_speech(gottord files.txt RTgottord)

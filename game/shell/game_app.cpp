@@ -1,6 +1,7 @@
 #include "game_app.h"
 
 #include "game_state.h"
+#include "journey/journey.h"
 #include "main_form.h"
 #include "platform/display.h"
 #include "platform/single_instance.h"
@@ -45,6 +46,7 @@ int runGame(int argc, char** argv) {
 
     TFMain main(shell);
     texts.LoadTextStore();
+    installJourneyScreens(shell);
     // A request to close the window from outside is the game's own End.
     QObject::connect(&screen, &platform::VirtualScreen::closeRequested, &shell, [&shell, &state] {
         if (state.ClockRunning) {

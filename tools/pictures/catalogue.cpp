@@ -8,6 +8,7 @@ const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
         addShellPictures(v);
+        addJourneyPictures(v);
         return v;
     }();
     return all;

@@ -27,6 +27,7 @@ const PictureSpec* findPicture(const QString& name);
 
 // One group of pictures per area of the game.
 void addShellPictures(std::vector<PictureSpec>& out);
+void addJourneyPictures(std::vector<PictureSpec>& out);
 
 // Lays frames painted by `frame(i)` side by side into one strip.
 QImage strip(QSize frameSize, int frames, const std::function<QImage(int)>& frame);

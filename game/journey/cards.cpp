@@ -1,0 +1,87 @@
+#include "cards.h"
+
+#include "common/text_file.h"
+#include "screen_kit.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/resource_paths.h"
+#include "shell/shell.h"
+
+#include <QFile>
+#include <QKeyEvent>
+
+namespace game {
+
+namespace {
+const QColor kHelpGreen(71, 154, 58);
+} // namespace
+
+TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {
+    setFreeOnClose(false);
+    setStaysOnTop(true);
+    Image1 = new QLabel(PBack);
+    Image1->setGeometry(0, 0, 640, 480);
+    Image1->setScaledContents(true);
+    for (int i = 0; i < kCardLabels; ++i) {
+        QLabel* l = kit::label(PBack, QRect(73, cardLabelTop(i), 540, 25), QFont(), Qt::lightGray,
+                               Qt::AlignLeft | Qt::AlignVCenter);
+        l->setObjectName(QStringLiteral("Label%1").arg(i));
+        l->hide();
+        labels[static_cast<size_t>(i)] = l;
+    }
+    lesInTexter();
+}
+
+void TFCard::lesInTexter() {
+    const QString name = help_ ? QStringLiteral("helps.txt") : QStringLiteral("rules.txt");
+    const GameState& state = shell_.state();
+    QString path = TextPathInProgram(state, name);
+    if (!QFile::exists(path)) {
+        path = TextPathInRoot(state, name);
+    }
+    common::ReadTextFile(path, lines);
+}
+
+void TFCard::fill(const QString& key) {
+    GameState& state = shell_.state();
+    const QString code = state.languageCode();
+    const CardContent card = help_ ? helpCard(lines, key, code, &state.RoomTitle)
+                                   : rulesCard(lines, key, code, &state.RoomTitle);
+    const TFMain* main = shell_.FMain;
+    const QFont body = main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    QFont title = main != nullptr ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
+                                  : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
+    title.setBold(true);
+    const int left = help_ ? 75 : 73;
+    for (int i = 0; i < kCardLabels; ++i) {
+        QLabel* l = labels[static_cast<size_t>(i)];
+        l->setText(card.text[static_cast<size_t>(i)]);
+        l->setFont(i == 1 ? title : body);
+        kit::setColour(l, i == 1 ? (help_ ? kHelpGreen : kit::kGold) : QColor(Qt::lightGray));
+        l->setGeometry(left, cardLabelTop(i), 540, i == 1 ? 35 : 25);
+        l->setVisible(i > 0 && card.shown[static_cast<size_t>(i)]);
+    }
+}
+
+void TFCard::showCard() {
+    QPixmap picture;
+    if (shell_.media().LoadPicture(picture, QStringLiteral("zor411"))) {
+        Image1->setPixmap(picture);
+    }
+    Image1->lower();
+    showModal();
+}
+
+void TFCard::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    close();
+}
+
+void TFCard::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    close();
+}
+
+void TFCard::FormClose() { setCursor(Qt::ArrowCursor); }
+
+} // namespace game

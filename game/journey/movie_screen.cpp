@@ -1,0 +1,110 @@
+#include "movie_screen.h"
+
+#include "info_screen.h"
+#include "journey_rules.h"
+#include "screen_kit.h"
+#include "platform/file_lookup.h"
+#include "platform/message_box.h"
+#include "platform/movie_player.h"
+#include "shell/game_state.h"
+#include "shell/resource_paths.h"
+#include "shell/shell.h"
+
+#include <QMouseEvent>
+
+namespace game {
+
+QString movieCodecMessage() {
+    return QStringLiteral("Something is wrong with your driver for avi-movies!\n"
+                          "It is probably the codec for Motion JPEG movies that is missing!\n"
+                          "You can download the codec at ") +
+           makerAddress() + QStringLiteral(".");
+}
+
+TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+    setObjectName(QStringLiteral("FCinema"));
+    setWindowTitle(QStringLiteral("Video Time"));
+    setStaysOnTop(true);
+    LNamn = kit::label(PBack, QRect(120, 64, 400, 31), kit::face(QStringLiteral("Merlin"), 27, true), Qt::red);
+    PDuk = new platform::MoviePanel(PBack);
+    PDuk->setGeometry(movieScreenRect(1));
+    PDuk->installEventFilter(this);
+    QFont system(QStringLiteral("DejaVu Sans Mono"));
+    system.setPixelSize(16);
+    system.setBold(true);
+    LTitle = kit::label(PBack, QRect(120, 376, 400, 16), system, Qt::red);
+    LTitle->hide();
+    MediaPlayer1 = new platform::MoviePlayer(this);
+    MediaPlayer1->setPanel(PDuk);
+    connect(MediaPlayer1, &platform::MoviePlayer::ended, this, &QWidget::close);
+    playing_ = false;
+    LNamn->setText(cinemaName(shell_.state().languageCode()));
+}
+
+void TFCinema::play(const QString& name, const QString& title, const QString& sound, int size) {
+    GameState& state = shell_.state();
+    state.ClockRunning = false;
+    setCursor(Qt::BlankCursor);
+    moviePath_.clear();
+    const QString cutName = name.left(50);
+    for (const QString& candidate : {MoviePathInProgram(state, cutName), MoviePathInRoot(state, cutName)}) {
+        const QString found = platform::findFileIgnoringCase(candidate);
+        if (!found.isEmpty()) {
+            moviePath_ = found;
+            break;
+        }
+    }
+    if (moviePath_.isEmpty()) {
+        close();
+        return;
+    }
+    const QString cutTitle = title.left(50);
+    LNamn->setVisible(!titleHidesCinemaName(cutTitle));
+    shell_.PlaySound(sound.left(50), false);
+    LTitle->setText(QLatin1Char('\'') + cutTitle + QLatin1Char('\''));
+    PDuk->setGeometry(movieScreenRect(size));
+    LTitle->show();
+    QPointer<TFCinema> self(this);
+    if (!MediaPlayer1->open(moviePath_)) {
+        platform::MessageBox::information(movieCodecMessage());
+    } else {
+        connect(MediaPlayer1, &platform::MoviePlayer::failed, this, [this](const QString&) {
+            platform::MessageBox::information(movieCodecMessage());
+            close();
+        });
+        MediaPlayer1->play();
+        playing_ = true;
+        showModal();
+    }
+    if (self && isOpen()) {
+        close();
+    } else if (self && closes_ == 0) {
+        // Never shown: the close handler still runs once.
+        close();
+    }
+}
+
+bool TFCinema::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PDuk && event->type() == QEvent::MouseButtonRelease) {
+        shell_.PlaySound(QStringLiteral("plupp"));
+        // The end of the movie can no longer close the screen a second time.
+        disconnect(MediaPlayer1, &platform::MoviePlayer::ended, this, nullptr);
+        close();
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TFCinema::FormClose() {
+    ++closes_;
+    if (playing_) {
+        MediaPlayer1->stop();
+    }
+    playing_ = false;
+    setCursor(Qt::ArrowCursor);
+    GameState& state = shell_.state();
+    state.ClockRunning = true;
+    shell_.focusCurrentScreen();
+}
+
+} // namespace game

@@ -1,0 +1,302 @@
+#include "results_screen.h"
+
+#include "common/text_file.h"
+#include "journey.h"
+#include "journey_rules.h"
+#include "screen_kit.h"
+#include "platform/clock.h"
+#include "platform/timing.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace game {
+
+QString journeyTimeLeft(const GameState& state) {
+    const double used = state.ClockRunning || state.StartTime != 0 ? platform::Clock::now() - state.StartTime : 0.0;
+    return timeLeftText(state.Settings.maximumTime(), used, systemUsesTwoDigitHours());
+}
+
+namespace {
+
+QLabel* marker(QWidget* parent) {
+    QLabel* x = kit::label(parent, QRect(0, 0, 40, 52), kit::face(QStringLiteral("DomCasual BT"), 48, true), Qt::red);
+    x->setText(QStringLiteral("X"));
+    x->hide();
+    return x;
+}
+
+void placeMarker(QLabel* x, int roomNumber) {
+    QPoint at;
+    if (mapMarkerPosition(markerPlace(roomNumber), &at)) {
+        x->move(at);
+    }
+    x->show();
+    x->raise();
+}
+
+} // namespace
+
+TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
+    setObjectName(QStringLiteral("FResult"));
+    setFreeOnClose(false);
+    Image2 = new QLabel(PBack);
+    Image2->setGeometry(0, 0, 640, 480);
+    Image2->installEventFilter(this);
+    Image2->hide();
+    Image1 = new QLabel(PBack);
+    Image1->setGeometry(0, 0, 640, 480);
+    Image1->installEventFilter(this);
+    Image1->hide();
+    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    LRoom = kit::label(PBack, QRect(18, 436, 110, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
+    LNRoom = kit::label(PBack, QRect(132, 436, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
+    LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LLeget = marker(PBack);
+    LResultat = kit::label(PBack, QRect(20, 20, 600, 64), kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LResultat->setWordWrap(true);
+    Animate1 = new platform::AnimStrip(PBack);
+    Animate1->setGeometry(-75, 260, 75, 110);
+    Animate1->setInterval(100);
+    Animate1->setLoop(true);
+    Animate1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Animate1->hide();
+    connect(Animate1, &platform::AnimStrip::frameChanged, this, [this](int) {
+        // The figure walks across the screen and comes in again from the left.
+        const int x = Animate1->x() + 6;
+        Animate1->move(x > 640 ? -75 : x, Animate1->y());
+    });
+    connect(&Timer1, &QTimer::timeout, this, &TFResult::showTimeLeft);
+    connect(Journey::of(shell_), &Journey::languageChanged, this, [this] {
+        if (isOpen()) {
+            takeMapTexts();
+        }
+    });
+}
+
+void TFResult::showTimeLeft() { LClock->setText(journeyTimeLeft(shell_.state())); }
+
+void TFResult::takeMapTexts() {
+    const QStringList rest = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
+    LRest->setText(common::entryLine(rest, 1));
+    LRoom->setText(common::entryLine(rest, 3));
+    const QStringList news = shell_.texts().lookup(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
+    if (outcome_.messageLine >= 0) {
+        LResultat->setText(common::entryLine(news, outcome_.messageLine));
+    }
+}
+
+void TFResult::run() {
+    GameState& state = shell_.state();
+    outcome_ = handleOutcome(state);
+    forkShown_ = false;
+    showTimeLeft();
+    shell_.texts().LookupText(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
+    if (!outcome_.screenShown) {
+        return;
+    }
+    if (!outcome_.sound.isEmpty()) {
+        shell_.PlaySoundIfOn(outcome_.sound);
+    }
+    Image1->hide();
+    if (!outcome_.picture.isEmpty()) {
+        QPixmap picture;
+        if (shell_.media().LoadPicture(picture, outcome_.picture)) {
+            Image2->setPixmap(picture);
+        }
+        Image2->show();
+    } else {
+        Image2->hide();
+    }
+    LResultat->setText(outcome_.messageLine >= 0 ? common::entryLine(shell_.texts().MFing, outcome_.messageLine)
+                                                 : QString());
+    LResultat->move(20, outcome_.messageY);
+    LResultat->show();
+    LResultat->raise();
+    const bool map = outcome_.showMap;
+    for (QLabel* l : {LRoom, LNRoom, LRest, LClock}) {
+        l->setVisible(map);
+        l->raise();
+    }
+    if (map) {
+        takeMapTexts();
+        LNRoom->setText(QString::number(state.RoomNumber));
+        placeMarker(LLeget, state.RoomNumber);
+        Timer1.start(platform::Timing::realMilliseconds(1000));
+    } else {
+        LLeget->hide();
+    }
+    if (outcome_.walking) {
+        QPixmap strip;
+        if (shell_.media().LoadPicture(strip, QStringLiteral("zor408H"))) {
+            Animate1->setStrip(strip);
+            Animate1->setFrameWidth(75);
+            Animate1->move(-75, 250);
+            Animate1->show();
+            Animate1->start();
+        }
+    }
+    state.CurrentScreen = this;
+    showModal();
+}
+
+void TFResult::showFork() {
+    GameState& state = shell_.state();
+    if (!forkShown_ && state.languageCode() != QLatin1String("nor")) {
+        shell_.PlaySound(languageResource(state.languageCode(), QStringLiteral("veljveg")));
+    }
+    forkShown_ = true;
+    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(LRoom), static_cast<QWidget*>(LNRoom),
+                       static_cast<QWidget*>(LRest), static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget),
+                       static_cast<QWidget*>(LResultat), static_cast<QWidget*>(Animate1)}) {
+        w->hide();
+    }
+    Animate1->stop();
+    QPixmap fork;
+    if (shell_.media().LoadPicture(fork, QStringLiteral("zor351"))) {
+        Image1->setPixmap(fork);
+    }
+    Image1->show();
+    Image1->raise();
+}
+
+void TFResult::tryClose() {
+    const GameState& state = shell_.state();
+    if (isForkRoom(state.RoomNumber) && state.SubChoice != 1 && state.SubChoice != 2) {
+        showFork();
+        return;
+    }
+    close();
+}
+
+void TFResult::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    GameState& state = shell_.state();
+    if (forkShown_) {
+        state.SubChoice = static_cast<std::uint8_t>(wayFromKey(event->key()));
+    }
+    tryClose();
+}
+
+void TFResult::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void TFResult::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!forkShown_) {
+        tryClose();
+    }
+}
+
+bool TFResult::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image2 && event->type() == QEvent::MouseButtonPress && !forkShown_) {
+        tryClose();
+        return true;
+    }
+    if (watched == Image1 && forkShown_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            shell_.state().SubChoice = static_cast<std::uint8_t>(wayFromFork(mouse->position().toPoint()));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const int way = shell_.state().SubChoice;
+            if (way == 1 || way == 2) {
+                close();
+            }
+            return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TFResult::FormClose() {
+    for (QWidget* w : {static_cast<QWidget*>(LRoom), static_cast<QWidget*>(LNRoom), static_cast<QWidget*>(LRest),
+                       static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget), static_cast<QWidget*>(Image1),
+                       static_cast<QWidget*>(Image2)}) {
+        w->hide();
+    }
+    Timer1.stop();
+    Animate1->stop();
+    Animate1->hide();
+    forkShown_ = false;
+    GameState& state = shell_.state();
+    if (state.CurrentScreen == this && shell_.FMain != nullptr) {
+        state.CurrentScreen = shell_.FMain;
+    }
+}
+
+// ---- map ----
+
+TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+    setObjectName(QStringLiteral("FKarta"));
+    setFreeOnClose(false);
+    setStaysOnTop(true);
+    IBild = new QLabel(PBack);
+    IBild->setGeometry(0, 0, 640, 480);
+    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    LNamn = kit::label(PBack, QRect(150, 440, 340, 30), kit::face(QStringLiteral("Merlin"), 24), kit::kGold);
+    LRoom = kit::label(PBack, QRect(10, 10, 110, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
+    LNRoom = kit::label(PBack, QRect(124, 10, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LRest = kit::label(PBack, QRect(370, 10, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
+    LClock = kit::label(PBack, QRect(524, 10, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LLeget = marker(PBack);
+    connect(&Timer1, &QTimer::timeout, this, &TFKarta::showTimeLeft);
+    connect(Journey::of(shell_), &Journey::languageChanged, this, [this] {
+        if (isOpen()) {
+            takeTexts();
+        }
+    });
+}
+
+void TFKarta::takeTexts() {
+    const QStringList rest = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
+    shell_.texts().MText = rest;
+    LNamn->setText(common::entryLine(rest, 0));
+    LRest->setText(common::entryLine(rest, 1));
+    LRoom->setText(common::entryLine(rest, 2));
+    const QString code = shell_.state().languageCode();
+    QFont f = LRoom->font();
+    f.setPixelSize(code == QLatin1String("fre") || code == QLatin1String("ita") ? 16 : 19);
+    LRoom->setFont(f);
+}
+
+void TFKarta::showTimeLeft() { LClock->setText(journeyTimeLeft(shell_.state())); }
+
+void TFKarta::run() {
+    QPixmap map;
+    if (shell_.media().LoadPicture(map, QStringLiteral("zor211"))) {
+        IBild->setPixmap(map);
+    }
+    takeTexts();
+    LNRoom->setText(QString::number(shell_.state().RoomNumber));
+    shell_.PlaySound(QStringLiteral("mysko2"));
+    placeMarker(LLeget, shell_.state().RoomNumber);
+    showTimeLeft();
+    Timer1.start(platform::Timing::realMilliseconds(1000));
+    showModal();
+}
+
+void TFKarta::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    close();
+}
+
+void TFKarta::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    close();
+}
+
+void TFKarta::FormClose() {
+    Timer1.stop();
+    IBild->setPixmap(QPixmap());
+}
+
+} // namespace game

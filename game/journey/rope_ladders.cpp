@@ -1,0 +1,244 @@
+#include "rope_ladders.h"
+
+#include "common/text_file.h"
+#include "journey_rules.h"
+#include "screen_kit.h"
+#include "platform/timing.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace game {
+
+TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+    setObjectName(QStringLiteral("FRep"));
+    setStaysOnTop(true);
+    setCursor(Qt::WaitCursor);
+    Media& media = shell_.media();
+    FXTak = new QLabel(PBack);
+    FXTak->setGeometry(0, 0, 640, 80);
+    FXGolv = new QLabel(PBack);
+    FXGolv->setGeometry(0, 400, 640, 80);
+    QPixmap roof;
+    QPixmap floor;
+    if (media.LoadPicture(roof, QStringLiteral("zor310"))) {
+        FXTak->setPixmap(roof);
+    }
+    if (media.LoadPicture(floor, QStringLiteral("zor309"))) {
+        FXGolv->setPixmap(floor);
+    }
+    Animate1 = new platform::AnimStrip(PBack);
+    Animate1->setGeometry(264, 74, 110, 307);
+    Animate1->setInterval(100);
+    Animate1->setLoop(false);
+    QPixmap ladder;
+    if (media.LoadPicture(ladder, QStringLiteral("zor306"))) {
+        Animate1->setStrip(ladder);
+    }
+    Animate1->setFrameWidth(110);
+    Animate1->setCursor(Qt::PointingHandCursor);
+    Animate1->hide();
+    connect(Animate1, &platform::AnimStrip::clicked, this, &TFRep::ladderClicked);
+
+    const QFont comic21 = kit::face(QStringLiteral("Comic Sans MS"), 21);
+    Label1 = kit::label(PBack, QRect(0, 383, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label2 = kit::label(PBack, QRect(0, 413, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label3 = kit::label(PBack, QRect(0, 443, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label4 = kit::label(PBack, QRect(46, 34, 544, 42), kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
+                        Qt::AlignCenter, false);
+    LMax = kit::label(PBack, QRect(0, 223, 641, 30), comic21, Qt::red, Qt::AlignCenter, false);
+    for (QWidget* w : {static_cast<QWidget*>(FXTak), static_cast<QWidget*>(FXGolv), static_cast<QWidget*>(Label1),
+                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(LMax)}) {
+        w->installEventFilter(this);
+        if (qobject_cast<QLabel*>(w) != FXTak && w != FXGolv) {
+            w->hide();
+        }
+    }
+    TimerRep.setInterval(platform::Timing::realMilliseconds(1000));
+    connect(&TimerRep, &QTimer::timeout, this, &TFRep::awardSequence);
+    setCursor(Qt::ArrowCursor);
+}
+
+int TFRep::count() const { return shell_.state().PupilRecord.skipsLeft(); }
+
+void TFRep::setCount(int c) { shell_.state().PupilRecord.setSkipsLeft(c); }
+
+void TFRep::countLine() {
+    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RToldrep"));
+    shell_.texts().MText = entry;
+    Label4->setText(ladderCountLine(entry, count()));
+    Label4->show();
+}
+
+void TFRep::runShow() {
+    GameState& state = shell_.state();
+    state.ClockRunning = false;
+    countLine();
+    if (count() > 0) {
+        const QStringList entry = shell_.texts().MText;
+        QLabel* lines[] = {Label1, Label2, Label3};
+        for (int i = 0; i < 3; ++i) {
+            lines[i]->move(0, 323 + 30 * i);
+            lines[i]->setText(common::entryLine(entry, 3 + i));
+            lines[i]->show();
+        }
+        Animate1->show();
+    }
+    showModal();
+}
+
+void TFRep::runAward() {
+    shell_.state().ClockRunning = false;
+    award_ = true;
+    if (count() > 3) {
+        shell_.PlaySound(QStringLiteral("virvel"));
+        const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
+        LMax->setText(common::entryLine(entry, 3));
+        LMax->show();
+    } else {
+        setCount(ladderCountAfterAward(count()));
+        TimerRep.start();
+    }
+    showModal();
+}
+
+void TFRep::awardSequence() {
+    setEnabled(false);
+    TimerRep.stop();
+    Animate1->show();
+    shell_.PlaySound(QStringLiteral("virvel"));
+    shell_.WaitSeconds(3);
+    Animate1->start();
+    shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
+    shell_.WaitSeconds(6);
+    countLine();
+    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
+    QLabel* lines[] = {Label1, Label2, Label3};
+    for (int i = 0; i < 3; ++i) {
+        lines[i]->setText(common::entryLine(entry, i));
+        lines[i]->show();
+    }
+    shell_.WaitSeconds(2);
+    setEnabled(true);
+    setFocus();
+}
+
+void TFRep::ladderClicked() {
+    if (moving() || !isEnabled()) {
+        return;
+    }
+    letDown_ = false;
+    if (Animate1->frame() == 0 && !award_) {
+        for (QLabel* l : {Label1, Label2, Label3}) {
+            l->hide();
+        }
+        letDown_ = true;
+        Animate1->start();
+        shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
+    } else {
+        leave();
+    }
+}
+
+void TFRep::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (!isEnabled() || moving() || event->isAutoRepeat()) {
+        return;
+    }
+    setEnabled(false);
+    if (letDown_ && event->key() == Qt::Key_Up) {
+        climb();
+    } else {
+        letDown_ = false;
+        leave();
+    }
+}
+
+void TFRep::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (!isEnabled() || moving()) {
+        return;
+    }
+    setEnabled(false);
+    letDown_ = false;
+    leave();
+}
+
+bool TFRep::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The floor, the roof and the labels: a way out while the ladder unrolls.
+        if (moving()) {
+            leave();
+        }
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TFRep::climb() {
+    GameState& state = shell_.state();
+    setCount(ladderCountAfterClimb(count()));
+    state.ExitDirection = QStringLiteral("up");
+    Animate1->setFrameWidth(-110);
+    Animate1->setFrame(0);
+    Animate1->start();
+    shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
+    const QStringList used = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
+    Label1->setGeometry(0, 410, 640, 40);
+    QFont f = Label1->font();
+    f.setPixelSize(22);
+    Label1->setFont(f);
+    kit::setColour(Label1, Qt::red);
+    Label1->setText(common::entryLine(used, 0));
+    Label1->show();
+    shell_.WaitSeconds(4);
+    kit::setColour(Label4, Qt::red);
+    countLine();
+    QPointer<QWidget> room = state.CurrentScreen;
+    if (room && room != shell_.FMain) {
+        room->move(room->x(), -1000);
+    }
+    shell_.WaitSeconds(4);
+    // The room closes while this screen is still in view, so its slide stands still.
+    climbing_ = true;
+    close();
+    if (room && room != shell_.FMain && room != this) {
+        room->close();
+    }
+    climbing_ = false;
+}
+
+void TFRep::leave() {
+    if (!letDown_ && !award_) {
+        const QStringList used = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
+        const QFont big = shell_.FMain != nullptr ? shell_.FMain->BFont18 : kit::face(QStringLiteral("Comic Sans MS"), 24, true);
+        int top = 368;
+        for (QLabel* l : {Label1, Label2}) {
+            l->setGeometry(0, top, 640, 42);
+            l->setFont(big);
+            kit::setColour(l, Qt::red);
+            top += 42;
+        }
+        Label1->setText(common::entryLine(used, 1));
+        Label2->setText(common::entryLine(used, 2));
+        if (count() > 0) {
+            Label1->show();
+            shell_.PlaySoundIfOn(QStringLiteral("mysko2"));
+        } else {
+            Label1->hide();
+        }
+        Label2->show();
+        Label3->hide();
+        shell_.WaitSeconds(2);
+    }
+    close();
+}
+
+void TFRep::FormClose() { TimerRep.stop(); }
+
+} // namespace game
