@@ -2,12 +2,14 @@
 
 #include "game_state.h"
 #include "main_form.h"
+#include "platform/display.h"
 #include "platform/single_instance.h"
+#include "platform/virtual_screen.h"
+#include "shell.h"
 #include "startup.h"
 #include "text_store.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace game {
 
@@ -21,30 +23,41 @@ int runGame(int argc, char** argv) {
     if (guard.claim() == platform::SingleInstanceGuard::Role::Second) {
         return 0;
     }
-    QObject::connect(&guard, &platform::SingleInstanceGuard::activationRequested, [] {
-        QWidget* front = QApplication::activeModalWidget();
-        if (front == nullptr) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->objectName() == QLatin1String("FMain")) {
-                    front = w;
-                }
-            }
-        }
-        platform::SingleInstanceGuard::bringToFront(front);
-    });
 
     GameState state;
     if (!runStartupChecks(state, QCoreApplication::applicationDirPath(), realStartupServices())) {
         return 0;
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    finishStartupBasics(state, screen != nullptr ? screen->depth() : 24);
+    finishStartupBasics(state, platform::colourDepth());
+
+    platform::VirtualScreen screen;
+    screen.setWindowTitle(QStringLiteral("Ravodive Razerur"));
+    QObject::connect(
+        &guard, &platform::SingleInstanceGuard::activationRequested, &screen, [&screen] {
+            QWidget* front = QApplication::activeModalWidget();
+            platform::SingleInstanceGuard::bringToFront(front != nullptr ? front : &screen);
+        });
 
     TFUsual texts(state);
-    TFMain main(state, texts);
+    Shell shell(state, texts, screen);
+    // The rest of start-up: the five fonts and the pictures of the raised buttons.
+    shell.finishStartup();
+
+    TFMain main(shell);
     texts.LoadTextStore();
-    main.showFullScreen();
-    return QApplication::exec();
+    // A request to close the window from outside is the game's own End.
+    QObject::connect(&screen, &platform::VirtualScreen::closeRequested, &shell, [&shell, &state] {
+        if (state.ClockRunning) {
+            shell.runCommand(GlobalCommand::End);
+        } else {
+            shell.terminate();
+        }
+    });
+    screen.showOnWholeScreen();
+    main.requestActivation();
+    const int code = QApplication::exec();
+    shell.media().ReleaseAllFonts();
+    return code;
 }
 
 } // namespace game

@@ -1,13 +1,51 @@
 #include "main_form.h"
 
 #include "game_state.h"
+#include "logo_screen.h"
+#include "panels.h"
+#include "platform/form.h"
+#include "platform/random.h"
+#include "platform/virtual_screen.h"
+#include "room_table.h"
+#include "shell.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace game {
 
-TFMain::TFMain(GameState& state, TFUsual& texts, QWidget* parent)
-    : QWidget(parent), state_(state), texts_(texts) {
+namespace {
+
+QFont comic(int pixels) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+QFont dom(int pixels) {
+    QFont f(QStringLiteral("DomCasual BT"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Clears a flag when the scope ends, however it ends.
+struct Flag {
+    explicit Flag(bool& f) : flag(f) { flag = true; }
+    ~Flag() { flag = false; }
+    Flag(const Flag&) = delete;
+    Flag& operator=(const Flag&) = delete;
+    bool& flag;
+};
+
+} // namespace
+
+TFMain::TFMain(Shell& shell, QWidget* parent)
+    : QWidget(parent != nullptr ? parent : shell.screen().stage()), shell_(shell),
+      BFont9(comic(12)), BFont10(comic(13)), BFont12(comic(16)), BFont13(comic(17)),
+      BFont14(comic(19)), BFont15(comic(20)), BFont16(comic(21)), BFont17(comic(23)),
+      BFont18(comic(24)), DomFont14(dom(19)), DomFont22(dom(29)), DomFont24(dom(32)) {
     setWindowTitle(QStringLiteral("Ravodive Razerur"));
     setObjectName(QStringLiteral("FMain"));
     QPalette black = palette();
@@ -15,9 +53,161 @@ TFMain::TFMain(GameState& state, TFUsual& texts, QWidget* parent)
     setPalette(black);
     setAutoFillBackground(true);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    shell_.FMain = this;
+    fitToScreen();
+    lower();
+    show();
+
+    platform::VirtualScreen& screen = shell_.screen();
+    connect(&screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
+    connect(&screen, &platform::VirtualScreen::formClosedSignal, this,
+            [this](platform::Form*, bool) { requestActivation(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive) {
+                    requestActivation();
+                } else if (s == Qt::ApplicationInactive) {
+                    tabbad();
+                }
+            });
+
     // Creating the main form starts a new journey.
-    state_.resetJourney();
-    state_.CurrentScreen = this;
+    platform::Random::randomize();
+    state().resetJourney();
+    state().CurrentScreen = this;
+}
+
+TFMain::~TFMain() {
+    if (shell_.FMain == this) {
+        shell_.FMain = nullptr;
+    }
+}
+
+GameState& TFMain::state() {
+    return shell_.state();
+}
+
+TFUsual& TFMain::texts() {
+    return shell_.texts();
+}
+
+void TFMain::fitToScreen() {
+    setGeometry(QRect(QPoint(0, 0), shell_.screen().logicalSize()));
+}
+
+bool TFMain::inFront() const {
+    return shell_.screen().openForms().isEmpty();
+}
+
+void TFMain::requestActivation() {
+    if (activating_ || activationQueued_) {
+        return;
+    }
+    activationQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            activationQueued_ = false;
+            if (!activating_ && inFront()) {
+                FormActivate();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TFMain::tabbad() {
+    state().ExitDirection = QStringLiteral("none");
+}
+
+void TFMain::FormActivate() {
+    Flag running(activating_);
+    GameState& s = state();
+    ScreenOpeners& openers = shell_.openers();
+    if (s.RoomNumber > 0) {
+        shell_.FRumsNr->raise();
+        if (s.CurrentScreen && s.CurrentScreen->isVisible()) {
+            s.CurrentScreen->setFocus();
+        }
+    }
+    if (s.ExitDirection == QLatin1String("none")) {
+        return;
+    }
+    if (s.RoomNumber == -1) {
+        showLogo();
+        if (openers.startScreen) {
+            openers.startScreen();
+        }
+    }
+    if (s.RoomNumber == 0 && openers.intro) {
+        openers.intro();
+    }
+    if (s.RoomNumber <= 0) {
+        return;
+    }
+    if (s.ExitDirection == QLatin1String("down")) {
+        s.CorridorNext = false;
+    }
+    if (s.CorridorNext && s.ExitDirection != QLatin1String("left")) {
+        korridorer();
+        return;
+    }
+    if (s.SubChoice == 0 && openers.results) {
+        openers.results();
+    }
+    rummen();
+}
+
+void TFMain::rummen() {
+    GameState& s = state();
+    // The hourglass of the last room gives the clock back before the panels are placed.
+    shell_.StopHourglass();
+    shell_.placePanels();
+    s.LettersAllowed = true;
+    shell_.FRumsNr->setCaption(roomCaption(s.languageCode(), s.RoomNumber));
+    if (const std::optional<RoomEntry> entry = roomFor(s.RoomNumber, s.SubChoice)) {
+        const auto& rooms = shell_.openers().rooms;
+        const auto opener = rooms.find(entry->kind);
+        if (opener != rooms.end() && opener->second) {
+            opener->second(*entry);
+            if (entry->corridorAfter) {
+                s.CorridorNext = true;
+            }
+        }
+    }
+    s.SubChoice = 0;
+}
+
+void TFMain::korridorer() {
+    const QString key = corridorKeyFor(state().RoomNumber);
+    if (!key.isEmpty() && shell_.openers().corridor) {
+        shell_.openers().corridor(key);
+    }
+}
+
+void TFMain::showLogo() {
+    auto* logo = new TFVlogo(shell_);
+    logo->run();
+}
+
+void TFMain::mousePressEvent(QMouseEvent* event) {
+    // FormMouseDown does nothing; the click is the release.
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TFMain::mouseReleaseEvent(QMouseEvent* event) {
+    if (pressed_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        // A click on the bare main form closes it, which ends the program.
+        shell_.terminate();
+    }
+    pressed_ = false;
+}
+
+void TFMain::keyPressEvent(QKeyEvent* event) {
+    if (!shell_.HandleGlobalKey(*event)) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace game

@@ -1,24 +1,65 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+
+namespace platform {
+class Form;
+}
 
 namespace game {
 
 struct GameState;
+class Shell;
 class TFUsual;
 
-// The main form: the black full-screen window behind every play screen, and the dispatcher.
+// The main form: the black screen behind every play screen, and the dispatcher that opens the
+// next screen whenever the one in front has closed.
 class TFMain : public QWidget {
     Q_OBJECT
 public:
-    TFMain(GameState& state, TFUsual& texts, QWidget* parent = nullptr);
+    explicit TFMain(Shell& shell, QWidget* parent = nullptr);
+    ~TFMain() override;
 
-    GameState& state() { return state_; }
-    TFUsual& texts() { return texts_; }
+    Shell& shell() { return shell_; }
+    GameState& state();
+    TFUsual& texts();
+
+    // The activation flow: reads how the last screen was left and opens the next one.
+    void FormActivate();
+    // Opens the room of RoomNumber, with the panels placed around it.
+    void rummen();
+    // Opens the corridor of RoomNumber.
+    void korridorer();
+    // The program lost the focus.
+    void tabbad();
+    // The logo with its movie.
+    void showLogo();
+
+    // Asks for the activation flow to run once the event in progress is over, when no screen
+    // is in front of the main form any more.
+    void requestActivation();
+    bool inFront() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    GameState& state_;
-    TFUsual& texts_;
+    void fitToScreen();
+
+    Shell& shell_;
+
+public:
+    // Font sizes the screens copy (pixel heights).
+    QFont BFont9, BFont10, BFont12, BFont13, BFont14, BFont15, BFont16, BFont17, BFont18;
+    QFont DomFont14, DomFont22, DomFont24;
+
+private:
+    bool activating_ = false;
+    bool activationQueued_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace game

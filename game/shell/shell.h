@@ -1,0 +1,124 @@
+#pragma once
+
+#include "media.h"
+#include "screen_openers.h"
+#include "shell_rules.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+class VirtualScreen;
+}
+
+namespace game {
+
+struct GameState;
+class TFUsual;
+class TFMain;
+class TFClock;
+class TFRumsNr;
+class TFButt;
+class TFButts;
+
+// The shell's services, handed to every screen: the game state, the texts, the media, the
+// panels around the play area, the global keys, the waits, printing and the slide.
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen);
+    ~Shell() override;
+
+    GameState& state() { return state_; }
+    TFUsual& texts() { return texts_; }
+    Media& media() { return media_; }
+    ScreenOpeners& openers() { return openers_; }
+    platform::VirtualScreen& screen() { return screen_; }
+
+    TFClock* FClock = nullptr;
+    TFRumsNr* FRumsNr = nullptr;
+    TFButt* FButt = nullptr;
+    TFButts* FButts = nullptr;
+    TFMain* FMain = nullptr; // set by the main form when it is created
+
+    // The steps of start-up that need the resources: the five fonts and the raised-button
+    // pictures; then the panels take their pictures and captions.
+    void finishStartup();
+    // The panels' pictures and captions (again after a change of language).
+    void preparePanels();
+
+    // Shortcuts to the media.
+    void PlaySound(const QString& name, bool loop = false) { media_.PlaySound(name, loop); }
+    void PlaySoundIfOn(const QString& name) { media_.PlaySoundIfOn(name); }
+
+    // Every screen's key-down handler passes its keys here first. True when the key was a
+    // command of the shell.
+    bool HandleGlobalKey(int key, unsigned shift);
+    bool HandleGlobalKey(const QKeyEvent& event);
+    // Runs a command of the keys or of the button panel.
+    void runCommand(GlobalCommand command, bool fromPanel = false);
+
+    // The form being left and the panels travel off the screen together, each step painted.
+    void SlideOut(QWidget* form, const QString& direction);
+    // Frame times (ms) of the last slide, for the benchmark.
+    const std::vector<double>& lastSlideFrameTimes() const { return slideFrames_; }
+
+    void StartClock();
+    void StartHourglass();
+    void StopHourglass();
+    bool hourglassRunning() const;
+    int hourglassStep() const { return hourglassStep_; }
+
+    // The panels around the play area: placed, shown and raised (the clock is started on the
+    // first room).
+    void placePanels();
+    void OpenPanel();
+    void ClosePanel();
+    // The panel button and F12.
+    void togglePanel();
+    bool panelOpen() const;
+
+    void PrintScreen();
+
+    void WaitSeconds(double seconds);
+    void BusyWaitSeconds(double seconds);
+    void WaitMilliseconds(int milliseconds);
+
+    // The screen in front gets the focus back when it is visible.
+    void focusCurrentScreen();
+    bool corridorInFront() const;
+
+    // The about screens (1 from the clock, 2 from the room-number panel).
+    void showAbout(int which);
+
+    // What ends the program (the test key's quit and a click on the main form).
+    void setTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
+    void terminate();
+
+    // One second of the clock and one step of the hourglass (run by their timers).
+    void clockTick();
+    void hourglassTick();
+
+private:
+    void bigModeBoxClicked(bool ticked);
+    void panelCommand(int number);
+
+    GameState& state_;
+    TFUsual& texts_;
+    platform::VirtualScreen& screen_;
+    Media media_;
+    ScreenOpeners openers_;
+    int hourglassStep_ = 0;
+    bool panelsPrepared_ = false;
+    QString lastReminder_;
+    std::vector<double> slideFrames_;
+    std::function<void()> terminate_;
+};
+
+} // namespace game

@@ -1,0 +1,116 @@
+#include "form.h"
+
+#include "virtual_screen.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPalette>
+
+namespace platform {
+
+Form::Form(QWidget* parent, Placement placement)
+    : QWidget(parent != nullptr ? parent : defaultFormParent()), placement_(placement) {
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    PBack = new QWidget(this);
+    PBack->setObjectName(QStringLiteral("PBack"));
+    PBack->setFixedSize(640, 480);
+    hide();
+    if (VirtualScreen* screen = VirtualScreen::current()) {
+        connect(screen, &VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
+    }
+    fitToScreen();
+}
+
+Form::~Form() {
+    if (open_) {
+        open_ = false;
+        if (VirtualScreen* screen = VirtualScreen::current()) {
+            screen->formClosed(this, false);
+        }
+    }
+    if (modalLoop_ != nullptr) {
+        modalLoop_->quit();
+    }
+}
+
+QPoint Form::playAreaOrigin() {
+    const VirtualScreen* screen = VirtualScreen::current();
+    const QSize size = screen != nullptr ? screen->logicalSize() : VirtualScreen::kNormalSize;
+    return {size.width() / 2 - 320, size.height() / 2 - 240};
+}
+
+void Form::fitToScreen() {
+    const VirtualScreen* screen = VirtualScreen::current();
+    const QSize size = screen != nullptr ? screen->logicalSize() : VirtualScreen::kNormalSize;
+    if (placement_ == Placement::Maximised) {
+        setGeometry(0, 0, size.width(), size.height());
+        PBack->move(size.width() / 2 - 320, size.height() / 2 - 240);
+    } else {
+        setGeometry(size.width() / 2 - 320, size.height() / 2 - 240, 640, 480);
+        PBack->move(0, 0);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (placement_ == Placement::Maximised) {
+        PBack->move(width() / 2 - 320, height() / 2 - 240);
+    }
+}
+
+void Form::showForm() {
+    closing_ = false;
+    show();
+    raise();
+    open_ = true;
+    if (VirtualScreen* screen = VirtualScreen::current()) {
+        screen->formOpened(this);
+    }
+    setFocus();
+}
+
+void Form::showModal() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Form> self(this);
+    showForm();
+    if (open_) {
+        loop.exec();
+    }
+    if (self) {
+        modalLoop_ = nullptr;
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    event->accept();
+    const bool wasOpen = open_;
+    const bool wasModal = modalLoop_ != nullptr;
+    open_ = false;
+    hide();
+    emit formClosed();
+    if (modalLoop_ != nullptr) {
+        modalLoop_->quit();
+        modalLoop_ = nullptr;
+    }
+    if (wasOpen) {
+        if (VirtualScreen* screen = VirtualScreen::current()) {
+            screen->formClosed(this, wasModal);
+        }
+    }
+    if (freeOnClose_) {
+        deleteLater();
+    }
+}
+
+} // namespace platform

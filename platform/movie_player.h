@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QMediaPlayer;
+class QAudioOutput;
+class QVideoSink;
+class QVideoFrame;
+
+namespace platform {
+
+// A panel that paints the frames of a movie, so the movie scales with the virtual screen.
+class MoviePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit MoviePanel(QWidget* parent = nullptr);
+    void setFrame(const QImage& frame);
+    void clear();
+    const QImage& frame() const { return frame_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage frame_;
+};
+
+// Plays a movie file (AVI: Motion JPEG and PCM sound, through GStreamer) into a panel, reports
+// its end, can be stopped.
+class MoviePlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit MoviePlayer(QObject* parent = nullptr);
+    ~MoviePlayer() override;
+
+    void setPanel(MoviePanel* panel);
+    // Opens the file; false (with `error`) when it does not exist or cannot be decoded.
+    bool open(const QString& fileName, QString* error = nullptr);
+    void play();
+    void stop();
+    bool isPlaying() const;
+    QString fileName() const { return fileName_; }
+    void setMuted(bool muted);
+
+signals:
+    void ended();
+    void failed(const QString& error);
+
+private:
+    void onFrame(const QVideoFrame& frame);
+
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    QVideoSink* sink_ = nullptr;
+    QPointer<MoviePanel> panel_;
+    QString fileName_;
+    bool started_ = false;
+};
+
+} // namespace platform

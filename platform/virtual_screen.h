@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+
+class QGraphicsProxyWidget;
+
+namespace platform {
+
+class Form;
+
+// The one full-screen window. Inside it a virtual screen of logical pixels (1024 x 768, or
+// 640 x 480 in big mode) is scaled to fit the display and letterboxed in black. The scaling is
+// applied to the painter, so text and lines are drawn at the display's own resolution.
+class VirtualScreen : public QGraphicsView {
+    Q_OBJECT
+public:
+    static constexpr QSize kNormalSize{1024, 768};
+    static constexpr QSize kBigSize{640, 480};
+
+    explicit VirtualScreen(QWidget* parent = nullptr);
+    ~VirtualScreen() override;
+
+    // Full screen on the primary display (also without a window manager to ask).
+    void showOnWholeScreen();
+
+    // The virtual screen of this run, or none (tests that build forms on their own).
+    static VirtualScreen* current();
+
+    // The widget that holds every form; its size is the logical screen.
+    QWidget* stage() const { return stage_; }
+    QSize logicalSize() const { return logicalSize_; }
+    int screenWidth() const { return logicalSize_.width(); }
+    int screenHeight() const { return logicalSize_.height(); }
+    bool bigMode() const { return logicalSize_ == kBigSize; }
+    void setLogicalSize(QSize size);
+    // Display pixels per logical pixel.
+    double scale() const { return scale_; }
+
+    // Widgets that stay above every play form (the clock and the panels).
+    void addOverlay(QWidget* widget);
+    // Restores the order: play forms, then overlays, then forms that stay on top.
+    void raiseOverlays();
+
+    // Paints the whole screen now, without going through the event loop (a slide shows every step).
+    void paintNow();
+
+    // Forms that are open (shown and not yet closed), oldest first.
+    QList<Form*> openForms() const;
+
+    // Called by Form.
+    void formOpened(Form* form);
+    void formClosed(Form* form, bool wasModal);
+
+signals:
+    void logicalSizeChanged(QSize size);
+    // A form closed; `wasModal` tells whether a modal loop waited for it.
+    void formClosedSignal(platform::Form* form, bool wasModal);
+    // The user asked the window to close (window manager, Alt+F4 outside the game's keys).
+    void closeRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void refit();
+
+    QWidget* stage_ = nullptr;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    QSize logicalSize_ = kNormalSize;
+    double scale_ = 1.0;
+    QList<QPointer<QWidget>> overlays_;
+    QList<QPointer<Form>> open_;
+};
+
+// Where forms live: the stage of the current virtual screen, or none.
+QWidget* defaultFormParent();
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/movie_player.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Movies in the form the game ships (AVI with Motion JPEG video and PCM sound) play into their
+// panel and report their end; a damaged file is refused.
+class MoviePlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aMoviePlaysIntoItsPanelToTheEnd() {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty()) {
+            QSKIP("needs ffmpeg to make the movie");
+        }
+        QTemporaryDir dir;
+        const QString movie = dir.filePath(QStringLiteral("clip.avi"));
+        const int made = QProcess::execute(
+            ffmpeg,
+            {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+             QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("color=c=red:size=64x48:rate=10"), QStringLiteral("-t"),
+             QStringLiteral("0.6"), QStringLiteral("-c:v"), QStringLiteral("mjpeg"), movie});
+        QCOMPARE(made, 0);
+
+        platform::MoviePanel panel;
+        panel.resize(64, 48);
+        platform::MoviePlayer player;
+        player.setPanel(&panel);
+        QString error;
+        QVERIFY2(player.open(movie, &error), qPrintable(error));
+        QSignalSpy ended(&player, &platform::MoviePlayer::ended);
+        player.play();
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!panel.frame().isNull());
+        const QColor c = panel.frame().pixelColor(32, 24);
+        QVERIFY(c.red() > 200 && c.green() < 60);
+        player.stop();
+        QVERIFY(panel.frame().isNull());
+    }
+
+    void aMissingOrDamagedMovieIsRefused() {
+        platform::MoviePlayer player;
+        QString error;
+        QVERIFY(!player.open(QStringLiteral("/nonexistent/vlogo.avi"), &error));
+        QVERIFY(!error.isEmpty());
+        QTemporaryDir dir;
+        QFile damaged(dir.filePath(QStringLiteral("bad.avi")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("RIFF....AVI LIST garbage garbage garbage");
+        damaged.close();
+        error.clear();
+        QVERIFY(!player.open(damaged.fileName(), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_MAIN(MoviePlayerTest)
+#include "test_movie_player.moc"
