@@ -1,0 +1,62 @@
+#include "room_protocol_rules.h"
+
+#include "platform/virtual_keys.h"
+
+namespace game {
+
+bool answerBoxKeepsChar(QChar c, bool lettersAllowed) {
+    if (c == u'\r') {
+        return false;
+    }
+    if (lettersAllowed || c == u'\b') {
+        return true;
+    }
+    return c != u',' && c != u'-' && c != u'.' && c <= u'9';
+}
+
+bool answerBoxKeyJudges(int virtualKey, const QString& boxText, bool roomFinished) {
+    return virtualKey == platform::vk::Return && !boxText.isEmpty() && !roomFinished;
+}
+
+bool equalsTestAnswerAsTyped(const QString& answer, const QString& testAnswer) {
+    return !testAnswer.isEmpty() && answer == testAnswer;
+}
+
+bool equalsTestAnswerUpperCased(const QString& answer, const QString& testAnswer) {
+    return !testAnswer.isEmpty() && answer.toUpper() == testAnswer;
+}
+
+bool firstLetterEqualsTestAnswer(const QString& answer, const QString& testAnswer) {
+    return !testAnswer.isEmpty() && !answer.isEmpty() &&
+           QString(answer.front()).toUpper() == testAnswer;
+}
+
+bool keyAllowsLetters(int virtualKey, const QString& testAnswer, bool testMode) {
+    return testMode && !testAnswer.isEmpty() &&
+           virtualKey == static_cast<int>(testAnswer.front().toUpper().unicode());
+}
+
+QString standardOutcome(int rightAnswers, int taskCount) {
+    if (rightAnswers >= taskCount) {
+        return QStringLiteral("up");
+    }
+    if (rightAnswers == taskCount - 1) {
+        return QStringLiteral("left");
+    }
+    return QStringLiteral("down");
+}
+
+void RoomTally::start(int tasks) {
+    taskCount = tasks;
+    rightAnswers = 0;
+    finished = false;
+    exitDirection = QStringLiteral("down");
+}
+
+QString RoomTally::leave() {
+    finished = true;
+    exitDirection = standardOutcome(rightAnswers, taskCount);
+    return exitDirection;
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+// The rules every room keeps that need no widget: which characters an answer box takes, when a
+// key judges the answer, how a typed answer is compared with TestAnswer, and how the count of
+// right answers becomes the room's exit direction.
+
+#include <QChar>
+#include <QString>
+
+namespace game {
+
+// Whether the answer box keeps a typed character (its key-press filter). Enter is always
+// swallowed. While letters are not allowed, ',', '-', '.' and every character above '9' are
+// swallowed too; Backspace, digits, the blank, '!'..'+' and '/' pass.
+bool answerBoxKeepsChar(QChar c, bool lettersAllowed);
+
+// Whether a key pressed in the answer box (after the global keys have seen it) judges the
+// answer: Enter, with something in the box, while the room is not finished.
+bool answerBoxKeyJudges(int virtualKey, const QString& boxText, bool roomFinished);
+
+// The three ways a room compares a typed answer with TestAnswer. An empty TestAnswer matches
+// nothing.
+bool equalsTestAnswerAsTyped(const QString& answer, const QString& testAnswer);
+bool equalsTestAnswerUpperCased(const QString& answer, const QString& testAnswer);
+// The answer's first character, upper-cased, as a one-letter text against the whole of
+// TestAnswer: only the one-letter value of test mode can match.
+bool firstLetterEqualsTestAnswer(const QString& answer, const QString& testAnswer);
+
+// In test mode the key of TestAnswer's first letter lets letters into the answer boxes, so that
+// TestAnswer can be typed where digits only are taken.
+bool keyAllowsLetters(int virtualKey, const QString& testAnswer, bool testMode);
+
+// The standard outcome: all tasks right "up", one short "left", otherwise "down".
+QString standardOutcome(int rightAnswers, int taskCount);
+
+// The protocol's own items of the running room: the finished flag, the right answers so far,
+// the number of tasks and the exit direction (the room starts as failed).
+struct RoomTally {
+    int taskCount = 0;
+    int rightAnswers = 0;
+    bool finished = false;
+    QString exitDirection = QStringLiteral("down");
+
+    void start(int tasks);
+    void countRight() { ++rightAnswers; }
+    // Sets the finished flag and the exit direction by the standard outcome; returns it.
+    QString leave();
+};
+
+} // namespace game
