@@ -76,10 +76,9 @@ AnswerField::AnswerField(int row, QWidget* parent) : QLineEdit(parent), row_(row
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setFont(face("DomCasual BT", 27, true));
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::black);
-    p.setColor(QPalette::Text, QColor(192, 192, 192));
-    setPalette(p);
+    // Black with silver letters, framed in gold so the field reads as a slot in the tablet.
+    setStyleSheet(QStringLiteral("QLineEdit { background: black; color: rgb(192,192,192);"
+                                 " border: 2px solid rgb(233,165,22); border-radius: 5px; }"));
     hide();
 }
 
