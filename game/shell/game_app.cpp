@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_screen.h"
+#include "rooms/rooms.h"
 #include "shell.h"
 #include "startup.h"
 #include "text_store.h"
@@ -41,6 +42,7 @@ int runGame(int argc, char** argv) {
 
     TFUsual texts(state);
     Shell shell(state, texts, screen);
+    registerRooms(shell);
     // The rest of start-up: the five fonts and the pictures of the raised buttons.
     shell.finishStartup();
 

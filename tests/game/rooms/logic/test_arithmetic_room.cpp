@@ -1,0 +1,207 @@
+// The arithmetic room as a pupil plays it: reading the problems on the screen, typing answers,
+// and how the room ends.
+#include "platform/timing.h"
+#include "rooms/logic/arithmetic/arithmetic_room.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace game;
+using testsupport::ShellFixture;
+
+namespace {
+
+// The answer of a shown problem, worked out from its text alone.
+QString solve(const QString& shown) {
+    static const QRegularExpression binary(
+        QStringLiteral(R"(^\s*(-?\d+)\s*(\+|-|x|\x{2022}|/|:)\s*(-?\d+)\s*[=^]\s*$)"));
+    const QRegularExpressionMatch m = binary.match(shown);
+    if (!m.hasMatch()) {
+        return QStringLiteral("?");
+    }
+    const long long a = m.captured(1).toLongLong();
+    const long long b = m.captured(3).toLongLong();
+    const QString op = m.captured(2);
+    if (op == QLatin1String("+")) {
+        return QString::number(a + b);
+    }
+    if (op == QLatin1String("-")) {
+        return QString::number(a - b);
+    }
+    if (op == QLatin1String("/") || op == QLatin1String(":")) {
+        return QString::number(a / b);
+    }
+    return QString::number(a * b);
+}
+
+struct RoomDriver {
+    ShellFixture& f;
+    QPointer<TFHead> room;
+
+    RoomDriver(ShellFixture& fixture, const QString& key, std::vector<int> numbers) : f(fixture) {
+        registerArithmeticRoom(*f.shell);
+        f.shell->openers().rules = [this](const QString& roomKey, int) {
+            f.state.RoomTitle = QStringLiteral("Title of ") + roomKey;
+        };
+        f.state.RoomNumber = 7;
+        room = TFHead::open(*f.shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
+    }
+
+    QLineEdit* field() {
+        for (auto* edit : room->Edits) {
+            if (edit->isVisible()) {
+                return edit;
+            }
+        }
+        return nullptr;
+    }
+    int visibleRow() {
+        for (std::size_t i = 0; i < room->Edits.size(); ++i) {
+            if (room->Edits[i]->isVisible()) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+        return 0;
+    }
+    void answer(const QString& text) {
+        QLineEdit* edit = field();
+        QVERIFY(edit != nullptr);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QString rightAnswerOf(int row) { return solve(room->ProblemLabels[static_cast<std::size_t>(row - 1)]->text()); }
+    bool closed() { return room.isNull() || !room->isOpen(); }
+};
+
+} // namespace
+
+class TestArithmeticRoom : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roomShowsTitleProblemsAndBackground();
+    void retryRoomEndsOnlyWhenAllAreRight();
+    void singlePassNineRightGivesLeft();
+    void singlePassTenWrongGivesDown();
+    void hourglassFailsTheRoomAfter84Seconds();
+    void multiplicationDotInSwedish();
+    void debugButton();
+};
+
+void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
+    ShellFixture f;
+    f.writePicture(f.inRoot(QStringLiteral("pic/zor402.bmp")), QColor(230, 200, 150), "BMP", {640, 480});
+    RoomDriver d(f, QStringLiteral("RTadd"), {12, 12, 1, 0});
+    QCOMPARE(f.state.RoomKey, QStringLiteral("RTadd"));
+    QCOMPARE(d.room->LRumsNamn->text(), QStringLiteral("Title of RTadd"));
+    QCOMPARE(f.state.CurrentScreen.data(), d.room.data());
+    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QVERIFY(!d.room->Image1->pixmap().isNull());
+    for (int row = 1; row <= 10; ++row) {
+        QVERIFY2(d.rightAnswerOf(row) != QLatin1String("?"),
+                 qPrintable(d.room->ProblemLabels[static_cast<std::size_t>(row - 1)]->text()));
+    }
+    QCOMPARE(d.visibleRow(), 1);
+    QVERIFY(!d.room->MEjRetta->isVisible());
+    QVERIFY(!d.room->BFinal->isVisible());
+}
+
+void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
+    ShellFixture f;
+    RoomDriver d(f, QStringLiteral("RTsub"), {12, 12, 1, 0});
+    // A wrong answer in row 1 marks it red and moves on; the room goes on.
+    const QString right1 = d.rightAnswerOf(1);
+    d.answer(right1 + QStringLiteral("9"));
+    QCOMPARE(d.visibleRow(), 2);
+    QVERIFY(d.room->MarkLabels[0]->isVisible());
+    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (int row = 2; row <= 10; ++row) {
+        d.answer(d.rightAnswerOf(row));
+        QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(QPalette::WindowText),
+                 QColor(0, 128, 0));
+        QVERIFY(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->text().endsWith(QLatin1Char('R')));
+    }
+    // Nine right: the retry room does not end; the field of row 1 is back.
+    QVERIFY(!d.closed());
+    QCOMPARE(d.visibleRow(), 1);
+    QCOMPARE(d.field()->text(), right1 + QStringLiteral("9"));
+    d.field()->clear();
+    d.answer(right1);
+    QTRY_VERIFY(d.closed());
+    QCOMPARE(f.state.ExitDirection, QStringLiteral("up"));
+}
+
+void TestArithmeticRoom::singlePassNineRightGivesLeft() {
+    ShellFixture f;
+    RoomDriver d(f, QStringLiteral("RTadd"), {200, 100, 0, 0});
+    QVERIFY(d.room->MEjRetta->isVisible());
+    for (int row = 1; row <= 10; ++row) {
+        d.answer(row == 4 ? QStringLiteral("0") : d.rightAnswerOf(row));
+    }
+    QTRY_VERIFY(d.closed());
+    QCOMPARE(f.state.ExitDirection, QStringLiteral("left"));
+}
+
+void TestArithmeticRoom::singlePassTenWrongGivesDown() {
+    ShellFixture f;
+    RoomDriver d(f, QStringLiteral("RTmult"), {25, 10, 0, 0});
+    // An empty field does not move on in a single-pass room.
+    QTest::keyClick(d.field(), Qt::Key_Return);
+    QCOMPARE(d.visibleRow(), 1);
+    for (int row = 1; row <= 10; ++row) {
+        d.answer(QStringLiteral("1"));
+    }
+    QTRY_VERIFY(d.closed());
+    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+}
+
+void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
+    ShellFixture f;
+    f.withMain();
+    f.state.ClockRunning = true;
+    RoomDriver d(f, QStringLiteral("RTmult"), {11, 11, 1, 1});
+    QCOMPARE(d.room->ProblemLabels[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    const QPoint start = d.room->Image1->pos();
+    QCOMPARE(start, QPoint(90, 50));
+    QVERIFY(f.shell->hourglassRunning());
+    // 84 seconds of game time run in well under a second at this speed.
+    QTRY_VERIFY_WITH_TIMEOUT(d.room->Image1->pos() != start, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(d.closed(), 5000);
+    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QVERIFY(!f.shell->hourglassRunning());
+}
+
+void TestArithmeticRoom::multiplicationDotInSwedish() {
+    ShellFixture f;
+    f.state.Settings.setLanguageCode(QStringLiteral("swe"));
+    RoomDriver d(f, QStringLiteral("RTmult"), {8, 10, 1, 0});
+    for (QLabel* label : d.room->ProblemLabels) {
+        QVERIFY(label->text().contains(QChar(0x2022)));
+        QVERIFY(!label->text().contains(QLatin1Char('x')));
+    }
+    // The pupil answers row 1 right: it shows the answer and "R".
+    const QString right = d.rightAnswerOf(1);
+    d.answer(right);
+    QVERIFY(d.room->MarkLabels[0]->text().startsWith(right));
+    QVERIFY(d.room->MarkLabels[0]->text().endsWith(QStringLiteral(" R")));
+    QVERIFY(d.room->MarkLabels[0]->text().size() >= 6);
+}
+
+void TestArithmeticRoom::debugButton() {
+    ShellFixture f;
+    f.state.Settings.setDebugMode(true);
+    int finals = 0;
+    f.shell->openers().rooms[RoomKind::VictoryFinal] = [&finals](const RoomEntry&) { ++finals; };
+    RoomDriver d(f, QStringLiteral("RTdiv"), {100, 11, 1, 0});
+    QVERIFY(d.room->BFinal->isVisible());
+    QTest::mouseClick(d.room->BFinal, Qt::LeftButton);
+    QCOMPARE(finals, 1);
+}
+
+QTEST_MAIN(TestArithmeticRoom)
+#include "test_arithmetic_room.moc"
