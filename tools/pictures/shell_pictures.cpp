@@ -90,16 +90,10 @@ QImage arithmeticRoom() {
                                         {QPointF(606, 52), 230, colour::torch, 1.1f}};
     torchLitWall(img, torches, 0.5f, 402);
 
-    // Painted frieze along the top, above the lintel.
-    frieze(img, QRect(0, 0, 640, 36), FriezeStyle::Painted, 4021,
-           {QStringLiteral("ankh"), QStringLiteral("eye"), QStringLiteral("reed"),
-            QStringLiteral("water"), QStringLiteral("sun"), QStringLiteral("bird"),
-            QStringLiteral("djed"), QStringLiteral("lotus"), QStringLiteral("feather"),
-            QStringLiteral("star"), QStringLiteral("scarab")});
-
-    // Dark lintel where the room's golden name is written.
+    // Dark lintel along the top, where the room's golden name is written (the title label
+    // stands at the top of the play area, and so do the clock and room-number plates).
     {
-        const QRect lintel(0, 37, 640, 62);
+        const QRect lintel(0, 0, 640, 47);
         QImage dark = img.copy();
         StoneTone lintelTone = shadowStone();
         lintelTone.dark = QColor(66, 44, 28);
@@ -111,12 +105,18 @@ QImage arithmeticRoom() {
             for (int x = 0; x < 640; ++x)
                 setPixel(img, x, y, pixel(dark, x, y));
         shadeRelief(img, blurred(m, 2.0f), 3.0f, &m);
-        goldRule(img, QRectF(0, 98, 640, 3));
-        goldRule(img, QRectF(0, 36, 640, 2));
-        // A golden eye at each end of the lintel watches over the room's name.
-        goldenSign(img, QStringLiteral("eye"), QRectF(78, 46, 44, 44), false, 4027);
-        goldenSign(img, QStringLiteral("eye"), QRectF(518, 46, 44, 44), true, 4028);
+        goldRule(img, QRectF(0, 46, 640, 2));
     }
+
+    // Painted frieze under the lintel, with a golden eye at each end watching over the room.
+    frieze(img, QRect(0, 48, 640, 36), FriezeStyle::Painted, 4021,
+           {QStringLiteral("ankh"), QStringLiteral("eye"), QStringLiteral("reed"),
+            QStringLiteral("water"), QStringLiteral("sun"), QStringLiteral("bird"),
+            QStringLiteral("djed"), QStringLiteral("lotus"), QStringLiteral("feather"),
+            QStringLiteral("star"), QStringLiteral("scarab")});
+    goldRule(img, QRectF(0, 84, 640, 3));
+    goldenSign(img, QStringLiteral("eye"), QRectF(84, 2, 42, 42), false, 4027);
+    goldenSign(img, QStringLiteral("eye"), QRectF(514, 2, 42, 42), true, 4028);
 
     // The limestone tablet with the ten problems.
     const QRectF tablet(14, 106, 612, 310);

@@ -174,7 +174,7 @@ private slots:
         // Arithmetic room: black problems in both columns, the golden title above them.
         QTest::newRow("zor402 left column") << "zor402" << QRect(34, 118, 140, 280) << false;
         QTest::newRow("zor402 right column") << "zor402" << QRect(297, 118, 140, 280) << false;
-        QTest::newRow("zor402 title") << "zor402" << QRect(160, 44, 320, 50) << true;
+        QTest::newRow("zor402 title") << "zor402" << QRect(160, 3, 320, 41) << true;
         // Hourglass rooms write red problems across the whole picture.
         QTest::newRow("zor414") << "zor414" << QRect(0, 0, 460, 380) << true;
         // The clock and room number are written on the plate's dark middle.
