@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace game {
 
@@ -466,7 +467,20 @@ void Shell::PrintScreen() {
         if (target->size() == screen_.logicalSize()) {
             area = QRect(platform::Form::playAreaOrigin(), QSize(640, 480));
         }
+        // The print form: the screen as it will be printed, on white, while the dialog is open.
+        platform::Form clipBoard(nullptr, platform::Form::Placement::Centred);
+        clipBoard.setObjectName(QStringLiteral("FClipBoard"));
+        clipBoard.setFreeOnClose(false);
+        clipBoard.setStaysOnTop(true);
+        QPalette white = clipBoard.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        clipBoard.setPalette(white);
+        auto* picture = new QLabel(clipBoard.PBack);
+        picture->setGeometry(0, 0, 640, 480);
+        picture->setPixmap(target->grab(area));
+        clipBoard.showForm();
         platform::Printing::printWidgetArea(target, area, &screen_);
+        clipBoard.close();
     }
     state_.ExitDirection = QStringLiteral("none");
     focusCurrentScreen();

@@ -133,7 +133,11 @@ private slots:
         f.shell->ClosePanel();
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
-        platform::Printing::installDialog([pdf](QPrinter& printer, QWidget*) {
+        QStringList inFront;
+        platform::Printing::installDialog([pdf, &f, &inFront](QPrinter& printer, QWidget*) {
+            for (platform::Form* form : f.screen.openForms()) {
+                inFront << form->objectName();
+            }
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -148,6 +152,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        // The print form stood in front while the dialog was open, and is gone.
+        QCOMPARE(inFront, (QStringList{"FRoom", "FClipBoard"}));
+        QCOMPARE(f.screen.openForms().size(), 1);
     }
 
     void aCancelledPrintDialogPrintsNothing() {
