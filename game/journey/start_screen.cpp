@@ -86,11 +86,8 @@ TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
 
     connect(&Timer1, &QTimer::timeout, this, &TFStart::Timer1Timer);
     connect(Journey::of(shell_), &Journey::languageChanged, this, [this] {
-        if (tick_ > 3) {
+        if (!LTitel->text().isEmpty()) {
             takeTitles();
-        }
-        if (tick_ > 4) {
-            schoolPanel();
         }
     });
 }
