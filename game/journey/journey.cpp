@@ -1,6 +1,7 @@
 #include "journey.h"
 
 #include "cards.h"
+#include "corridor_screen.h"
 #include "final_screen.h"
 #include "info_screen.h"
 #include "language_dialog.h"
@@ -169,6 +170,7 @@ Journey& installJourneyScreens(Shell& shell) {
     o.ropeLadderScreenVisible = [journey] { return journey->ropeLadderScreenVisible(); };
     o.rooms[RoomKind::VictoryFinal] = [journey](const RoomEntry&) { journey->VictoryFinal(); };
     o.rooms[RoomKind::GameEnd] = [journey](const RoomEntry&) { journey->GameEnd(); };
+    installCorridorScreens(shell);
     return *journey;
 }
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/form.h"
+#include "screen_openers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class DriveBox;
+class FolderList;
+} // namespace platform
+
+namespace game {
+
+class Shell;
+
+// The save and load dialog: saving the pupil's position, fetching it, going back to an earlier
+// room, and the question whether to end the game. Resident; prepared anew for every opening.
+// It reads and writes in the folder its folder list shows, never in the process's current folder.
+class TFFil : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TFFil(Shell& shell);
+
+    // Opens the dialog in a mode and returns when it has closed (error 9 instead when nothing
+    // can be saved or read).
+    void OpenFileDialog(SaveDialogMode mode);
+
+    // The folder the pupil files are written to and read from (ends in '/').
+    QString folder() const { return folder_; }
+    // The drive letter of the messages: "A" for the first removable volume, "C" for any other.
+    QString driveLetter() const;
+    bool saved() const { return saved_; }
+    bool fetched() const { return fetched_; }
+    bool changed() const { return changed_; }
+
+    // Where "drive A:" is mounted (tests give a folder of their own).
+    void setRemovableVolume(std::function<QString()> volume) {
+        removableVolume_ = std::move(volume);
+    }
+
+    // The dialog's controls by their names.
+    QWidget* PSpara = nullptr;
+    QLabel* LRubSpara = nullptr;
+    QLabel* LNamn = nullptr;
+    QLabel* LKod = nullptr;
+    QLabel* Lenhet = nullptr;
+    QLabel* LKat = nullptr;
+    platform::DriveBox* DriveComboBox1 = nullptr;
+    platform::FolderList* DirBox1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLineEdit* ENamn = nullptr;
+    QLineEdit* EKod = nullptr;
+    QPushButton* BSpara = nullptr;
+    QPushButton* BHemta = nullptr;
+    QPushButton* BClose = nullptr;
+    QWidget* PByta = nullptr;
+    QLabel* LRubByta = nullptr;
+    QLabel* LPlan = nullptr;
+    QLineEdit* ERum = nullptr;
+    QPushButton* BByta = nullptr;
+    QPushButton* BSteng = nullptr;
+    QWidget* PAvsluta = nullptr;
+    QLabel* LAv1 = nullptr;
+    QLabel* LAv2 = nullptr;
+    QPushButton* BJa = nullptr;
+    QPushButton* BNej = nullptr;
+    QWidget* PMess = nullptr;
+    QPlainTextEdit* MMess = nullptr;
+    QLineEdit* EMessFing = nullptr;
+    QLineEdit* EKeySensor = nullptr;
+
+    void spara();
+    void hemta();
+    void byta();
+    void ShowFileMessage(const QString& key);
+    void ShowFileError(int number);
+    // A key in the message's focus catcher or a click on it.
+    void dismissMessage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormClose() override;
+
+private:
+    void prepare(SaveDialogMode mode);
+    void showDialog();
+    void setFolder(const QString& folder);
+    void refillNames();
+    void driveChosen(const QString& root);
+    void closeButton();
+    void finishIfDone();
+    bool removableReadable() const;
+    QString removableRoot() const;
+    QString entryLine(const QString& key, int line) const;
+
+    Shell& shell_;
+    SaveDialogMode mode_ = SaveDialogMode::Save;
+    QString folder_;
+    QString rememberedDrive_;
+    bool saved_ = false;
+    bool fetched_ = false;
+    bool changed_ = false;
+    bool endRequested_ = false;
+    bool choosingDrive_ = false;
+    std::function<QString()> removableVolume_;
+};
+
+// Puts the dialog into the shell's table of screens.
+void registerSaveDialog(Shell& shell);
+
+} // namespace game
