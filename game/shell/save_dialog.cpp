@@ -206,7 +206,8 @@ bool TFFil::removableReadable() const {
 
 QString TFFil::driveLetter() const {
     const QString removable = removableRoot();
-    if (!removable.isEmpty() && folder_.startsWith(removable)) {
+    if (!shell_.state().Settings.saveToHardDiskAllowed() ||
+        (!removable.isEmpty() && folder_.startsWith(removable))) {
         return QStringLiteral("A");
     }
     return QStringLiteral("C");
