@@ -8,6 +8,8 @@ const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
         addShellPictures(v);
+        addCorridorPictures(v);
+        addStoryPictures(v);
         return v;
     }();
     return all;
