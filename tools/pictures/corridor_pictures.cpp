@@ -17,8 +17,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 QImage duskScene(QSize size, int horizon, uint32_t seed, int stars = 14) {
     QImage img = canvas(size);
-    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78), stars,
-        seed);
+    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78),
+        stars, seed);
     {
         // Below the horizon the sky's last colour goes on, so no dune ridge shows a gap.
         QPainter p(&img);
@@ -50,8 +50,11 @@ QImage land() {
     pyramid(img, QPointF(350, 150), 46, 196, 6011);
     pyramid(img, QPointF(410, 164), 34, 198, 6012);
     pyramid(img, QPointF(300, 176), 22, 202, 6013, false);
-    for (const auto& [x, y, h] : {std::tuple{150.0, 215.0, 56.0}, {176.0, 240.0, 64.0}, {284.0, 262.0, 48.0},
-                                  {120.0, 272.0, 70.0}, {268.0, 208.0, 40.0}})
+    for (const auto& [x, y, h] : {std::tuple{150.0, 215.0, 56.0},
+                                  {176.0, 240.0, 64.0},
+                                  {284.0, 262.0, 48.0},
+                                  {120.0, 272.0, 70.0},
+                                  {268.0, 208.0, 40.0}})
         palm(img, QPointF(x, y), h, static_cast<uint32_t>(x));
     {
         QPainter p(&img);
@@ -132,7 +135,8 @@ void letterSign(QImage& img, QRectF r, const QString& letter, const QString& lin
     inkText(img, letter, QRectF(r.left(), r.top() + 3, r.width(), r.height() * 0.55),
             pictureFont(Face::Figure, r.height() * 0.46), QColor(20, 14, 8));
     if (!line.isEmpty())
-        inkText(img, line, QRectF(r.left(), r.top() + r.height() * 0.52, r.width(), r.height() * 0.42),
+        inkText(img, line,
+                QRectF(r.left(), r.top() + r.height() * 0.52, r.width(), r.height() * 0.42),
                 pictureFont(Face::Figure, r.height() * 0.3), QColor(120, 36, 16));
 }
 
@@ -163,8 +167,8 @@ QImage threePyramids() {
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(rock, x, y), m.at(x, y)));
     }
-    pyramid(img, QPointF(185, 96), 80, 250, 6033);    // B: the tallest, 146 m
-    pyramid(img, QPointF(315, 76), 74, 214, 6034);    // C: 144 m, but on the hill
+    pyramid(img, QPointF(185, 96), 80, 250, 6033);        // B: the tallest, 146 m
+    pyramid(img, QPointF(315, 76), 74, 214, 6034);        // C: 144 m, but on the hill
     pyramid(img, QPointF(62, 176), 46, 252, 6035, false); // A: the small one, 65 m
     letterSign(img, QRectF(24, 246, 80, 50), QStringLiteral("A"), QStringLiteral("65 m"), 6036);
     letterSign(img, QRectF(146, 246, 80, 50), QStringLiteral("B"), QStringLiteral("146 m"), 6037);
@@ -241,7 +245,9 @@ void coilSign(QPainter& p, QPointF c, double h) {
 QImage years() {
     const QSize size(480, 300);
     QImage img = canvas(size);
-    torchWall(img, {{QPointF(20, 40), 260.0f, colour::torch, 1.0f}, {QPointF(460, 40), 260.0f, colour::torch, 1.0f}},
+    torchWall(img,
+              {{QPointF(20, 40), 260.0f, colour::torch, 1.0f},
+               {QPointF(460, 40), 260.0f, colour::torch, 1.0f}},
               0.5f, 604, 34);
     tablet(img, QRectF(20, 16, 440, 96), 6041);
     tablet(img, QRectF(20, 124, 440, 158), 6042);
@@ -254,9 +260,11 @@ QImage years() {
         strokeSign(p, QPointF(62, 64), 46);
         p.drawText(QRectF(80, 40, 70, 48), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("= 1"));
         archSign(p, QPointF(200, 64), 46);
-        p.drawText(QRectF(226, 40, 80, 48), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("= 10"));
+        p.drawText(QRectF(226, 40, 80, 48), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("= 10"));
         coilSign(p, QPointF(340, 62), 46);
-        p.drawText(QRectF(366, 40, 90, 48), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("= 100"));
+        p.drawText(QRectF(366, 40, 90, 48), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("= 100"));
         // The years carved on the big tablet, largest signs first, as the scribes wrote.
         const double y = 204;
         double x = 62;
@@ -308,7 +316,10 @@ QImage aroundPyramid() {
     face(b, d, 0.7f, 6083);
     face(d, e, 0.55f, 6084);
     face(e, a, 0.95f, 6085);
-    gild(img, renderMask(size, [&](QPainter& p) { p.fillRect(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::black); }),
+    gild(img,
+         renderMask(
+             size,
+             [&](QPainter& p) { p.fillRect(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::black); }),
          QRectF(c.x() - 10, c.y() - 10, 20, 20), 1.5f);
     {
         QPainter p(&img);
@@ -347,8 +358,11 @@ QImage riverPicture() {
     river(img, nile, 34);
     boat(img, QPointF(262, 216), 60, 1);
     boat(img, QPointF(296, 150), 30, 2);
-    for (const auto& [x, y, h] : {std::tuple{150.0, 200.0, 70.0}, {120.0, 250.0, 86.0}, {380.0, 230.0, 80.0},
-                                  {410.0, 180.0, 56.0}, {360.0, 140.0, 40.0}})
+    for (const auto& [x, y, h] : {std::tuple{150.0, 200.0, 70.0},
+                                  {120.0, 250.0, 86.0},
+                                  {380.0, 230.0, 80.0},
+                                  {410.0, 180.0, 56.0},
+                                  {360.0, 140.0, 40.0}})
         palm(img, QPointF(x, y), h, static_cast<uint32_t>(x + y));
     pyramid(img, QPointF(100, 128), 28, 156, 6061, false, 0.8f);
     pictureFrame(img);
@@ -369,18 +383,23 @@ QImage storeroom() {
         double x, y;
         int number;
     };
-    const Jar jars[] = {{47, 80, 54},  {113, 80, 15},  {179, 80, 63},  {245, 80, 48},  {311, 80, 65},
-                        {47, 185, 42}, {113, 185, 49}, {179, 185, 78}, {245, 185, 56}, {311, 185, 36},
-                        {80, 266, 64}, {146, 266, 58}, {212, 266, 72}, {278, 266, 35}};
+    const Jar jars[] = {{47, 80, 54},   {113, 80, 15},  {179, 80, 63},  {245, 80, 48},
+                        {311, 80, 65},  {47, 185, 42},  {113, 185, 49}, {179, 185, 78},
+                        {245, 185, 56}, {311, 185, 36}, {80, 266, 64},  {146, 266, 58},
+                        {212, 266, 72}, {278, 266, 35}};
     uint32_t seed = 6150;
     for (const Jar& j : jars) {
         QPainterPath body;
         body.moveTo(j.x - 9, j.y - 32);
         body.lineTo(j.x + 9, j.y - 32);
-        body.cubicTo(QPointF(j.x + 10, j.y - 24), QPointF(j.x + 30, j.y - 22), QPointF(j.x + 29, j.y + 2));
-        body.cubicTo(QPointF(j.x + 28, j.y + 22), QPointF(j.x + 14, j.y + 31), QPointF(j.x, j.y + 32));
-        body.cubicTo(QPointF(j.x - 14, j.y + 31), QPointF(j.x - 28, j.y + 22), QPointF(j.x - 29, j.y + 2));
-        body.cubicTo(QPointF(j.x - 30, j.y - 22), QPointF(j.x - 10, j.y - 24), QPointF(j.x - 9, j.y - 32));
+        body.cubicTo(QPointF(j.x + 10, j.y - 24), QPointF(j.x + 30, j.y - 22),
+                     QPointF(j.x + 29, j.y + 2));
+        body.cubicTo(QPointF(j.x + 28, j.y + 22), QPointF(j.x + 14, j.y + 31),
+                     QPointF(j.x, j.y + 32));
+        body.cubicTo(QPointF(j.x - 14, j.y + 31), QPointF(j.x - 28, j.y + 22),
+                     QPointF(j.x - 29, j.y + 2));
+        body.cubicTo(QPointF(j.x - 30, j.y - 22), QPointF(j.x - 10, j.y - 24),
+                     QPointF(j.x - 9, j.y - 32));
         StoneTone clay{QColor(140, 62, 30), QColor(176, 86, 44), QColor(208, 120, 66), 30, 0.2f, 6};
         stoneSlab(img, body, clay, ++seed, 4.0f, 0.8f);
         QPainterPath plate;
@@ -411,8 +430,10 @@ QImage magicSquare() {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(120, 84, 48), 2.5));
         for (int i = 0; i <= 3; ++i) {
-            p.drawLine(QPointF(o.x(), o.y() + i * cell), QPointF(o.x() + 3 * cell, o.y() + i * cell));
-            p.drawLine(QPointF(o.x() + i * cell, o.y()), QPointF(o.x() + i * cell, o.y() + 3 * cell));
+            p.drawLine(QPointF(o.x(), o.y() + i * cell),
+                       QPointF(o.x() + 3 * cell, o.y() + i * cell));
+            p.drawLine(QPointF(o.x() + i * cell, o.y()),
+                       QPointF(o.x() + i * cell, o.y() + 3 * cell));
         }
     }
     for (int r = 0; r < 3; ++r)
@@ -439,7 +460,7 @@ struct SkyStar {
     double x, y;
     bool big;
 };
-const SkyStar kStars[] = {{120, 70, true},  {240, 48, true},   {360, 80, true},  {60, 140, false},
+const SkyStar kStars[] = {{120, 70, true},   {240, 48, true},   {360, 80, true},  {60, 140, false},
                           {180, 120, false}, {300, 130, false}, {420, 40, false}, {80, 40, false},
                           {330, 30, false},  {420, 150, false}};
 
@@ -457,8 +478,10 @@ QImage starSky(bool reveal) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(Qt::black, 1.6));
             for (int i = 0; i + 1 < 3; ++i)
-                p.drawLine(QPointF(kStars[i].x, kStars[i].y), QPointF(kStars[i + 1].x, kStars[i + 1].y));
-            for (const auto& [a, b] : {std::pair{3, 4}, {4, 0}, {0, 7}, {1, 8}, {8, 6}, {2, 5}, {2, 9}})
+                p.drawLine(QPointF(kStars[i].x, kStars[i].y),
+                           QPointF(kStars[i + 1].x, kStars[i + 1].y));
+            for (const auto& [a, b] :
+                 {std::pair{3, 4}, {4, 0}, {0, 7}, {1, 8}, {8, 6}, {2, 5}, {2, 9}})
                 p.drawLine(QPointF(kStars[a].x, kStars[a].y), QPointF(kStars[b].x, kStars[b].y));
         });
         fillMask(img, lines, QColor(233, 165, 22), 0.7f);
@@ -477,9 +500,11 @@ QImage starSky(bool reveal) {
         // The key: what a big and a small star are worth.
         darkPlate(img, QRectF(12, 252, 200, 42), 6096);
         goldStar(img, QPointF(36, 273), 13, 5, 0.2f);
-        goldText(img, QStringLiteral("= 10"), QRectF(52, 252, 60, 42), pictureFont(Face::Figure, 22));
+        goldText(img, QStringLiteral("= 10"), QRectF(52, 252, 60, 42),
+                 pictureFont(Face::Figure, 22));
         goldStar(img, QPointF(132, 273), 7, 5, 0.2f);
-        goldText(img, QStringLiteral("= 1"), QRectF(144, 252, 56, 42), pictureFont(Face::Figure, 22));
+        goldText(img, QStringLiteral("= 1"), QRectF(144, 252, 56, 42),
+                 pictureFont(Face::Figure, 22));
     }
     pictureFrame(img, 0.15f);
     return img;
@@ -632,7 +657,10 @@ QImage obelisk() {
     tip.closeSubpath();
     gild(img, pathMask(size, tip), tip.boundingRect(), 1.0f);
     for (int i = 0; i < 3; ++i)
-        goldenSign(img, i == 0 ? QStringLiteral("ankh") : i == 1 ? QStringLiteral("eye") : QStringLiteral("djed"),
+        goldenSign(img,
+                   i == 0   ? QStringLiteral("ankh")
+                   : i == 1 ? QStringLiteral("eye")
+                            : QStringLiteral("djed"),
                    QRectF(210, ground - statueH * (i + 0.5) - 10, 24, 24), false, 6122 + i);
     {
         QPainter p(&img);
@@ -649,9 +677,11 @@ QImage obelisk() {
         p.drawLine(QPointF(350, ground), QPointF(350, ground - statueH));
         p.drawLine(QPointF(344, ground - statueH), QPointF(356, ground - statueH));
     }
-    goldenSign(img, QStringLiteral("cobra"), QRectF(308, ground - statueH - 18, 22, 22), false, 6126);
+    goldenSign(img, QStringLiteral("cobra"), QRectF(308, ground - statueH - 18, 22, 22), false,
+               6126);
     darkPlate(img, QRectF(362, ground - statueH + 10, 76, 40), 6127);
-    goldText(img, QStringLiteral("7 m"), QRectF(362, ground - statueH + 10, 76, 40), pictureFont(Face::Figure, 24));
+    goldText(img, QStringLiteral("7 m"), QRectF(362, ground - statueH + 10, 76, 40),
+             pictureFont(Face::Figure, 24));
     darkPlate(img, QRectF(100, 50, 60, 50), 6128);
     goldText(img, QStringLiteral("?"), QRectF(100, 50, 60, 50), pictureFont(Face::Figure, 34));
     pictureFrame(img);
@@ -682,12 +712,15 @@ void standingCase(QImage& img, QRectF r, const QString& letter, uint32_t seed) {
     p.setBrush(QColor(222, 180, 110));
     p.drawEllipse(QPointF(r.center().x(), r.top() + 38), r.width() * 0.26, r.width() * 0.3);
     p.setPen(QPen(QColor(40, 24, 12), 2));
-    p.drawLine(QPointF(r.center().x() - 9, r.top() + 34), QPointF(r.center().x() - 3, r.top() + 34));
-    p.drawLine(QPointF(r.center().x() + 3, r.top() + 34), QPointF(r.center().x() + 9, r.top() + 34));
+    p.drawLine(QPointF(r.center().x() - 9, r.top() + 34),
+               QPointF(r.center().x() - 3, r.top() + 34));
+    p.drawLine(QPointF(r.center().x() + 3, r.top() + 34),
+               QPointF(r.center().x() + 9, r.top() + 34));
     p.end();
     goldLine(img, c, 2.4, seed + 1);
     darkPlate(img, QRectF(r.center().x() - 24, r.top() + 70, 48, 44), seed + 2);
-    goldText(img, letter, QRectF(r.center().x() - 24, r.top() + 70, 48, 44), pictureFont(Face::Figure, 32));
+    goldText(img, letter, QRectF(r.center().x() - 24, r.top() + 70, 48, 44),
+             pictureFont(Face::Figure, 32));
 }
 
 QImage chests() {
@@ -732,7 +765,9 @@ QImage chests() {
 QImage dartBoard() {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    torchWall(img, {{QPointF(60, 60), 260.0f, colour::torch, 1.0f}, {QPointF(580, 60), 260.0f, colour::torch, 1.0f}},
+    torchWall(img,
+              {{QPointF(60, 60), 260.0f, colour::torch, 1.0f},
+               {QPointF(580, 60), 260.0f, colour::torch, 1.0f}},
               0.28f, 614, 44);
     darkenBottom(img, 380, 0.7f);
     {
@@ -751,7 +786,7 @@ QImage dartBoard() {
     stoneSlab(img, back, wood, 6140, 4.0f, 0.9f);
     goldLine(img, back, 3.0, 6141);
     const double radii[] = {102, 85, 68, 51, 32, 16};
-    const QColor colours[] = {QColor(236, 222, 190), QColor(38, 160, 156), QColor(186, 52, 28),
+    const QColor colours[] = {QColor(236, 222, 190), QColor(38, 160, 156),  QColor(186, 52, 28),
                               QColor(28, 58, 138),   QColor(236, 222, 190), QColor(233, 165, 22)};
     for (int i = 0; i < 6; ++i) {
         QPainterPath ring;
@@ -769,19 +804,21 @@ QImage dartBoard() {
     }
     // The points of each ring, written in it on both sides of the centre.
     const int points[] = {1, 3, 7, 11, 13};
-    const QColor ink[] = {QColor(20, 14, 8), QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255),
-                          QColor(20, 14, 8)};
+    const QColor ink[] = {QColor(20, 14, 8), QColor(255, 255, 255), QColor(255, 255, 255),
+                          QColor(255, 255, 255), QColor(20, 14, 8)};
     for (int i = 0; i < 5; ++i) {
         const double mid = (radii[i] + radii[i + 1]) / 2;
         for (const double dir : {-1.0, 1.0}) {
             const QRectF box(c.x() + dir * mid - 13, c.y() - 11, 26, 22);
-            inkText(img, QString::number(points[i]), box, pictureFont(Face::Figure, i < 2 ? 14 : 16), ink[i]);
+            inkText(img, QString::number(points[i]), box,
+                    pictureFont(Face::Figure, i < 2 ? 14 : 16), ink[i]);
             const QRectF vbox(c.x() - 13, c.y() + dir * mid - 11, 26, 22);
-            inkText(img, QString::number(points[i]), vbox, pictureFont(Face::Figure, i < 2 ? 14 : 16), ink[i]);
+            inkText(img, QString::number(points[i]), vbox,
+                    pictureFont(Face::Figure, i < 2 ? 14 : 16), ink[i]);
         }
     }
-    inkText(img, QStringLiteral("17"), QRectF(c.x() - 14, c.y() - 11, 28, 22), pictureFont(Face::Figure, 15),
-            QColor(60, 30, 10));
+    inkText(img, QStringLiteral("17"), QRectF(c.x() - 14, c.y() - 11, 28, 22),
+            pictureFont(Face::Figure, 15), QColor(60, 30, 10));
     for (const double x : {60.0, 580.0}) {
         addGlow(img, QPointF(x, 52), 44, colour::torch, 0.3f);
         drawTorch(img, QPointF(x, 62), 1.3f, static_cast<uint32_t>(x));
@@ -854,25 +891,47 @@ void addCorridorPictures(std::vector<PictureSpec>& out) {
         out.push_back({QString::fromLatin1(name), QString::fromLatin1(format), size, 1, 0,
                        QString::fromLatin1(shows), std::move(paint)});
     };
-    add("zor601", "jpg", {480, 300}, "corridor RTland: the Nile through the desert to the sea, pyramids, palms", land);
-    add("zor602", "jpg", {480, 300}, "corridor RTmum: a mummy asleep in its painted coffin, torches", mummy);
-    add("zor603", "jpg", {400, 300}, "corridor RTpyrams: pyramids A 65 m, B 146 m, C 144 m on a hill", threePyramids);
-    add("zor604", "jpg", {480, 300}, "corridor RTyear: number signs 1, 10, 100 and the years 234", years);
-    add("zor605", "jpg", {480, 300}, "corridor RTstone: a small pyramid of 5+4+3+2+1 blocks", stones);
-    add("zor606", "jpg", {480, 300}, "corridor RTriver: the Nile with sailing boats and palms", riverPicture);
-    add("zor607", "jpg", {480, 300}, "corridor RTsquare: magic square 2 ? 6 / 9 5 1 / 4 3 8", magicSquare);
-    add("zor608", "jpg", {480, 300}, "corridor RTcp: the pyramid from above, a square of side 230 m", aroundPyramid);
-    add("zor609", "jpg", {480, 300}, "corridor RTstars: 3 big and 7 small stars, the key 10 and 1", [] { return starSky(false); });
-    add("zor609a", "jpg", {480, 300}, "corridor RTstars answered: the stars joined, 3 x 10 + 7 x 1 = 37", [] { return starSky(true); });
-    add("zor610", "jpg", {480, 300}, "corridor RTstatue: the sphinx and a relief of four, two, three legs", sphinx);
-    add("zor611", "jpg", {480, 300}, "corridor RTelise: a harp of 8 strings and a lute of 3", musicians);
-    add("zor612", "jpg", {480, 300}, "corridor RTtower: an obelisk three statues tall, the statue 7 m", obelisk);
-    add("zor613", "jpg", {480, 300}, "corridor RTchest: standing cases A and C, golden chest B", chests);
-    add("zor614", "jpg", {640, 480}, "corridor RTpil45: the dart board, rings 17 13 11 7 3 1 round 310,230", dartBoard);
-    add("zor615", "jpg", {337, 300}, "corridor RTrom: a storeroom of numbered jars, 56 at 245,185", storeroom);
-    add("bakKrit1", "jpg", {640, 480}, "mixed-operations room: dark basalt tablet for silver problems", darkTabletRoom);
-    add("BBlack", "jpg", {640, 480}, "black: the slide show starts", [] { return black({640, 480}); });
-    add("bBlack", "jpg", {640, 480}, "black: before the stars are joined", [] { return black({640, 480}); });
+    add("zor601", "jpg", {480, 300},
+        "corridor RTland: the Nile through the desert to the sea, pyramids, palms", land);
+    add("zor602", "jpg", {480, 300},
+        "corridor RTmum: a mummy asleep in its painted coffin, torches", mummy);
+    add("zor603", "jpg", {400, 300},
+        "corridor RTpyrams: pyramids A 65 m, B 146 m, C 144 m on a hill", threePyramids);
+    add("zor604", "jpg", {480, 300}, "corridor RTyear: number signs 1, 10, 100 and the years 234",
+        years);
+    add("zor605", "jpg", {480, 300}, "corridor RTstone: a small pyramid of 5+4+3+2+1 blocks",
+        stones);
+    add("zor606", "jpg", {480, 300}, "corridor RTriver: the Nile with sailing boats and palms",
+        riverPicture);
+    add("zor607", "jpg", {480, 300}, "corridor RTsquare: magic square 2 ? 6 / 9 5 1 / 4 3 8",
+        magicSquare);
+    add("zor608", "jpg", {480, 300},
+        "corridor RTcp: the pyramid from above, a square of side 230 m", aroundPyramid);
+    add("zor609", "jpg", {480, 300}, "corridor RTstars: 3 big and 7 small stars, the key 10 and 1",
+        [] { return starSky(false); });
+    add("zor609a", "jpg", {480, 300},
+        "corridor RTstars answered: the stars joined, 3 x 10 + 7 x 1 = 37",
+        [] { return starSky(true); });
+    add("zor610", "jpg", {480, 300},
+        "corridor RTstatue: the sphinx and a relief of four, two, three legs", sphinx);
+    add("zor611", "jpg", {480, 300}, "corridor RTelise: a harp of 8 strings and a lute of 3",
+        musicians);
+    add("zor612", "jpg", {480, 300},
+        "corridor RTtower: an obelisk three statues tall, the statue 7 m", obelisk);
+    add("zor613", "jpg", {480, 300}, "corridor RTchest: standing cases A and C, golden chest B",
+        chests);
+    add("zor614", "jpg", {640, 480},
+        "corridor RTpil45: the dart board, rings 17 13 11 7 3 1 round 310,230", dartBoard);
+    add("zor615", "jpg", {337, 300}, "corridor RTrom: a storeroom of numbered jars, 56 at 245,185",
+        storeroom);
+    add("bakKrit1", "jpg", {640, 480},
+        "mixed-operations room: dark basalt tablet for silver problems", darkTabletRoom);
+    add("BBlack", "jpg", {640, 480}, "black: the slide show starts", [] {
+        return black({640, 480});
+    });
+    add("bBlack", "jpg", {640, 480}, "black: before the stars are joined", [] {
+        return black({640, 480});
+    });
 }
 
 } // namespace tool::pictures

@@ -48,8 +48,9 @@ void blendIn(QImage& img, const QImage& src, const Field& m) {
 QFont pictureFont(Face face, double pixelSize) {
     const QString family =
         face == Face::Title
-            ? loadedFamily(QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"),
-                           QStringLiteral("DejaVu Serif"))
+            ? loadedFamily(
+                  QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"),
+                  QStringLiteral("DejaVu Serif"))
             : loadedFamily(QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"),
                            QStringLiteral("DejaVu Sans"));
     QFont f(family);
@@ -179,8 +180,8 @@ void pyramid(QImage& img, QPointF apex, double halfBase, double baseY, uint32_t 
         cap.lineTo(apex.x() - capW, apex.y() + capH);
         cap.lineTo(apex.x() + capW, apex.y() + capH);
         cap.closeSubpath();
-        gild(img, pathMask(img.size(), cap),
-             QRectF(apex.x() - capW, apex.y(), 2 * capW, capH), 1.2f, seed + 3);
+        gild(img, pathMask(img.size(), cap), QRectF(apex.x() - capW, apex.y(), 2 * capW, capH),
+             1.2f, seed + 3);
     }
 }
 
@@ -207,13 +208,16 @@ void palm(QImage& img, QPointF foot, double height, uint32_t seed, float light) 
     for (int i = 0; i < leaves; ++i) {
         const double a = -3.14159 * (0.05 + 0.9 * i / (leaves - 1)) + d.uniform(-0.1f, 0.1f);
         const double len = height * d.uniform(0.38f, 0.5f);
-        const QPointF end(top.x() + std::cos(a) * len, top.y() + std::sin(a) * len * 0.55 + len * 0.35);
-        const QPointF mid(top.x() + std::cos(a) * len * 0.5, top.y() + std::sin(a) * len * 0.5 - len * 0.05);
+        const QPointF end(top.x() + std::cos(a) * len,
+                          top.y() + std::sin(a) * len * 0.55 + len * 0.35);
+        const QPointF mid(top.x() + std::cos(a) * len * 0.5,
+                          top.y() + std::sin(a) * len * 0.5 - len * 0.05);
         QPainterPath leaf;
         leaf.moveTo(top);
         leaf.quadTo(mid + QPointF(0, -len * 0.1), end);
         leaf.quadTo(mid + QPointF(0, len * 0.08), top);
-        const QColor green = scaled(mixColour(QColor(46, 104, 46), QColor(92, 140, 60), d.uniform()), light);
+        const QColor green =
+            scaled(mixColour(QColor(46, 104, 46), QColor(92, 140, 60), d.uniform()), light);
         p.fillPath(leaf, green);
     }
 }
@@ -292,8 +296,8 @@ void goldText(QImage& img, const QString& text, const QRectF& box, const QFont& 
         const QRectF tight = fm.boundingRect(box, flags, text);
         path.addText(QPointF(tight.left(), tight.top() + fm.ascent()), font, text);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, std::max(2.0, font.pixelSize() / 11.0), Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        p.setPen(QPen(Qt::black, std::max(2.0, font.pixelSize() / 11.0), Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::black);
         p.drawPath(path);
     });
@@ -370,8 +374,10 @@ void walkingPerson(QPainter& p, QPointF foot, double h, const QColor& c) {
     limb(p, hip, QPointF(foot.x() - h * 0.16, foot.y()), w, c);
     limb(p, hip, QPointF(foot.x() + h * 0.16, foot.y()), w, c);
     limb(p, hip, neck, w * 1.6, c);
-    limb(p, neck + QPointF(0, h * 0.05), QPointF(foot.x() - h * 0.16, foot.y() - h * 0.5), w * 0.8, c);
-    limb(p, neck + QPointF(0, h * 0.05), QPointF(foot.x() + h * 0.18, foot.y() - h * 0.52), w * 0.8, c);
+    limb(p, neck + QPointF(0, h * 0.05), QPointF(foot.x() - h * 0.16, foot.y() - h * 0.5), w * 0.8,
+         c);
+    limb(p, neck + QPointF(0, h * 0.05), QPointF(foot.x() + h * 0.18, foot.y() - h * 0.52), w * 0.8,
+         c);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(QPointF(neck.x() + h * 0.02, neck.y() - h * 0.09), h * 0.075, h * 0.085);
@@ -424,19 +430,20 @@ void camel(QPainter& p, QPointF foot, double h, const QColor& c) {
     const double bodyY = foot.y() - h * 0.62;
     QPainterPath body;
     body.moveTo(foot.x() - h * 0.45, bodyY + h * 0.08);
-    body.cubicTo(QPointF(foot.x() - h * 0.4, bodyY - h * 0.3), QPointF(foot.x() + h * 0.1, bodyY - h * 0.32),
-                 QPointF(foot.x() + h * 0.3, bodyY));
+    body.cubicTo(QPointF(foot.x() - h * 0.4, bodyY - h * 0.3),
+                 QPointF(foot.x() + h * 0.1, bodyY - h * 0.32), QPointF(foot.x() + h * 0.3, bodyY));
     body.lineTo(foot.x() + h * 0.3, bodyY + h * 0.15);
     body.lineTo(foot.x() - h * 0.45, bodyY + h * 0.15);
     body.closeSubpath();
     p.fillPath(body, c);
-    limb(p, QPointF(foot.x() + h * 0.26, bodyY + h * 0.04), QPointF(foot.x() + h * 0.45, bodyY - h * 0.3),
-         w * 1.6, c);
+    limb(p, QPointF(foot.x() + h * 0.26, bodyY + h * 0.04),
+         QPointF(foot.x() + h * 0.45, bodyY - h * 0.3), w * 1.6, c);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(QPointF(foot.x() + h * 0.5, bodyY - h * 0.32), h * 0.09, h * 0.06);
     for (const double x : {-0.38, -0.28, 0.14, 0.24})
-        limb(p, QPointF(foot.x() + h * x, bodyY + h * 0.1), QPointF(foot.x() + h * x, foot.y()), w, c);
+        limb(p, QPointF(foot.x() + h * x, bodyY + h * 0.1), QPointF(foot.x() + h * x, foot.y()), w,
+             c);
 }
 
 void boat(QImage& img, QPointF wl, double len, uint32_t seed) {
@@ -445,7 +452,8 @@ void boat(QImage& img, QPointF wl, double len, uint32_t seed) {
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath hull;
         hull.moveTo(wl.x() - len / 2, wl.y() - len * 0.12);
-        hull.quadTo(QPointF(wl.x(), wl.y() + len * 0.1), QPointF(wl.x() + len / 2, wl.y() - len * 0.14));
+        hull.quadTo(QPointF(wl.x(), wl.y() + len * 0.1),
+                    QPointF(wl.x() + len / 2, wl.y() - len * 0.14));
         hull.lineTo(wl.x() + len * 0.4, wl.y() - len * 0.04);
         hull.lineTo(wl.x() - len * 0.4, wl.y() - len * 0.03);
         hull.closeSubpath();
@@ -456,7 +464,8 @@ void boat(QImage& img, QPointF wl, double len, uint32_t seed) {
         p.drawLine(mastFoot, mastTop);
         QPainterPath sail;
         sail.moveTo(mastTop + QPointF(0, len * 0.04));
-        sail.quadTo(QPointF(wl.x() + len * 0.42, wl.y() - len * 0.45), QPointF(wl.x() + len * 0.34, wl.y() - len * 0.12));
+        sail.quadTo(QPointF(wl.x() + len * 0.42, wl.y() - len * 0.45),
+                    QPointF(wl.x() + len * 0.34, wl.y() - len * 0.12));
         sail.lineTo(mastFoot + QPointF(len * 0.02, -len * 0.08));
         sail.closeSubpath();
         p.fillPath(sail, QColor(242, 232, 208));

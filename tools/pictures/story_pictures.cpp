@@ -26,8 +26,8 @@ QString& textFolder() {
 QStringList entryLines(const QString& language, const QString& file, const QString& key) {
     QFile f(textFolder() + QLatin1Char('/') + language + QLatin1Char('/') + file);
     if (textFolder().isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        QTextStream(stderr) << "zorvath-pictures: the words of " << key << " come from " << f.fileName()
-                            << ": give --texts DATA_TEXT_FOLDER\n";
+        QTextStream(stderr) << "zorvath-pictures: the words of " << key << " come from "
+                            << f.fileName() << ": give --texts DATA_TEXT_FOLDER\n";
         return {};
     }
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -49,7 +49,8 @@ QStringList entryLines(const QString& language, const QString& file, const QStri
 
 const QColor kInk(20, 14, 8);
 
-QImage nightDesert(QSize size, int horizon, uint32_t seed, int stars, const QColor& glowAt = QColor(236, 150, 78)) {
+QImage nightDesert(QSize size, int horizon, uint32_t seed, int stars,
+                   const QColor& glowAt = QColor(236, 150, 78)) {
     QImage img = canvas(size);
     sky(img, QRect(0, 0, size.width(), size.height()), QColor(12, 14, 52), glowAt, 0, seed);
     sky(img, QRect(0, 0, size.width(), horizon + 4), QColor(12, 14, 52), glowAt, stars, seed);
@@ -89,7 +90,8 @@ QImage slideSigns() {
     p.setPen(QPen(blue, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(coil);
     p.end();
-    const Field lotus = Glyphs::get().mask(QStringLiteral("lotus"), img.size(), QRectF(460, y - 50, 90, 100));
+    const Field lotus =
+        Glyphs::get().mask(QStringLiteral("lotus"), img.size(), QRectF(460, y - 50, 90, 100));
     fillMask(img, lotus, blue);
     p.begin(&img);
     p.setFont(f);
@@ -186,7 +188,8 @@ QImage slideRope() {
     goldText(img, QStringLiteral("4"), QRectF(a.x() + 2 * u - 30, a.y() + 8, 60, 52), f);
     goldText(img, QStringLiteral("3"), QRectF(a.x() - 70, a.y() - 1.5 * u - 26, 52, 52), f);
     goldText(img, QStringLiteral("5"), QRectF(a.x() + 2 * u + 14, a.y() - 1.5 * u - 60, 52, 52), f);
-    goldText(img, QStringLiteral("3 + 4 + 5 = 12"), QRectF(330, 60, 290, 60), pictureFont(Face::Figure, 36));
+    goldText(img, QStringLiteral("3 + 4 + 5 = 12"), QRectF(330, 60, 290, 60),
+             pictureFont(Face::Figure, 36));
     pictureFrame(img, 0.25f);
     return img;
 }
@@ -252,8 +255,10 @@ QImage slideTriangle() {
     p.setPen(QPen(QColor(60, 30, 10), 3));
     p.drawRect(QRectF(320, 356, 24, 24));
     p.end();
-    goldText(img, QStringLiteral("230 m"), QRectF(220, 388, 200, 56), pictureFont(Face::Figure, 40));
-    goldText(img, QStringLiteral("146 m"), QRectF(334, 190, 170, 56), pictureFont(Face::Figure, 40));
+    goldText(img, QStringLiteral("230 m"), QRectF(220, 388, 200, 56),
+             pictureFont(Face::Figure, 40));
+    goldText(img, QStringLiteral("146 m"), QRectF(334, 190, 170, 56),
+             pictureFont(Face::Figure, 40));
     pictureFrame(img, 0.2f);
     return img;
 }
@@ -320,7 +325,8 @@ QImage slideScribe() {
 QImage slideJars() {
     QImage img = canvas({640, 460});
     torchWall(img, {{QPointF(320.0, 0.0), 420.0f, colour::torch, 1.0f}}, 0.45f, 2191, 36);
-    const StoneTone clay{QColor(140, 62, 30), QColor(176, 86, 44), QColor(208, 120, 66), 30, 0.2f, 6};
+    const StoneTone clay{
+        QColor(140, 62, 30), QColor(176, 86, 44), QColor(208, 120, 66), 30, 0.2f, 6};
     uint32_t seed = 2192;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) {
@@ -330,7 +336,8 @@ QImage slideJars() {
             body.addRect(QRectF(j.x() - 12, j.y() - 50, 24, 16));
             stoneSlab(img, body.simplified(), clay, ++seed, 4.0f, 0.8f);
         }
-    goldText(img, QStringLiteral("3 · 4 = 12"), QRectF(460, 180, 170, 80), pictureFont(Face::Figure, 38));
+    goldText(img, QStringLiteral("3 · 4 = 12"), QRectF(460, 180, 170, 80),
+             pictureFont(Face::Figure, 38));
     pictureFrame(img, 0.25f);
     return img;
 }
@@ -367,7 +374,8 @@ QImage slideTemple() {
     frieze(img, QRect(70, 86, 500, 38), FriezeStyle::Painted, 2214);
     for (int i = 0; i < 6; ++i) {
         const double x = 90 + i * 88;
-        stoneSlab(img, roundRect(QRectF(x, 130, 50, 250), 6), sandstone(), 2215 + static_cast<uint32_t>(i));
+        stoneSlab(img, roundRect(QRectF(x, 130, 50, 250), 6), sandstone(),
+                  2215 + static_cast<uint32_t>(i));
         QPainterPath cap;
         cap.moveTo(x - 10, 130);
         cap.lineTo(x + 60, 130);
@@ -386,7 +394,9 @@ QImage slideFromAbove() {
     paintStone(img, img.rect(), papyrus(), 2231);
     dunes(img, 0, 2232);
     auto square = [&](QPointF c, double s, uint32_t seed) {
-        const QPointF corners[4] = {{c.x() - s, c.y() - s}, {c.x() + s, c.y() - s}, {c.x() + s, c.y() + s},
+        const QPointF corners[4] = {{c.x() - s, c.y() - s},
+                                    {c.x() + s, c.y() - s},
+                                    {c.x() + s, c.y() + s},
                                     {c.x() - s, c.y() + s}};
         const float light[4] = {1.1f, 0.75f, 0.55f, 0.95f};
         QPainterPath shadow;
@@ -413,7 +423,8 @@ QImage slideFromAbove() {
     square(QPointF(300, 260), 88, 2237);
     square(QPointF(170, 370), 44, 2241);
     // The shadow of a falcon gliding over them.
-    const Field bird = Glyphs::get().mask(QStringLiteral("bird"), img.size(), QRectF(70, 60, 100, 100));
+    const Field bird =
+        Glyphs::get().mask(QStringLiteral("bird"), img.size(), QRectF(70, 60, 100, 100));
     fillMask(img, blurred(bird, 2.0f), QColor(40, 24, 12), 0.45f);
     pictureFrame(img, 0.25f);
     return img;
@@ -548,15 +559,21 @@ QImage introCorridor() {
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(st, x, y), m.at(x, y)));
     };
-    wall(QPolygonF({QPointF(0, 0), far1, QPointF(far1.x(), far2.y()), QPointF(0, 480)}), 0.9f, 1142);
-    wall(QPolygonF({QPointF(640, 0), QPointF(far2.x(), far1.y()), far2, QPointF(640, 480)}), 0.75f, 1143);
-    wall(QPolygonF({QPointF(0, 0), QPointF(640, 0), QPointF(far2.x(), far1.y()), far1}), 0.45f, 1144);
-    wall(QPolygonF({QPointF(0, 480), QPointF(640, 480), far2, QPointF(far1.x(), far2.y())}), 0.6f, 1145);
-    fillMask(img, pathMask(img.size(), [&] {
-                 QPainterPath p;
-                 p.addRect(QRectF(far1, far2));
-                 return p;
-             }()),
+    wall(QPolygonF({QPointF(0, 0), far1, QPointF(far1.x(), far2.y()), QPointF(0, 480)}), 0.9f,
+         1142);
+    wall(QPolygonF({QPointF(640, 0), QPointF(far2.x(), far1.y()), far2, QPointF(640, 480)}), 0.75f,
+         1143);
+    wall(QPolygonF({QPointF(0, 0), QPointF(640, 0), QPointF(far2.x(), far1.y()), far1}), 0.45f,
+         1144);
+    wall(QPolygonF({QPointF(0, 480), QPointF(640, 480), far2, QPointF(far1.x(), far2.y())}), 0.6f,
+         1145);
+    fillMask(img,
+             pathMask(img.size(),
+                      [&] {
+                          QPainterPath p;
+                          p.addRect(QRectF(far1, far2));
+                          return p;
+                      }()),
              QColor(10, 6, 4));
     {
         QPainter p(&img);
@@ -568,10 +585,14 @@ QImage introCorridor() {
                        QPointF(640 - (640 - far2.x()) * t, 480 - (480 - far2.y()) * t));
         }
     }
-    applyLights(img, {{QPointF(120, 180), 200, colour::torch, 1.2f}, {QPointF(520, 180), 200, colour::torch, 1.2f},
-                      {QPointF(300, 200), 90, colour::torch, 0.6f}},
+    applyLights(img,
+                {{QPointF(120, 180), 200, colour::torch, 1.2f},
+                 {QPointF(520, 180), 200, colour::torch, 1.2f},
+                 {QPointF(300, 200), 90, colour::torch, 0.6f}},
                 0.35f);
-    for (const auto& [x, y, s] : {std::tuple{120.0, 170.0, 1.6f}, {520.0, 170.0, 1.6f}, {296.0, 190.0, 0.6f},
+    for (const auto& [x, y, s] : {std::tuple{120.0, 170.0, 1.6f},
+                                  {520.0, 170.0, 1.6f},
+                                  {296.0, 190.0, 0.6f},
                                   {344.0, 190.0, 0.6f}}) {
         addGlow(img, QPointF(x, y - 10), 50 * s, colour::torch, 0.3f);
         drawTorch(img, QPointF(x, y), s, static_cast<uint32_t>(x));
@@ -692,7 +713,8 @@ QImage instructionPage(const QString& language, const QString& key, bool journey
     const QStringList lines = entryLines(language, QStringLiteral("files.txt"), key);
     const QRectF board = journey ? QRectF(40, 320, 560, 140) : QRectF(40, 120, 560, 300);
     const QRectF headBox = journey ? QRectF(20, 20, 600, 70) : QRectF(20, 48, 600, 64);
-    goldText(img, lines.value(0), headBox, fitted(pictureFont(Face::Title, 44), lines.value(0), headBox.width() - 20));
+    goldText(img, lines.value(0), headBox,
+             fitted(pictureFont(Face::Title, 44), lines.value(0), headBox.width() - 20));
     tablet(img, board, 1183);
     QFont f = pictureFont(Face::Figure, journey ? 24 : 26);
     for (int i = 1; i < lines.size(); ++i)
@@ -700,8 +722,10 @@ QImage instructionPage(const QString& language, const QString& key, bool journey
     const int count = static_cast<int>(lines.size()) - 1;
     const double step = (board.height() - 30) / std::max(1, count);
     for (int i = 1; i <= count; ++i)
-        inkText(img, lines.value(i), QRectF(board.left() + 20, board.top() + 15 + (i - 1) * step, board.width() - 40, step),
-                f, kInk);
+        inkText(
+            img, lines.value(i),
+            QRectF(board.left() + 20, board.top() + 15 + (i - 1) * step, board.width() - 40, step),
+            f, kInk);
     pictureFrame(img, 0.3f);
     return img;
 }
@@ -713,9 +737,10 @@ void setPictureTextFolder(const QString& folder) {
 }
 
 void addStoryPictures(std::vector<PictureSpec>& out) {
-    const auto add = [&](const char* name, QSize size, const char* shows, std::function<QImage()> paint) {
-        out.push_back({QString::fromLatin1(name), QStringLiteral("jpg"), size, 1, 0, QString::fromLatin1(shows),
-                       std::move(paint)});
+    const auto add = [&](const char* name, QSize size, const char* shows,
+                         std::function<QImage()> paint) {
+        out.push_back({QString::fromLatin1(name), QStringLiteral("jpg"), size, 1, 0,
+                       QString::fromLatin1(shows), std::move(paint)});
     };
     const QSize slide(640, 460);
     add("bokperm1", slide, "slide 1: the scribes' signs for 1, 10, 100 and 1000", slideSigns);
@@ -724,13 +749,15 @@ void addStoryPictures(std::vector<PictureSpec>& out) {
     add("sal2150", slide, "slide 4: a rope of twelve knots makes a 3-4-5 square corner", slideRope);
     add("sal2160", slide, "slide 5: square fields measured along the Nile", slideFields);
     add("sal2170", slide, "slide 6: the pyramid pointing at the north star", slideNorthStar);
-    add("KTtrian2", slide, "slide 7: a face of the pyramid: base 230 m, height 146 m", slideTriangle);
+    add("KTtrian2", slide, "slide 7: a face of the pyramid: base 230 m, height 146 m",
+        slideTriangle);
     add("eratos1", slide, "slide 8: measuring by shadows", slideShadow);
     add("sal3010", slide, "slide 9: a scribe and his sums", slideScribe);
     add("sal3080", slide, "slide 10: jars in rows, 3 x 4 = 12", slideJars);
     add("sal4010", slide, "slide 11: the sun boat on the river", slideSunBoat);
     add("slotbak1", slide, "slide 12: a temple of columns", slideTemple);
-    add("helikop", slide, "slide 13: the pyramids seen from above, a falcon's shadow", slideFromAbove);
+    add("helikop", slide, "slide 13: the pyramids seen from above, a falcon's shadow",
+        slideFromAbove);
     add("KTlast", slide, "slide 14: the golden capstone shines", slideCapstone);
     const QSize page(640, 480);
     add("zor112", page, "intro: the far pyramid in the desert night", introFar);
@@ -744,10 +771,12 @@ void addStoryPictures(std::vector<PictureSpec>& out) {
     for (const char* lang : {"swe", "eng"}) {
         const QString code = QString::fromLatin1(lang);
         out.push_back({QStringLiteral("per1_") + code, QStringLiteral("jpg"), page, 1, 0,
-                       QStringLiteral("intro page 8 (") + code + QStringLiteral("): finding the way, words of RTper1"),
+                       QStringLiteral("intro page 8 (") + code +
+                           QStringLiteral("): finding the way, words of RTper1"),
                        [code] { return instructionPage(code, QStringLiteral("RTper1"), false); }});
         out.push_back({QStringLiteral("per2_") + code, QStringLiteral("jpg"), page, 1, 0,
-                       QStringLiteral("intro page 9 (") + code + QStringLiteral("): the journey begins, words of RTper2"),
+                       QStringLiteral("intro page 9 (") + code +
+                           QStringLiteral("): the journey begins, words of RTper2"),
                        [code] { return instructionPage(code, QStringLiteral("RTper2"), true); }});
     }
 }
