@@ -166,7 +166,7 @@ constexpr FontResource kFonts[] = {
     {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
 };
 
-constexpr const char* kTextFiles[] = {"geom.txt", "korr.txt",  "files.txt",
+constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt",
                                       "games.txt", "rules.txt", "helps.txt"};
 
 constexpr TextEntryNeed kTextEntries[] = {
@@ -243,8 +243,8 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTper2", 0, 2, "words of the intro picture per2_ and of story8"},
 };
 
-constexpr ResourceManifest kManifest{kPictures, kSounds,     kSpokenSounds, kMovies,
-                                     kFonts,    kTextFiles,  kTextEntries,  kLanguagePictures};
+constexpr ResourceManifest kManifest{kPictures, kSounds,    kSpokenSounds, kMovies,
+                                     kFonts,    kTextFiles, kTextEntries,  kLanguagePictures};
 
 } // namespace
 

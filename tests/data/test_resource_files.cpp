@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMediaPlayer>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -152,7 +152,8 @@ private slots:
                 const QString name = QString::fromLatin1(sound.name);
                 // The hourglass closes the room 6 seconds after "timeout" starts; a riddle or a
                 // page of the story is read out in full while the pupil looks at its picture.
-                const bool told = name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
+                const bool told =
+                    name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
                 const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
                 const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
                 QTest::newRow(qPrintable(file)) << file << longest << false;

@@ -120,11 +120,13 @@ private slots:
         // line, as if it stood alone in an entry.
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("korr.txt"));
-        QVERIFY(write(source, "RTchest\nThe chests\nWhich one?\nI am empty.\n*\nRTalone\nWhich one?\n*\n"));
+        QVERIFY(write(source,
+                      "RTchest\nThe chests\nWhich one?\nI am empty.\n*\nRTalone\nWhich one?\n*\n"));
         const QString chosen = dir.filePath(QStringLiteral("chosen.wav"));
         const QString alone = dir.filePath(QStringLiteral("alone.wav"));
         Run result = run(QStringLiteral("speak_entry.py"),
-                         {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen, QStringLiteral("1")});
+                         {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen,
+                          QStringLiteral("1")});
         QVERIFY2(result.code == 0, qPrintable(result.err));
         result = run(QStringLiteral("speak_entry.py"),
                      {QStringLiteral("en-gb"), source, QStringLiteral("RTalone"), alone});
@@ -137,7 +139,8 @@ private slots:
         QVERIFY2(result.code == 0, qPrintable(result.err));
         QVERIFY(read(whole).size() > read(alone).size() * 2);
         result = run(QStringLiteral("speak_entry.py"),
-                     {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen, QStringLiteral("2-5")});
+                     {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen,
+                      QStringLiteral("2-5")});
         QCOMPARE(result.code, 1);
         QVERIFY2(result.err.contains(QStringLiteral("has no lines 2-5")), qPrintable(result.err));
     }

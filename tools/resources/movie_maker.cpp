@@ -405,7 +405,6 @@ void drawAbout(Scene& s) {
     }
 }
 
-
 // Fade from and to black at the ends of a movie.
 void fadeEnds(Scene& s) {
     const double black = std::max(1.0 - ease(s.t, 0.0, 0.08), ease(s.t, 0.92, 1.0));
@@ -476,7 +475,8 @@ void drawSailBoat(Scene& s, double x, double waterY, double len) {
     p.drawLine(QPointF(x, waterY - len * 0.05 + bob), QPointF(x, waterY - len * 0.9 + bob));
     QPainterPath sail;
     sail.moveTo(x, waterY - len * 0.86 + bob);
-    sail.quadTo(x + len * 0.45, waterY - len * 0.45 + bob, x + len * 0.36, waterY - len * 0.12 + bob);
+    sail.quadTo(x + len * 0.45, waterY - len * 0.45 + bob, x + len * 0.36,
+                waterY - len * 0.12 + bob);
     sail.lineTo(x + len * 0.02, waterY - len * 0.14 + bob);
     sail.closeSubpath();
     p.setPen(Qt::NoPen);
@@ -520,7 +520,8 @@ void drawObserva(Scene& s) {
     gp.setColorAt(1, QColor(233, 165, 22, 0));
     p.setBrush(gp);
     p.drawEllipse(planet, 12, 12);
-    drawPyramid(s, c.x(), c.y() + r * 0.45, c.y() + r * 1.05, r * 0.75, 0.3 + 0.2 * std::sin(s.t * kPi));
+    drawPyramid(s, c.x(), c.y() + r * 0.45, c.y() + r * 1.05, r * 0.75,
+                0.3 + 0.2 * std::sin(s.t * kPi));
     p.restore();
     // The brass rim of the telescope.
     p.setBrush(Qt::NoBrush);
@@ -589,8 +590,8 @@ void drawMaren(Scene& s) {
     p.setBrush(water);
     p.drawRect(QRectF(s.w / 2 - width / 2, horizon, width, s.h - horizon));
     drawPyramid(s, s.w * 0.82, horizon - s.h * 0.2, horizon, s.w * 0.1, 0.2);
-    drawGoldTitle(s, QString::number(1 + int(s.t * 11.99)), QRectF(s.w * 0.02, s.h * 0.02, s.w * 0.2, s.h * 0.14),
-                  s.h * 0.1, 0.9, day);
+    drawGoldTitle(s, QString::number(1 + int(s.t * 11.99)),
+                  QRectF(s.w * 0.02, s.h * 0.02, s.w * 0.2, s.h * 0.14), s.h * 0.1, 0.9, day);
     fadeEnds(s);
 }
 
@@ -615,7 +616,8 @@ void drawNile(Scene& s) {
         const double x = std::fmod(i * s.w * 0.17 - pan + s.w * 4, s.w * 1.6) - s.w * 0.2;
         drawPalm(s, x, horizon, s.h * (0.12 + 0.05 * hash01(i)));
     }
-    drawPyramid(s, std::fmod(s.w * 1.1 - pan * 0.3, s.w * 1.5), horizon - s.h * 0.16, horizon - 2, s.w * 0.09, 0.1);
+    drawPyramid(s, std::fmod(s.w * 1.1 - pan * 0.3, s.w * 1.5), horizon - s.h * 0.16, horizon - 2,
+                s.w * 0.09, 0.1);
     // Ripples.
     p.setPen(QPen(QColor(255, 210, 160, 90), 1.2));
     for (int i = 0; i < 24; ++i) {
@@ -638,12 +640,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::map<QString, std::function<void(Scene&)>> scenes = {
-        {QStringLiteral("logo"), drawLogo},         {QStringLiteral("about"), drawAbout},
-        {QStringLiteral("observa"), drawObserva},   {QStringLiteral("pyrams"), drawPyrams},
-        {QStringLiteral("maren"), drawMaren},       {QStringLiteral("nile"), drawNile},
+        {QStringLiteral("logo"), drawLogo},       {QStringLiteral("about"), drawAbout},
+        {QStringLiteral("observa"), drawObserva}, {QStringLiteral("pyrams"), drawPyrams},
+        {QStringLiteral("maren"), drawMaren},     {QStringLiteral("nile"), drawNile},
     };
     const auto found = scenes.find(args[0]);
-    const std::function<void(Scene&)> scene = found != scenes.end() ? found->second : std::function<void(Scene&)>();
+    const std::function<void(Scene&)> scene =
+        found != scenes.end() ? found->second : std::function<void(Scene&)>();
     bool okW = false;
     bool okH = false;
     bool okF = false;
