@@ -514,47 +514,63 @@ QImage starSky(bool reveal) {
 QImage sphinx() {
     const QSize size(480, 300);
     QImage img = duskScene(size, 150, 610, 6);
-    // The sphinx lying, facing left.
+    // The sphinx lying, facing left: a lion's body with its paws stretched out, a pharaoh's
+    // head in a striped headcloth.
     {
         QPainterPath body;
-        body.moveTo(170, 248);
-        body.lineTo(120, 250);
-        body.cubicTo(QPointF(104, 250), QPointF(104, 236), QPointF(120, 234)); // front paws
-        body.lineTo(180, 232);
-        body.cubicTo(QPointF(190, 200), QPointF(240, 190), QPointF(300, 192));
-        body.cubicTo(QPointF(380, 194), QPointF(420, 200), QPointF(440, 250));
-        body.lineTo(170, 252);
+        body.moveTo(92, 256);
+        body.cubicTo(QPointF(84, 256), QPointF(84, 238), QPointF(96, 238)); // the paws' tips
+        body.lineTo(176, 236);
+        body.cubicTo(QPointF(186, 222), QPointF(196, 200), QPointF(236, 196)); // chest
+        body.cubicTo(QPointF(300, 190), QPointF(380, 196), QPointF(412, 206)); // back
+        body.cubicTo(QPointF(440, 214), QPointF(446, 244), QPointF(436, 258)); // haunch
         body.closeSubpath();
-        QPainterPath head;
-        head.moveTo(168, 214);
-        head.lineTo(150, 176);
-        head.cubicTo(QPointF(150, 130), QPointF(210, 126), QPointF(222, 150));
-        head.lineTo(232, 206);
-        head.closeSubpath();
+        QPainterPath cloth;
+        cloth.moveTo(176, 236);
+        cloth.lineTo(166, 168);
+        cloth.cubicTo(QPointF(168, 120), QPointF(232, 112), QPointF(246, 150));
+        cloth.lineTo(262, 222);
+        cloth.cubicTo(QPointF(240, 232), QPointF(200, 236), QPointF(176, 236));
+        cloth.closeSubpath();
         StoneTone t = sandstone();
         t.scale = 40;
         stoneSlab(img, body, t, 6101, 4.0f, 0.7f);
-        stoneSlab(img, head, t, 6102, 4.0f, 0.5f);
+        stoneSlab(img, cloth, t, 6102, 4.0f, 0.5f);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        // The striped headcloth.
-        p.setClipPath(head);
-        for (int i = 0; i < 10; ++i)
-            p.fillRect(QRectF(140, 150 + i * 7, 100, 3.5), QColor(28, 58, 138, 170));
+        // Stripes of the headcloth, in faded lapis.
+        p.setClipPath(cloth);
+        for (int i = 0; i < 14; ++i)
+            p.fillRect(QRectF(150, 128 + i * 8, 130, 4), QColor(28, 58, 138, 150));
         p.setClipping(false);
-        // The face.
+        // The face in profile, looking left.
         QPainterPath face;
-        face.moveTo(172, 142);
-        face.cubicTo(QPointF(160, 144), QPointF(156, 156), QPointF(154, 162));
-        face.lineTo(150, 170);
-        face.lineTo(156, 172);
-        face.cubicTo(QPointF(154, 182), QPointF(160, 192), QPointF(176, 196));
-        face.lineTo(184, 146);
+        face.moveTo(184, 140);
+        face.cubicTo(QPointF(172, 142), QPointF(166, 152), QPointF(164, 160)); // brow
+        face.lineTo(158, 172);                                                  // nose
+        face.lineTo(164, 175);
+        face.lineTo(162, 184); // lips
+        face.lineTo(166, 188);
+        face.cubicTo(QPointF(166, 196), QPointF(174, 204), QPointF(188, 204)); // chin
+        face.lineTo(202, 150);
         face.closeSubpath();
-        p.fillPath(face, QColor(220, 174, 110));
+        p.fillPath(face, QColor(222, 178, 114));
         p.setPen(QPen(QColor(60, 36, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(161, 158), QPointF(168, 157));
-        p.drawLine(QPointF(158, 184), QPointF(165, 185));
+        p.drawLine(QPointF(170, 158), QPointF(178, 157)); // the eye
+        p.drawLine(QPointF(174, 160), QPointF(182, 163));
+        // The beard and the lines of the paws and the haunch.
+        QPainterPath beard;
+        beard.addRoundedRect(QRectF(180, 204, 9, 22), 3, 3);
+        p.fillPath(beard, QColor(150, 104, 60));
+        p.setPen(QPen(QColor(120, 80, 44), 1.6));
+        p.drawLine(QPointF(100, 247), QPointF(170, 246));
+        p.drawArc(QRectF(330, 206, 90, 70), 20 * 16, 120 * 16);
+        // The tail curls on the sand.
+        p.setPen(QPen(QColor(176, 126, 70), 4, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath tail;
+        tail.moveTo(436, 252);
+        tail.cubicTo(QPointF(460, 256), QPointF(462, 236), QPointF(450, 232));
+        p.drawPath(tail);
     }
     // The relief of the riddle: morning, noon, evening.
     const QRectF band(250, 20, 218, 118);
