@@ -114,6 +114,8 @@ constexpr NamedResource kSounds[] = {
     {"cheops", "music of the RTcp slide show"},
     // The save dialog.
     {"git", "the position was saved (RTsparat)"},
+    // The intro story.
+    {"zorv1", "intro step 1, the opening gong"},
 };
 
 constexpr NamedResource kSpokenSounds[] = {
