@@ -547,7 +547,7 @@ QImage sphinx() {
         QPainterPath face;
         face.moveTo(184, 140);
         face.cubicTo(QPointF(172, 142), QPointF(166, 152), QPointF(164, 160)); // brow
-        face.lineTo(158, 172);                                                  // nose
+        face.lineTo(158, 172);                                                 // nose
         face.lineTo(164, 175);
         face.lineTo(162, 184); // lips
         face.lineTo(166, 188);

@@ -300,21 +300,51 @@ QImage slideScribe() {
         inkText(img, QString::fromUtf8(line), QRectF(310, 80 + 66 * i++, 280, 60), f, kInk);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The scribe sits cross-legged with his palette.
-    const QColor skin(120, 70, 36);
+    // The scribe sits cross-legged, facing his tablet, a papyrus on his knees and a reed pen in
+    // his hand.
+    const QColor skin(150, 90, 48);
+    const QColor linen(244, 236, 214);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 232, 210));
-    p.drawEllipse(QPointF(160, 380), 90, 34);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(QPointF(170, 404), 110, 14);
+    QPainterPath legs; // crossed legs under a white kilt
+    legs.moveTo(70, 398);
+    legs.cubicTo(QPointF(70, 350), QPointF(260, 340), QPointF(270, 396));
+    legs.closeSubpath();
+    p.fillPath(legs, linen);
+    p.setPen(QPen(QColor(200, 186, 150), 2));
+    p.drawLine(QPointF(100, 380), QPointF(240, 376));
+    p.setPen(Qt::NoPen);
+    QPainterPath torso;
+    torso.moveTo(130, 360);
+    torso.cubicTo(QPointF(120, 300), QPointF(130, 262), QPointF(160, 252));
+    torso.cubicTo(QPointF(190, 256), QPointF(200, 300), QPointF(196, 360));
+    torso.closeSubpath();
+    p.fillPath(torso, skin);
     p.setBrush(skin);
-    p.drawRoundedRect(QRectF(136, 250, 50, 120), 20, 20);
-    p.drawEllipse(QPointF(162, 226), 26, 28);
-    p.setBrush(QColor(30, 30, 30));
-    p.drawChord(QRectF(136, 196, 52, 44), 0, 180 * 16);
-    p.setPen(QPen(skin, 14, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(170, 280), QPointF(230, 330));
+    p.drawEllipse(QPointF(172, 226), 24, 27); // head
+    p.setBrush(QColor(24, 20, 18));           // black wig
+    QPainterPath wig;
+    wig.moveTo(150, 244);
+    wig.cubicTo(QPointF(140, 196), QPointF(196, 186), QPointF(198, 214));
+    wig.lineTo(186, 216);
+    wig.lineTo(176, 250);
+    wig.closeSubpath();
+    p.drawPath(wig);
+    p.setBrush(QColor(40, 24, 14));
+    p.drawEllipse(QPointF(188, 224), 2.5, 2.5); // eye
+    // The arm, the papyrus on the knees, the reed pen.
+    p.setPen(QPen(skin, 13, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(176, 282), QPointF(214, 322));
+    p.drawLine(QPointF(214, 322), QPointF(240, 318));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(232, 210, 160));
-    p.drawRect(QRectF(200, 326, 80, 40));
+    p.setBrush(QColor(236, 214, 160));
+    p.drawRoundedRect(QRectF(196, 322, 86, 26), 6, 6);
+    p.setPen(QPen(QColor(80, 50, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(240, 318), QPointF(256, 300));
+    p.setPen(QPen(QColor(60, 40, 20), 1.2));
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(206, 330 + k * 6), QPointF(270, 330 + k * 6));
     p.end();
     addGlow(img, QPointF(80, 80), 50, colour::torch, 0.3f);
     drawTorch(img, QPointF(80, 90), 1.4f, 4);
