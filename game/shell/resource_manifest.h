@@ -40,6 +40,7 @@ struct ResourceManifest {
     std::span<const FontResource> fonts;         // system/<file>
     std::span<const char* const> textFiles;      // text/<language>/<file>
     std::span<const TextEntryNeed> textEntries;
+    std::span<const NamedResource> languagePictures; // pic/<language>/<name><language>.jpg or .bmp
 };
 
 const ResourceManifest& resourceManifest();

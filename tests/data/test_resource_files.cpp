@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMediaPlayer>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -136,16 +137,24 @@ private slots:
         QTest::addColumn<double>("longest");
         QTest::addColumn<bool>("silent");
         const game::ResourceManifest& manifest = game::resourceManifest();
+        // Effects stay short; the corridors' tunes play while the pupil reads, and the slide
+        // show's music must end with its last slide (3.2 s + 13 x 2.5 s).
+        const QHash<QString, double> tunes = {{QStringLiteral("egypt"), 15.0},
+                                              {QStringLiteral("elise"), 15.0},
+                                              {QStringLiteral("cheops"), 36.0}};
         for (const game::NamedResource& sound : manifest.sounds) {
             const QString name = QString::fromLatin1(sound.name);
-            QTest::newRow(sound.name) << QStringLiteral("sound/%1.wav").arg(name) << 3.0
-                                      << (name == QLatin1String("tyst"));
+            QTest::newRow(sound.name) << QStringLiteral("sound/%1.wav").arg(name)
+                                      << tunes.value(name, 3.0) << (name == QLatin1String("tyst"));
         }
         for (const QString& language : shippedLanguages()) {
             for (const game::NamedResource& sound : manifest.spokenSounds) {
                 const QString name = QString::fromLatin1(sound.name);
-                // The hourglass closes the room 6 seconds after "timeout" starts.
-                const double longest = name == QLatin1String("timeout") ? 6.0 : 12.0;
+                // The hourglass closes the room 6 seconds after "timeout" starts; a riddle or a
+                // page of the story is read out in full while the pupil looks at its picture.
+                const bool told =
+                    name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
+                const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
                 const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
                 QTest::newRow(qPrintable(file)) << file << longest << false;
             }
@@ -192,6 +201,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("vlogo") << QStringLiteral("vlogo") << QSize(192, 144);
         QTest::newRow("vabout") << QStringLiteral("vabout") << QSize(320, 240);
+        for (const char* corridorMovie : {"observa", "pyrams", "maren", "nile"})
+            QTest::newRow(corridorMovie) << QString::fromLatin1(corridorMovie) << QSize(320, 240);
     }
 
     void moviesPlayToTheirEnd() {

@@ -115,6 +115,36 @@ private slots:
         QVERIFY(read(outputs[0]) != read(outputs[1]));
     }
 
+    void speechOfChosenLinesSpeaksThoseLinesOnly() {
+        // A chest's hint is one line of the corridor's entry: the range must speak exactly that
+        // line, as if it stood alone in an entry.
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("korr.txt"));
+        QVERIFY(write(source,
+                      "RTchest\nThe chests\nWhich one?\nI am empty.\n*\nRTalone\nWhich one?\n*\n"));
+        const QString chosen = dir.filePath(QStringLiteral("chosen.wav"));
+        const QString alone = dir.filePath(QStringLiteral("alone.wav"));
+        Run result = run(QStringLiteral("speak_entry.py"),
+                         {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen,
+                          QStringLiteral("1")});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        result = run(QStringLiteral("speak_entry.py"),
+                     {QStringLiteral("en-gb"), source, QStringLiteral("RTalone"), alone});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        // The sound itself is dithered, so the two are compared by their length of speech.
+        QCOMPARE(read(chosen).size(), read(alone).size());
+        const QString whole = dir.filePath(QStringLiteral("whole.wav"));
+        result = run(QStringLiteral("speak_entry.py"),
+                     {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), whole});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        QVERIFY(read(whole).size() > read(alone).size() * 2);
+        result = run(QStringLiteral("speak_entry.py"),
+                     {QStringLiteral("en-gb"), source, QStringLiteral("RTchest"), chosen,
+                      QStringLiteral("2-5")});
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("has no lines 2-5")), qPrintable(result.err));
+    }
+
     void speechOfAMissingOrEmptyEntryFails_data() {
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<QString>("expected");

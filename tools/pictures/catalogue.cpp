@@ -9,6 +9,8 @@ const std::vector<PictureSpec>& catalogue() {
         std::vector<PictureSpec> v;
         addShellPictures(v);
         addJourneyPictures(v);
+        addCorridorPictures(v);
+        addStoryPictures(v);
         return v;
     }();
     return all;

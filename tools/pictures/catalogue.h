@@ -28,6 +28,10 @@ const PictureSpec* findPicture(const QString& name);
 // One group of pictures per area of the game.
 void addShellPictures(std::vector<PictureSpec>& out);
 void addJourneyPictures(std::vector<PictureSpec>& out);
+void addCorridorPictures(std::vector<PictureSpec>& out); // corridors and their riddles
+void addStoryPictures(std::vector<PictureSpec>& out);    // slides of the pyramid builders, intro
+// Where the pictures that carry a language's words read them (data/text).
+void setPictureTextFolder(const QString& folder);
 
 // Lays frames painted by `frame(i)` side by side into one strip.
 QImage strip(QSize frameSize, int frames, const std::function<QImage(int)>& frame);

@@ -1,7 +1,7 @@
 // zorvath-pictures: draws the game's pictures from code and the sign sheet, and makes a contact
 // sheet of the pictures built.
 //   zorvath-pictures list
-//   zorvath-pictures render NAME FILE --glyphs SIGNS.svg
+//   zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]
 //   zorvath-pictures sheet OUT.png PICTURE_FOLDER [--glyphs SIGNS.svg]
 #include "catalogue.h"
 #include "contact_sheet.h"
@@ -26,7 +26,7 @@ QTextStream& err() {
 
 int usage() {
     err() << "usage: zorvath-pictures list\n"
-             "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg\n"
+             "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]\n"
              "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n";
     err().flush();
     return 2;
@@ -95,6 +95,13 @@ int main(int argc, char** argv) {
             return usage();
         glyphFile = args.at(g + 1);
         args.remove(g, 2);
+    }
+    const qsizetype t = args.indexOf(QStringLiteral("--texts"));
+    if (t >= 0) {
+        if (t + 1 >= args.size())
+            return usage();
+        setPictureTextFolder(args.at(t + 1));
+        args.remove(t, 2);
     }
     if (args.isEmpty())
         return usage();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -404,6 +405,230 @@ void drawAbout(Scene& s) {
     }
 }
 
+// Fade from and to black at the ends of a movie.
+void fadeEnds(Scene& s) {
+    const double black = std::max(1.0 - ease(s.t, 0.0, 0.08), ease(s.t, 0.92, 1.0));
+    if (black > 0) {
+        s.p.fillRect(QRectF(0, 0, s.w, s.h), QColor(0, 0, 0, int(255 * black)));
+    }
+}
+
+void drawDuskSky(Scene& s, double horizon, const QColor& top, const QColor& low) {
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, low);
+    s.p.fillRect(QRectF(0, 0, s.w, horizon + 1), sky);
+}
+
+// Dunes as layered ridges, shifted by `pan` (parallax: nearer layers move more).
+void drawDunes(Scene& s, double horizon, double pan) {
+    QPainter& p = s.p;
+    p.fillRect(QRectF(0, horizon, s.w, s.h - horizon), mix(kSandShade, kSandLight, 0.15));
+    for (int layer = 0; layer < 3; ++layer) {
+        const double depth = 1.0 + layer;
+        const double base = horizon + (s.h - horizon) * (0.15 + 0.3 * layer);
+        QPainterPath ridge;
+        ridge.moveTo(0, s.h);
+        for (double x = 0; x <= s.w + 4; x += 4) {
+            const double u = (x + pan * depth) / s.w;
+            ridge.lineTo(x, base - s.h * 0.03 * (1 + layer) * std::sin(u * 5.1 + layer * 1.7));
+        }
+        ridge.lineTo(s.w, s.h);
+        ridge.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(mix(kSandShade, kSandLight, 0.25 + 0.3 * layer));
+        p.drawPath(ridge);
+    }
+}
+
+void drawPalm(Scene& s, double x, double baseY, double h) {
+    QPainter& p = s.p;
+    p.setPen(QPen(QColor(80, 50, 26), std::max(1.5, h * 0.06), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, baseY), QPointF(x + h * 0.08, baseY - h));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(46, 96, 44));
+    for (int k = 0; k < 6; ++k) {
+        const double a = -kPi * (0.08 + 0.84 * k / 5.0) + 0.1 * std::sin(s.frame * 0.2 + k);
+        QPainterPath leaf;
+        const QPointF top(x + h * 0.08, baseY - h);
+        leaf.moveTo(top);
+        leaf.quadTo(top + QPointF(std::cos(a) * h * 0.3, std::sin(a) * h * 0.3 - h * 0.05),
+                    top + QPointF(std::cos(a) * h * 0.45, std::sin(a) * h * 0.2 + h * 0.15));
+        leaf.quadTo(top + QPointF(std::cos(a) * h * 0.25, std::sin(a) * h * 0.2), top);
+        p.drawPath(leaf);
+    }
+}
+
+void drawSailBoat(Scene& s, double x, double waterY, double len) {
+    QPainter& p = s.p;
+    const double bob = std::sin(s.frame * 0.35) * len * 0.02;
+    QPainterPath hull;
+    hull.moveTo(x - len / 2, waterY - len * 0.12 + bob);
+    hull.quadTo(x, waterY + len * 0.1 + bob, x + len / 2, waterY - len * 0.14 + bob);
+    hull.lineTo(x + len * 0.4, waterY - len * 0.04 + bob);
+    hull.lineTo(x - len * 0.4, waterY - len * 0.03 + bob);
+    hull.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 58, 30));
+    p.drawPath(hull);
+    p.setPen(QPen(QColor(70, 40, 20), std::max(1.0, len / 50)));
+    p.drawLine(QPointF(x, waterY - len * 0.05 + bob), QPointF(x, waterY - len * 0.9 + bob));
+    QPainterPath sail;
+    sail.moveTo(x, waterY - len * 0.86 + bob);
+    sail.quadTo(x + len * 0.45, waterY - len * 0.45 + bob, x + len * 0.36,
+                waterY - len * 0.12 + bob);
+    sail.lineTo(x + len * 0.02, waterY - len * 0.14 + bob);
+    sail.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(242, 232, 208));
+    p.drawPath(sail);
+}
+
+// "The Telescope": the round view of a telescope turning over the night sky above the pyramid;
+// the stars wheel slowly round the pole star, a golden planet drifts through.
+void drawObserva(Scene& s) {
+    QPainter& p = s.p;
+    p.fillRect(QRectF(0, 0, s.w, s.h), QColor(4, 4, 14));
+    const QPointF c(s.w / 2, s.h / 2);
+    const double r = s.h * 0.46;
+    QPainterPath lens;
+    lens.addEllipse(c, r, r);
+    p.save();
+    p.setClipPath(lens);
+    QRadialGradient night(c, r);
+    night.setColorAt(0, QColor(24, 26, 70));
+    night.setColorAt(1, QColor(8, 8, 30));
+    p.fillRect(QRectF(0, 0, s.w, s.h), night);
+    const QPointF pole(c.x(), c.y() - r * 0.35);
+    const double turn = s.t * 0.6;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 90; ++i) {
+        const double d = r * 1.5 * hash01(i * 5 + 1);
+        const double a = hash01(i * 5 + 2) * 2 * kPi + turn;
+        const QPointF at = pole + QPointF(std::cos(a) * d, std::sin(a) * d);
+        const double tw = 0.6 + 0.4 * std::sin(s.frame * 0.4 + i);
+        p.setBrush(QColor(255, 244, 214, int(230 * tw)));
+        const double size = 0.6 + 1.6 * hash01(i * 5 + 3);
+        p.drawEllipse(at, size, size);
+    }
+    p.setBrush(QColor(255, 250, 220));
+    p.drawEllipse(pole, 2.6, 2.6);
+    const QPointF planet(s.w * (0.15 + 0.7 * s.t), c.y() + r * 0.1 - r * 0.3 * std::sin(s.t * kPi));
+    QRadialGradient gp(planet, 12);
+    gp.setColorAt(0, QColor(255, 230, 150));
+    gp.setColorAt(0.6, kGold);
+    gp.setColorAt(1, QColor(233, 165, 22, 0));
+    p.setBrush(gp);
+    p.drawEllipse(planet, 12, 12);
+    drawPyramid(s, c.x(), c.y() + r * 0.45, c.y() + r * 1.05, r * 0.75,
+                0.3 + 0.2 * std::sin(s.t * kPi));
+    p.restore();
+    // The brass rim of the telescope.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGold.darker(130), r * 0.06));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(kGold, r * 0.02));
+    p.drawEllipse(c, r * 0.97, r * 0.97);
+    fadeEnds(s);
+}
+
+// "The Giza Pyramids": a slow pan past the three pyramids while the sun goes down behind them.
+void drawPyrams(Scene& s) {
+    const double horizon = s.h * 0.68;
+    drawDuskSky(s, horizon, mix(QColor(60, 80, 150), QColor(24, 20, 60), s.t),
+                mix(QColor(250, 190, 110), QColor(210, 90, 50), s.t));
+    drawStars(s, horizon, ease(s.t, 0.5, 1.0));
+    QPainter& p = s.p;
+    const QPointF sun(s.w * 0.5, horizon * (0.55 + 0.5 * s.t));
+    QRadialGradient g(sun, s.w * 0.12);
+    g.setColorAt(0, QColor(255, 230, 160));
+    g.setColorAt(0.35, QColor(255, 190, 90, 220));
+    g.setColorAt(1, QColor(255, 150, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(sun, s.w * 0.12, s.w * 0.12);
+    const double pan = s.t * s.w * 0.35;
+    s.p.fillRect(QRectF(0, horizon, s.w, s.h - horizon), mix(kSandShade, kSandLight, 0.15));
+    drawPyramid(s, s.w * 0.35 - pan * 0.5, horizon - s.h * 0.42, horizon + 4, s.w * 0.2, 0.3);
+    drawPyramid(s, s.w * 0.72 - pan * 0.5, horizon - s.h * 0.38, horizon + 6, s.w * 0.18, 0.2);
+    drawPyramid(s, s.w * 1.02 - pan * 0.5, horizon - s.h * 0.2, horizon + 8, s.w * 0.1, 0.0);
+    drawDunes(s, horizon, pan);
+    drawPalm(s, s.w * 0.1 - pan * 1.6 + s.w * 0.5, s.h * 0.98, s.h * 0.3);
+    drawGlyphBand(s, s.h - s.h * 0.08, s.h * 0.08, s.frame * 1.2, QColor(90, 60, 34));
+    fadeEnds(s);
+}
+
+// "Maren": one year of the Nile valley in six seconds: the sun crosses the sky again and again,
+// the river rises over the fields and falls back, the fields turn green and then gold.
+void drawMaren(Scene& s) {
+    QPainter& p = s.p;
+    const double horizon = s.h * 0.45;
+    const double day = std::fmod(s.t * 6.0, 1.0);
+    drawDuskSky(s, horizon, mix(QColor(30, 40, 100), QColor(90, 140, 210), std::sin(day * kPi)),
+                mix(QColor(230, 140, 80), QColor(250, 220, 170), std::sin(day * kPi)));
+    const QPointF sun(s.w * (0.1 + 0.8 * day), horizon - horizon * 0.8 * std::sin(day * kPi));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 220, 120));
+    p.drawEllipse(sun, s.w * 0.035, s.w * 0.035);
+    p.fillRect(QRectF(0, horizon, s.w, s.h - horizon), kSandMid);
+    // Fields on both banks: green while the water is low after the flood, gold at harvest.
+    const double flood = std::max(0.0, std::sin(s.t * kPi * 2.0 - 0.3));
+    const QColor field = mix(QColor(92, 150, 60), QColor(220, 180, 60), ease(s.t, 0.55, 0.8));
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const double y = horizon + 10 + r * (s.h - horizon) / 4.3;
+            const double w = s.w * 0.1 + r * s.w * 0.01;
+            p.setBrush(field.darker(100 + 8 * ((r + c) % 2)));
+            p.drawRect(QRectF(s.w * 0.36 - (c + 1) * (w + 5), y, w, (s.h - horizon) / 5));
+            p.drawRect(QRectF(s.w * 0.64 + c * (w + 5), y, w, (s.h - horizon) / 5));
+        }
+    }
+    const double width = s.w * (0.12 + 0.45 * flood);
+    QLinearGradient water(0, horizon, 0, s.h);
+    water.setColorAt(0, QColor(70, 120, 170, 230));
+    water.setColorAt(1, QColor(30, 70, 130, 230));
+    p.setBrush(water);
+    p.drawRect(QRectF(s.w / 2 - width / 2, horizon, width, s.h - horizon));
+    drawPyramid(s, s.w * 0.82, horizon - s.h * 0.2, horizon, s.w * 0.1, 0.2);
+    drawGoldTitle(s, QString::number(1 + int(s.t * 11.99)),
+                  QRectF(s.w * 0.02, s.h * 0.02, s.w * 0.2, s.h * 0.14), s.h * 0.1, 0.9, day);
+    fadeEnds(s);
+}
+
+// "The River": a sailing boat glides down the Nile at dusk, palms passing on the far bank.
+void drawNile(Scene& s) {
+    QPainter& p = s.p;
+    const double horizon = s.h * 0.5;
+    drawDuskSky(s, horizon, QColor(40, 36, 100), QColor(240, 150, 80));
+    drawStars(s, horizon, 0.4);
+    QLinearGradient water(0, horizon, 0, s.h);
+    water.setColorAt(0, QColor(200, 120, 80));
+    water.setColorAt(0.3, QColor(60, 90, 150));
+    water.setColorAt(1, QColor(20, 40, 80));
+    p.setPen(Qt::NoPen);
+    p.setBrush(water);
+    p.drawRect(QRectF(0, horizon, s.w, s.h - horizon));
+    // Far bank with palms sliding past.
+    p.setBrush(QColor(60, 80, 40));
+    p.drawRect(QRectF(0, horizon - 4, s.w, 8));
+    const double pan = s.t * s.w * 0.8;
+    for (int i = 0; i < 10; ++i) {
+        const double x = std::fmod(i * s.w * 0.17 - pan + s.w * 4, s.w * 1.6) - s.w * 0.2;
+        drawPalm(s, x, horizon, s.h * (0.12 + 0.05 * hash01(i)));
+    }
+    drawPyramid(s, std::fmod(s.w * 1.1 - pan * 0.3, s.w * 1.5), horizon - s.h * 0.16, horizon - 2,
+                s.w * 0.09, 0.1);
+    // Ripples.
+    p.setPen(QPen(QColor(255, 210, 160, 90), 1.2));
+    for (int i = 0; i < 24; ++i) {
+        const double y = horizon + 8 + hash01(i * 7) * (s.h - horizon - 10);
+        const double x = std::fmod(hash01(i * 7 + 1) * s.w + s.frame * (1 + y / s.h * 2), s.w);
+        p.drawLine(QPointF(x, y), QPointF(x + 10 + y / s.h * 10, y));
+    }
+    drawSailBoat(s, s.w * 0.5, s.h * 0.8, s.w * 0.3);
+    fadeEnds(s);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -414,10 +639,14 @@ int main(int argc, char** argv) {
         err << "usage: zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER [TITLE-FONT]\n";
         return 2;
     }
-    const std::function<void(Scene&)> scene = args[0] == QLatin1String("logo") ? drawLogo
-                                              : args[0] == QLatin1String("about")
-                                                  ? drawAbout
-                                                  : std::function<void(Scene&)>();
+    const std::map<QString, std::function<void(Scene&)>> scenes = {
+        {QStringLiteral("logo"), drawLogo},       {QStringLiteral("about"), drawAbout},
+        {QStringLiteral("observa"), drawObserva}, {QStringLiteral("pyrams"), drawPyrams},
+        {QStringLiteral("maren"), drawMaren},     {QStringLiteral("nile"), drawNile},
+    };
+    const auto found = scenes.find(args[0]);
+    const std::function<void(Scene&)> scene =
+        found != scenes.end() ? found->second : std::function<void(Scene&)>();
     bool okW = false;
     bool okH = false;
     bool okF = false;

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Speaks one text entry of a language with espeak-ng and writes it as a game sound.
 
-usage: speak_entry.py VOICE SOURCE KEY OUTPUT
+usage: speak_entry.py VOICE SOURCE KEY OUTPUT [LINES]
 
 SOURCE is the language's UTF-8 text source; the entry KEY is found by the game's own rule (a line
 that is exactly the key, the lines after it up to 40, ending before a line "*"). All its lines are
-spoken in order, so a change of wording changes the speech. The sound is mono, 22050 Hz, 16-bit,
+spoken in order, or only the entry lines LINES ("3" or "1-3", counted from 0 as the screens count
+them) when given, so a change of wording changes the speech. The sound is mono, 22050 Hz, 16-bit,
 softened a little (no hiss, no boom) and given a short breath of silence at both ends.
 """
 
@@ -35,15 +36,30 @@ def entry_lines(source, key):
                 if text == "*":
                     break
                 found.append(text.strip())
-            return number + 1, [t for t in found if t]
+            return number + 1, found
     fail(f"{source}: no entry {key} to speak")
 
 
+def chosen_lines(spec, found, source, key):
+    try:
+        first, _, last = spec.partition("-")
+        first = int(first)
+        last = int(last) if last else first
+    except ValueError:
+        fail(f"speak_entry.py: LINES is a line number or a range such as 1-3, not {spec}")
+    if first < 0 or last < first or last >= len(found):
+        fail(f"{source}: the entry {key} has no lines {spec} (it has {len(found)})")
+    return found[first : last + 1]
+
+
 def main():
-    if len(sys.argv) != 5:
-        fail("usage: speak_entry.py VOICE SOURCE KEY OUTPUT")
-    voice, source, key, output = sys.argv[1:]
+    if len(sys.argv) not in (5, 6):
+        fail("usage: speak_entry.py VOICE SOURCE KEY OUTPUT [LINES]")
+    voice, source, key, output = sys.argv[1:5]
     line, words = entry_lines(source, key)
+    if len(sys.argv) == 6:
+        words = chosen_lines(sys.argv[5], words, source, key)
+    words = [w for w in words if w]
     if not words:
         fail(f"{source}:{line}: the entry {key} is empty, there is nothing to speak")
     # A pause between the entry's lines, as a reader would make.

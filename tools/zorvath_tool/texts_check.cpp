@@ -122,6 +122,14 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
                            .arg(latin(picture.name), latin(picture.usedFor));
         }
     }
+    for (const game::NamedResource& picture : manifest.languagePictures) {
+        const QString name = language + QLatin1Char('/') + latin(picture.name) + language;
+        const QString base = root + QStringLiteral("pic/") + name;
+        if (!isFile(base + QStringLiteral(".jpg")) && !isFile(base + QStringLiteral(".bmp"))) {
+            missing << QStringLiteral("picture pic/%1 (.bmp or .jpg) is missing (%2)")
+                           .arg(name, latin(picture.usedFor));
+        }
+    }
     for (const game::NamedResource& sound : manifest.sounds) {
         if (!isFile(root + QStringLiteral("sound/") + latin(sound.name) + QStringLiteral(".wav"))) {
             missing << QStringLiteral("sound sound/%1.wav is missing (%2)")
