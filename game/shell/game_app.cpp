@@ -8,12 +8,57 @@
 #include "platform/virtual_screen.h"
 #include "rooms/rooms.h"
 #include "shell.h"
-#include "startup.h"
 #include "text_store.h"
 
 #include <QApplication>
 
 namespace game {
+
+GameSession::GameSession() : state_(std::make_unique<GameState>()) {}
+
+GameSession::~GameSession() {
+    main_.reset();
+    if (shell_) {
+        shell_->media().ReleaseAllFonts();
+    }
+    shell_.reset();
+    texts_.reset();
+    screen_.reset();
+}
+
+bool GameSession::checkStartup(const QString& programFolder, const StartupServices& services) {
+    if (!runStartupChecks(*state_, programFolder, services)) {
+        return false;
+    }
+    finishStartupBasics(*state_, platform::colourDepth());
+    return true;
+}
+
+void GameSession::begin() {
+    screen_ = std::make_unique<platform::VirtualScreen>();
+    screen_->setWindowTitle(QStringLiteral("Ravodive Razerur"));
+    texts_ = std::make_unique<TFUsual>(*state_);
+    shell_ = std::make_unique<Shell>(*state_, *texts_, *screen_);
+    registerRooms(*shell_);
+    // The rest of start-up: the five fonts and the pictures of the raised buttons.
+    shell_->finishStartup();
+
+    main_ = std::make_unique<TFMain>(*shell_);
+    texts_->LoadTextStore();
+    installJourneyScreens(*shell_);
+    // A request to close the window from outside is the game's own End.
+    Shell* shell = shell_.get();
+    GameState* state = state_.get();
+    QObject::connect(screen_.get(), &platform::VirtualScreen::closeRequested, shell, [shell, state] {
+        if (state->ClockRunning) {
+            shell->runCommand(GlobalCommand::End);
+        } else {
+            shell->terminate();
+        }
+    });
+    screen_->showOnWholeScreen();
+    main_->requestActivation();
+}
 
 int runGame(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,42 +71,20 @@ int runGame(int argc, char** argv) {
         return 0;
     }
 
-    GameState state;
-    if (!runStartupChecks(state, QCoreApplication::applicationDirPath(), realStartupServices())) {
+    GameSession session;
+    // Whatever is in front comes forward: the resource-path dialog during start-up, else the game.
+    QObject::connect(&guard, &platform::SingleInstanceGuard::activationRequested, [&session] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (front == nullptr) {
+            front = session.window();
+        }
+        platform::SingleInstanceGuard::bringToFront(front);
+    });
+    if (!session.checkStartup(QCoreApplication::applicationDirPath(), realStartupServices())) {
         return 0;
     }
-    finishStartupBasics(state, platform::colourDepth());
-
-    platform::VirtualScreen screen;
-    screen.setWindowTitle(QStringLiteral("Ravodive Razerur"));
-    QObject::connect(
-        &guard, &platform::SingleInstanceGuard::activationRequested, &screen, [&screen] {
-            QWidget* front = QApplication::activeModalWidget();
-            platform::SingleInstanceGuard::bringToFront(front != nullptr ? front : &screen);
-        });
-
-    TFUsual texts(state);
-    Shell shell(state, texts, screen);
-    registerRooms(shell);
-    // The rest of start-up: the five fonts and the pictures of the raised buttons.
-    shell.finishStartup();
-
-    TFMain main(shell);
-    texts.LoadTextStore();
-    installJourneyScreens(shell);
-    // A request to close the window from outside is the game's own End.
-    QObject::connect(&screen, &platform::VirtualScreen::closeRequested, &shell, [&shell, &state] {
-        if (state.ClockRunning) {
-            shell.runCommand(GlobalCommand::End);
-        } else {
-            shell.terminate();
-        }
-    });
-    screen.showOnWholeScreen();
-    main.requestActivation();
-    const int code = QApplication::exec();
-    shell.media().ReleaseAllFonts();
-    return code;
+    session.begin();
+    return QApplication::exec();
 }
 
 } // namespace game

@@ -1,0 +1,237 @@
+#pragma once
+
+// A pupil at the keyboard: presses keys on whatever screen is in front, and reads only what that
+// screen shows. Answers are worked out from the problem texts on the screen.
+
+#include "platform/form.h"
+#include "platform/timing.h"
+#include "platform/virtual_screen.h"
+#include "shell/game_app.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace testsupport {
+
+class JourneyPlayer {
+public:
+    explicit JourneyPlayer(game::GameSession& session) : session_(session) {}
+
+    // The screen in front: the newest open form, or none.
+    platform::Form* front() const {
+        const QList<platform::Form*> open = session_.screen().openForms();
+        return open.isEmpty() ? nullptr : open.last();
+    }
+    QString frontName() const {
+        platform::Form* f = front();
+        return f != nullptr ? f->objectName() : QString();
+    }
+
+    // The widget that the keyboard reaches on the screen in front.
+    QWidget* keyboardTarget() const {
+        platform::Form* f = front();
+        if (f == nullptr) {
+            return nullptr;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && (focus == f || f->isAncestorOf(focus))) {
+            return focus;
+        }
+        return f->focusWidget() != nullptr ? f->focusWidget() : f;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (QWidget* target = keyboardTarget()) {
+            QTest::keyClick(target, key, modifiers);
+        }
+    }
+    void type(const QString& text) {
+        if (QWidget* target = keyboardTarget()) {
+            QTest::keyClicks(target, text);
+        }
+    }
+
+    // The visible texts of the screen in front, in reading order (top to bottom, left to right).
+    QList<QLabel*> visibleLabels() const {
+        QList<QLabel*> labels;
+        if (platform::Form* f = front()) {
+            for (QLabel* l : f->findChildren<QLabel*>()) {
+                if (l->isVisibleTo(f) && !l->text().isEmpty()) {
+                    labels.append(l);
+                }
+            }
+        }
+        std::sort(labels.begin(), labels.end(), [this](QLabel* a, QLabel* b) {
+            const QPoint pa = a->mapTo(front(), QPoint());
+            const QPoint pb = b->mapTo(front(), QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return labels;
+    }
+    bool screenShows(const QString& text) const {
+        for (QLabel* l : visibleLabels()) {
+            if (l->text().contains(text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The problem in the same row as the answer field that has the focus.
+    QString problemBesideFocus() const {
+        QWidget* field = keyboardTarget();
+        platform::Form* f = front();
+        if (field == nullptr || f == nullptr) {
+            return {};
+        }
+        const QRect at(field->mapTo(f, QPoint()), field->size());
+        QString best;
+        int bestDistance = 1 << 30;
+        static const QRegularExpression problemShape(QStringLiteral(R"([=^]\s*$)"));
+        for (QLabel* l : visibleLabels()) {
+            const QRect r(l->mapTo(f, QPoint()), l->size());
+            if (!problemShape.match(l->text()).hasMatch() || std::abs(r.center().y() - at.center().y()) > 12 ||
+                r.right() > at.left() + 4) {
+                continue;
+            }
+            const int distance = at.left() - r.right();
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = l->text();
+            }
+        }
+        return best;
+    }
+
+    // The answer to a problem text, worked out here.
+    static QString solve(const QString& shown) {
+        static const QRegularExpression binary(
+            QStringLiteral(R"(^\s*(-?\d+)\s*(\+|-|x|\x{2022}|/|:)\s*(-?\d+)\s*[=^]\s*$)"));
+        const QRegularExpressionMatch m = binary.match(shown);
+        if (!m.hasMatch()) {
+            return {};
+        }
+        const long long a = m.captured(1).toLongLong();
+        const long long b = m.captured(3).toLongLong();
+        const QString op = m.captured(2);
+        if (op == QLatin1String("+")) {
+            return QString::number(a + b);
+        }
+        if (op == QLatin1String("-")) {
+            return QString::number(a - b);
+        }
+        if (op == QLatin1String("/") || op == QLatin1String(":")) {
+            return b == 0 ? QString() : QString::number(a / b);
+        }
+        return QString::number(a * b);
+    }
+
+    // Answers the row whose field has the focus; `right` false types a wrong answer.
+    bool answerRow(bool right) {
+        const QString problem = problemBesideFocus();
+        const QString answer = solve(problem);
+        if (answer.isEmpty()) {
+            return false;
+        }
+        type(right ? answer : answer + QStringLiteral("1"));
+        press(Qt::Key_Return);
+        return true;
+    }
+
+    // The pupil's actions run as a script of steps, driven by a timer: screens wait in loops of
+    // their own (modal screens, waits), and a timer keeps running inside them all.
+    using Step = std::function<bool()>; // true when the step is done; it is called again until then
+
+    void then(const QString& what, Step step, int timeoutMs = 20000) {
+        steps_.push_back({what, std::move(step), timeoutMs});
+    }
+    void thenWaitFor(const QString& name, int timeoutMs = 20000) {
+        then(QStringLiteral("wait for ") + name, [this, name] { return frontName() == name; }, timeoutMs);
+    }
+    void thenPress(Qt::Key key) {
+        then(QStringLiteral("press a key"), [this, key] {
+            press(key);
+            return true;
+        });
+    }
+    void thenCheck(const QString& what, std::function<bool()> condition) {
+        then(what, [this, what, condition] {
+            if (!condition()) {
+                fail(QStringLiteral("check failed: ") + what);
+            }
+            return true;
+        });
+    }
+
+    void start() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        clock_.start();
+        timer_.start();
+    }
+    bool finished() const { return done_; }
+    QString error() const { return error_; }
+
+private:
+    struct Pending {
+        QString what;
+        Step step;
+        int timeoutMs;
+    };
+
+    void fail(const QString& why) {
+        error_ = why + QStringLiteral(" (screen in front: ") + frontName() + QLatin1Char(')');
+        steps_.clear();
+        // Close every screen so the loops they run end and the test can report.
+        for (int i = 0; i < 20 && front() != nullptr; ++i) {
+            front()->close();
+        }
+        finish();
+    }
+    void finish() {
+        timer_.stop();
+        done_ = true;
+    }
+    void tick() {
+        if (busy_ || done_) {
+            return;
+        }
+        if (steps_.empty()) {
+            finish();
+            return;
+        }
+        busy_ = true;
+        Pending& current = steps_.front();
+        const QString what = current.what;
+        const bool stepDone = current.step();
+        busy_ = false;
+        if (done_) {
+            return;
+        }
+        if (stepDone) {
+            if (!steps_.empty()) {
+                steps_.pop_front();
+            }
+            clock_.restart();
+        } else if (clock_.elapsed() > current.timeoutMs) {
+            fail(QStringLiteral("timed out: ") + what);
+        }
+    }
+
+    game::GameSession& session_;
+    std::deque<Pending> steps_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool busy_ = false;
+    bool done_ = false;
+    QString error_;
+};
+
+} // namespace testsupport
