@@ -218,6 +218,9 @@ QString TFFil::entryLine(const QString& key, int line) const {
 }
 
 void TFFil::OpenFileDialog(SaveDialogMode mode) {
+    if (isOpen()) {
+        return; // already in front (a key of the main form while it shows)
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     mode_ = mode;
     const bool hardDisk = shell_.state().Settings.saveToHardDiskAllowed();
@@ -230,6 +233,13 @@ void TFFil::OpenFileDialog(SaveDialogMode mode) {
     QApplication::restoreOverrideCursor();
     showDialog();
     showModal();
+    GameState& state = shell_.state();
+    if (!handedOn_ && state.CurrentScreen == shell_.FMain && shell_.FMain != nullptr) {
+        // Opened between two screens: the main form in front takes its activation when the dialog
+        // goes, and must not take the last screen's direction a second time.
+        state.ExitDirection = QStringLiteral("none");
+    }
+    handedOn_ = false;
     if (endRequested_) {
         endRequested_ = false;
         // The final end sequence ends the program.
@@ -511,6 +521,7 @@ void TFFil::finishIfDone() {
         screen->close();
     } else if (shell_.FMain != nullptr) {
         // Between two screens: the main form opens the room now in RoomNumber.
+        handedOn_ = true;
         shell_.FMain->requestActivation();
     }
     state.CorridorNext = false;

@@ -109,6 +109,7 @@ private:
     bool fetched_ = false;
     bool changed_ = false;
     bool endRequested_ = false;
+    bool handedOn_ = false;
     bool choosingDrive_ = false;
     std::function<QString()> removableVolume_;
 };

@@ -231,7 +231,9 @@ void Shell::terminate() {
 void Shell::focusCurrentScreen() {
     QWidget* screen = state_.CurrentScreen;
     if (screen != nullptr && screen->isVisible()) {
-        screen->setFocus(Qt::OtherFocusReason);
+        // The control that had the focus last gets it back (the answer field of a room).
+        QWidget* last = screen->focusWidget();
+        (last != nullptr && last->isVisible() ? last : screen)->setFocus(Qt::OtherFocusReason);
     }
 }
 

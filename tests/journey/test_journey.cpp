@@ -1,13 +1,20 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
+#include "common/record_files.h"
+#include "journey/corridor_screen.h"
+#include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
+#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "shell/game_app.h"
 #include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/save_dialog.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,7 +30,8 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder), root + QLatin1String(folder));
+            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+                        root + QLatin1String(folder));
         }
     }
 };
@@ -34,6 +42,110 @@ game::StartupServices fastStartup() {
     services.askResourcePath = [](game::GameState& state) { state.StartAborted = true; };
     return services;
 }
+
+// A position saved on an earlier day: in `room`, after `minutes` of play.
+void writeSavedPosition(const QString& file, int room, int minutes) {
+    common::PupilRecord record = common::PupilRecord::fresh();
+    record.setPupilCode(QStringLiteral("ZV"));
+    record.setRoom(room);
+    const double saving = platform::Clock::now() - 1.0;
+    record.setStartTime(saving - minutes / (24.0 * 60.0));
+    record.setSavingTime(saving);
+    QVERIFY(common::WritePupilFile(file, record));
+}
+
+// The steps of a pupil at the save and load dialog, and at the journey's screens.
+struct Steps {
+    JourneyPlayer& pupil;
+    game::GameSession& session;
+
+    // A key whose screen waits in a loop of its own: pressed from the event loop, so that the
+    // pupil's next steps run while that screen shows.
+    void pressLater(Qt::Key key, bool onMainForm = false) {
+        pupil.then(QStringLiteral("press a key that opens a screen"), [this, key, onMainForm] {
+            QTimer::singleShot(0, [this, key, onMainForm] {
+                if (onMainForm) {
+                    QTest::keyClick(&session.main(), key);
+                } else {
+                    pupil.press(key);
+                }
+            });
+            return true;
+        });
+    }
+    // The rules card and then the room.
+    void intoRoom(int room) {
+        pupil.thenWaitFor(QStringLiteral("FRules"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenWaitFor(QStringLiteral("FHead"));
+        pupil.thenCheck(QStringLiteral("in room %1").arg(room),
+                        [this, room] { return session.state().RoomNumber == room; });
+    }
+    void solveRoom(int room) {
+        intoRoom(room);
+        for (int row = 1; row <= 10; ++row) {
+            pupil.then(QStringLiteral("room %1 row %2").arg(room).arg(row),
+                       [this] { return pupil.answerRow(true); });
+        }
+    }
+    void results() {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.then(QStringLiteral("results closed"),
+                   [this] { return pupil.frontName() != QLatin1String("FResult"); });
+    }
+    // A corridor's riddle answered; Enter from the event loop, as the corridor waits after it.
+    void corridor(const char* key, int room, const QString& answer) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        pupil.thenCheck(
+            QStringLiteral("corridor %1 after room %2").arg(QLatin1String(key)).arg(room),
+            [this, key, room] {
+                auto* korr = qobject_cast<game::TFKorr*>(pupil.front());
+                return korr != nullptr && qstrcmp(korr->row().key, key) == 0 &&
+                       session.state().RoomNumber == room &&
+                       pupil.screenShows(korr->LQuest->text()) && !korr->LQuest->text().isEmpty();
+            });
+        pupil.then(QStringLiteral("type the answer"), [this, answer] {
+            pupil.type(answer);
+            return true;
+        });
+        pressLater(Qt::Key_Return);
+    }
+    // The dialog in front: name and code typed, Enter, and the message read and taken away.
+    void dialog(const QString& name, const QString& code, QString* message) {
+        pupil.thenWaitFor(QStringLiteral("FFil"));
+        pupil.then(QStringLiteral("name and code"), [this, name, code, message] {
+            auto* d = qobject_cast<game::TFFil*>(pupil.front());
+            if (d == nullptr || !d->isOpen()) {
+                return false;
+            }
+            // The dialog keeps the last name typed; the pupil types over it.
+            d->ENamn->clear();
+            d->ENamn->setFocus();
+            pupil.type(name);
+            pupil.press(Qt::Key_Return);
+            pupil.type(code);
+            pupil.press(Qt::Key_Return);
+            *message = d->MMess->toPlainText();
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+    }
+    void changeRoom(const QString& room, QString* message) {
+        pupil.thenWaitFor(QStringLiteral("FFil"));
+        pupil.then(QStringLiteral("room typed"), [this, room, message] {
+            auto* d = qobject_cast<game::TFFil*>(pupil.front());
+            if (d == nullptr || !d->isOpen()) {
+                return false;
+            }
+            pupil.type(room);
+            pupil.press(Qt::Key_Return);
+            *message = d->MMess->toPlainText();
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+    }
+};
 
 } // namespace
 
@@ -47,6 +159,7 @@ private Q_SLOTS:
         platform::Clock::reset();
     }
     void fromTheStartScreenThroughTheFirstRooms();
+    void corridorsWithSavingFetchingAndChangingRoom();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -65,13 +178,15 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.thenWaitFor(QStringLiteral("FRules"));
     pupil.thenPress(Qt::Key_Space);
     pupil.thenWaitFor(QStringLiteral("FHead"));
-    pupil.thenCheck(QStringLiteral("room 1 is addition"), [&] { return pupil.screenShows(QStringLiteral("Addition")); });
+    pupil.thenCheck(QStringLiteral("room 1 is addition"),
+                    [&] { return pupil.screenShows(QStringLiteral("Addition")); });
     // A wrong answer first: the room moves on and that row has to be done again.
     pupil.then(QStringLiteral("wrong answer in row 1"), [&] { return pupil.answerRow(false); });
     for (int row = 2; row <= 10; ++row) {
         pupil.then(QStringLiteral("row %1").arg(row), [&] { return pupil.answerRow(true); });
     }
-    pupil.thenCheck(QStringLiteral("nine right keep the room"), [&] { return pupil.frontName() == QLatin1String("FHead"); });
+    pupil.thenCheck(QStringLiteral("nine right keep the room"),
+                    [&] { return pupil.frontName() == QLatin1String("FHead"); });
     pupil.then(QStringLiteral("clear row 1"), [&] {
         for (int i = 0; i < 6; ++i) {
             pupil.press(Qt::Key_Backspace);
@@ -87,19 +202,137 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.thenPress(Qt::Key_Space);
     pupil.thenWaitFor(QStringLiteral("FHead"));
     pupil.thenCheck(QStringLiteral("room 2 is subtraction"), [&] {
-        return pupil.screenShows(QStringLiteral("Subtraktion")) || pupil.screenShows(QStringLiteral("Subtraction"));
+        return pupil.screenShows(QStringLiteral("Subtraktion")) ||
+               pupil.screenShows(QStringLiteral("Subtraction"));
     });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
     }
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
-    pupil.then(QStringLiteral("results closed"), [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
     QCOMPARE(session.state().RoomNumber, 3);
+}
+
+void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
+    Installation installation;
+    // Two positions saved on an earlier day, in rooms 4 and 12 (rooms 3 and 5..11 are not built).
+    writeSavedPosition(installation.root + QStringLiteral("TOMAS.zv3"), 4, 20);
+    writeSavedPosition(installation.root + QStringLiteral("LISA.zv3"), 12, 75);
+    testsupport::RecordedMessages messages;
+    game::GameSession session;
+    QVERIFY(session.checkStartup(installation.root, fastStartup()));
+    session.begin();
+    JourneyPlayer pupil(session);
+    Steps steps{pupil, session};
+    game::GameState& s = session.state();
+    QString message;
+    const auto playedMinutes = [&s] {
+        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+    };
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+
+    // Room 1: F9 fetches Tomas's position, and the journey goes on in room 4 with his clock.
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+               playedMinutes() >= 20 && playedMinutes() < 25;
+    });
+    steps.results();
+    steps.solveRoom(4);
+
+    // The corridor after room 4: a wrong answer sends the pupil back to room 4, and the
+    // corridor comes again when room 4 is passed.
+    steps.corridor("RTland", 4, QStringLiteral("ROMA"));
+    steps.results();
+    steps.solveRoom(4);
+    pupil.thenCheck(QStringLiteral("a failed corridor records no failure"),
+                    [&] { return s.PupilRecord.roomResult(4).failures == 0; });
+    steps.corridor("RTland", 4, QStringLiteral("EGYPTEN"));
+    steps.results();
+    pupil.thenCheck(QStringLiteral("room 5 after the corridor"),
+                    [&] { return s.RoomNumber == 5 && pupil.front() == nullptr; });
+
+    // Room 5 is not built: the pupil saves (room 4 is stored), then fetches Lisa's position.
+    steps.pressLater(Qt::Key_F8, true);
+    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
+        common::PupilRecord saved;
+        return common::ReadPupilFile(installation.root + QStringLiteral("TOMAS.zv3"), saved) &&
+               saved.room() == 4 && s.RoomNumber == 5;
+    });
+    steps.pressLater(Qt::Key_F9, true);
+    steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("Lisa's clock"),
+                    [&] { return playedMinutes() >= 75 && playedMinutes() < 80; });
+    steps.solveRoom(12);
+
+    // The corridor after room 12: "A" shows the hint over the small pyramid and fails.
+    steps.corridor("RTpyrams", 12, QStringLiteral("A"));
+    pupil.then(QStringLiteral("the hint"), [&] {
+        auto* korr = qobject_cast<game::TFKorr*>(pupil.front());
+        return korr != nullptr && korr->Memo1->isVisible() &&
+               korr->Memo1->toPlainText() == QLatin1String("Mykerinos Doviduv");
+    });
+    steps.results();
+    steps.solveRoom(12);
+    steps.corridor("RTpyrams", 12, QStringLiteral("B"));
+    // Passed: the movie of the pyramids, which a click sends away.
+    pupil.thenWaitFor(QStringLiteral("FCinema"));
+    pupil.then(QStringLiteral("click the movie away"), [&] {
+        auto* cinema = qobject_cast<game::TFCinema*>(pupil.front());
+        if (cinema == nullptr) {
+            return false;
+        }
+        QTimer::singleShot(0, [cinema] {
+            QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+        });
+        return true;
+    });
+    steps.results();
+    pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
+                    [&] { return s.RoomNumber == 13; });
+
+    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
+    steps.pressLater(Qt::Key_F10, true);
+    steps.changeRoom(QStringLiteral("14"), &message);
+    pupil.thenCheck(QStringLiteral("no way forward"), [&] {
+        return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
+    });
+    pupil.thenPress(Qt::Key_Escape);
+    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
+    steps.pressLater(Qt::Key_F10, true);
+    steps.changeRoom(QStringLiteral("10"), &message);
+    steps.results();
+    steps.intoRoom(10);
+    steps.pressLater(Qt::Key_F8);
+    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    pupil.thenCheck(QStringLiteral("saved in room 10 stores room 9"), [&] {
+        common::PupilRecord saved;
+        return common::ReadPupilFile(installation.root + QStringLiteral("TOMAS.zv3"), saved) &&
+               saved.room() == 9 && pupil.frontName() == QLatin1String("FHead");
+    });
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("fetched into room 9"),
+                    [&] { return s.RoomNumber == 9 && pupil.front() == nullptr; });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QCOMPARE(s.RoomNumber, 9);
+    QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestJourney)
