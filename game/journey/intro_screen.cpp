@@ -11,6 +11,8 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -101,6 +103,12 @@ TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
     Label3->setObjectName(QStringLiteral("Label3"));
     for (QLabel* l : {Label1, Label2, Label3}) {
         l->hide();
+        // A dark halo keeps the silver words readable on the bright pictures.
+        auto* halo = new QGraphicsDropShadowEffect(l);
+        halo->setColor(QColor(0, 0, 0, 230));
+        halo->setBlurRadius(6);
+        halo->setOffset(1, 1);
+        l->setGraphicsEffect(halo);
     }
 
     Animated1 = new platform::AnimStrip(MB1);
@@ -207,9 +215,20 @@ void TFIntro::TimerScrollTimer() {
 
 void TFIntro::setLines(int a, int b, int c) {
     const auto text = [this](int n) { return n < 0 ? QString() : common::entryLine(entry_, n); };
-    Label1->setText(text(a));
-    Label2->setText(text(b));
-    Label3->setText(text(c));
+    const int lines[3] = {a, b, c};
+    QLabel* labels[3] = {Label1, Label2, Label3};
+    for (int i = 0; i < 3; ++i) {
+        // A line longer than the picture is wide is written smaller rather than cut off.
+        QFont font = labels[i]->font();
+        font.setPixelSize(21);
+        const QString line = text(lines[i]);
+        while (font.pixelSize() > 14 &&
+               QFontMetrics(font).horizontalAdvance(line) > labels[i]->width() - 8) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        labels[i]->setFont(font);
+        labels[i]->setText(line);
+    }
 }
 
 void TFIntro::placeLabels(int top) {

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -360,8 +361,11 @@ void TFFil::showDialog() {
 
 void TFFil::setFolder(const QString& folder) {
     folder_ = withSlash(folder);
-    DirBox1->setVolume(platform::volumeOf(folder_));
-    DirBox1->setFolder(folder_);
+    if (DirBox1->folder() != folder_) {
+        // A folder chosen in the list is shown already; the tree is left as the pupil opened it.
+        DirBox1->setVolume(platform::volumeOf(folder_));
+        DirBox1->setFolder(folder_);
+    }
     refillNames();
 }
 
@@ -526,6 +530,14 @@ void TFFil::finishIfDone() {
     }
     state.CorridorNext = false;
     saved_ = fetched_ = changed_ = false;
+}
+
+void TFFil::paintEvent(QPaintEvent* event) {
+    platform::Form::paintEvent(event);
+    // A gold rim, so the dialog stands out from the room behind it.
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(233, 165, 22), 3));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TFFil::FormClose() {

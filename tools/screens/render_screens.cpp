@@ -13,6 +13,7 @@
 #include "rooms/logic/room_protocol.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
+#include "shell/panels.h"
 #include "shell/resource_paths.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
@@ -122,6 +123,10 @@ struct Screens {
     void corridor(const CorridorRow& row) {
         state.RoomNumber = row.afterRoom;
         platform::Random::seed(3);
+        // Between two rooms the panels have slid away with the room.
+        shell->FClock->hide();
+        shell->FRumsNr->hide();
+        shell->FButt->hide();
         TFKorr* korr = TFKorr::open(*shell, QString::fromLatin1(row.key));
         QTest::qWait(500);
         const QString name = QStringLiteral("corridor%1-%2")
