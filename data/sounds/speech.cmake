@@ -16,10 +16,8 @@ set(ZORVATH_VOICE_ita it)
 set(ZORVATH_VOICE_nor nb)
 set(ZORVATH_VOICE_swe sv)
 
-# The journey's voices: the two samples of the language choice, the fork of the results screen
-# and the congratulation of the victory final.
-zorvath_add_speech(story7 files.txt RTsample7)
-zorvath_add_speech(story8 files.txt RTsample8)
+# The journey's voices: the fork of the results screen and the congratulation of the victory
+# final. The language choice's two samples are the last two pages of the intro story (below).
 zorvath_add_speech(veljveg files.txt RTveljveg)
 zorvath_add_speech(gottord files.txt RTgottord)
 # The corridors: each riddle is spoken from its "<key>Say" entry of korr.txt (the sound is named

@@ -218,8 +218,6 @@ constexpr FontResource kFonts[] = {
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt", "korr.txt", "files.txt", "games.txt", "rules.txt", "helps.txt", "info.txt"};
-constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt",
-                                      "games.txt", "rules.txt", "helps.txt"};
 
 constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTknapp", 0, 9, "captions of the ten panel buttons, top to bottom"},
@@ -232,8 +230,6 @@ constexpr TextEntryNeed kTextEntries[] = {
      true},
     {"files.txt", "RTtitel", 0, 2, "start screen: title, hints of the two picture buttons"},
     {"files.txt", "RTlanguage", 0, 3, "language dialog: title, the two sample buttons, close"},
-    {"files.txt", "RTsample7", 0, 0, "the words of the first voice sample (sound story7)"},
-    {"files.txt", "RTsample8", 0, 0, "the words of the second voice sample (sound story8)"},
     {"files.txt", "RTresttid", 0, 3, "map: title, time left, room; results: room"},
     {"korr.txt", "RTnyttrum", 0, 5, "results screen: the six messages by outcome"},
     {"files.txt", "RTfinal", 1, 6, "victory final, step 2"},
