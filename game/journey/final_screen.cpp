@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +26,12 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     MB1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (size_t i = 0; i < labels.size(); ++i) {
         QLabel* l = kit::label(PBack, QRect(2, 120, 636, 40), kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
+        // A dark halo keeps the red lines readable over the pictures.
+        auto* halo = new QGraphicsDropShadowEffect(l);
+        halo->setColor(QColor(0, 0, 0, 230));
+        halo->setBlurRadius(8);
+        halo->setOffset(1, 1);
+        l->setGraphicsEffect(halo);
         l->hide();
         labels[i] = l;
     }

@@ -53,8 +53,8 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     Image1->installEventFilter(this);
     Image1->hide();
     const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LRoom = kit::label(PBack, QRect(18, 436, 110, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
-    LNRoom = kit::label(PBack, QRect(132, 436, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LRoom = kit::label(PBack, QRect(10, 436, 240, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
+    LNRoom = kit::label(PBack, QRect(256, 436, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
     LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);

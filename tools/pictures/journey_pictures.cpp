@@ -781,6 +781,8 @@ QImage treasure(int view) {
         signs = maximum(signs, g.mask(i % 2 ? QStringLiteral("ankh") : QStringLiteral("star"), size,
                                       QRectF(40 + i * 78, 14, 22, 22)));
     gild(img, signs, QRectF(0, 10, 640, 30), 0.8f, 1151);
+    // The vault above stays dim: the final's lines are written over it.
+    darkenBand(img, 40, 230, 0.35f, 40);
     vignette(img, 0.45f);
     return img;
 }
@@ -1023,23 +1025,30 @@ QImage ladderFrame(int frame) {
 QImage ladderRoof() {
     const QSize size(640, 80);
     QImage img = canvas(size);
-    // A painted ceiling: lapis with gold stars, as the tombs have it, above a frieze.
+    // A painted ceiling, lapis with gold stars as the tombs have it, over a dark beam that
+    // carries the count line.
     paintStone(img, img.rect(), shadowStone(), 3101);
-    fillMask(img, rectField(size, QRectF(0, 0, 640, 48)), colour::lapis, 0.85f);
+    applyLights(img, {}, 0.55f);
+    fillMask(img, rectField(size, QRectF(0, 0, 640, 28)), colour::lapis, 0.9f);
     Field stars(size, 0.0f);
     const Glyphs& g = Glyphs::get();
-    for (int i = 0; i < 16; ++i)
-        stars = maximum(stars, g.mask(QStringLiteral("star"), size, QRectF(14 + i * 40, 8 + (i % 2) * 14, 16, 16)));
-    gild(img, stars, QRectF(0, 0, 640, 48), 0.6f, 3102);
-    frieze(img, QRect(0, 48, 640, 32), FriezeStyle::Painted, 3103);
+    for (int i = 0; i < 20; ++i)
+        stars = maximum(stars, g.mask(QStringLiteral("star"), size, QRectF(6 + i * 32, 4 + (i % 2) * 8, 12, 12)));
+    gild(img, stars, QRectF(0, 0, 640, 28), 0.5f, 3102);
+    goldRule(img, QRectF(0, 28, 640, 3));
+    goldRule(img, QRectF(0, 76, 640, 3));
+    for (const double x : {16.0, 604.0})
+        goldenSign(img, QStringLiteral("ankh"), QRectF(x, 36, 20, 36), false, 3103);
     return img;
 }
 
 QImage ladderFloor() {
     const QSize size(640, 80);
     QImage img = canvas(size);
-    wall(img, img.rect(), sandstone(), 26, 3091);
-    applyLights(img, {{QPointF(320, 0), 360, colour::torch, 0.9f}}, 0.4f);
+    // Dark flagstones, lit only near the foot of the ladder, so that gold lines read over them.
+    wall(img, img.rect(), shadowStone(), 26, 3091);
+    applyLights(img, {{QPointF(320, 10), 200, colour::torch, 0.7f}}, 0.35f);
+    darkenBand(img, 0, 40, 0.35f, 30);
     goldRule(img, QRectF(0, 0, 640, 3));
     return img;
 }
