@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cstdlib>
 
 namespace platform {
@@ -61,7 +60,9 @@ void AnimStrip::start() {
     }
 }
 
-void AnimStrip::stop() { timer_.stop(); }
+void AnimStrip::stop() {
+    timer_.stop();
+}
 
 void AnimStrip::restart() {
     setFrame(0);

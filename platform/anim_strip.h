@@ -25,7 +25,10 @@ public:
     void setLoop(bool loop) { loop_ = loop; }
     bool loops() const { return loop_; }
     // Stretch the frame to the widget (otherwise drawn at its own size, top left).
-    void setStretch(bool stretch) { stretch_ = stretch; update(); }
+    void setStretch(bool stretch) {
+        stretch_ = stretch;
+        update();
+    }
 
     // The frame number (0 is the first frame in the direction of play).
     void setFrame(int frame);

@@ -10,7 +10,8 @@ namespace {
 // The entry of `folder` named `name` in any case; empty when there is none.
 QString matchInFolder(const QString& folder, const QString& name) {
     const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
             return dir.filePath(entry);
@@ -38,7 +39,10 @@ QString findFileIgnoringCase(const QString& path) {
         i = 1;
     }
     while (i < parts.size()) {
-        const QString next = base.isEmpty() ? parts[i] : (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + parts[i];
+        const QString next =
+            base.isEmpty()
+                ? parts[i]
+                : (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + parts[i];
         if (parts[i].isEmpty() || !QFileInfo::exists(next)) {
             break;
         }

@@ -2,51 +2,37 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QSet>
 
 namespace platform {
 
 namespace {
-QSet<QString>& ownFamilies() {
-    static QSet<QString> families;
+
+// The families the system had before the program added any of its own.
+const QStringList& systemFamilies() {
+    static const QStringList families = QFontDatabase::families();
     return families;
 }
+
 } // namespace
 
 bool Fonts::isSystemFamily(const QString& family) {
-    const QStringList known = QFontDatabase::families();
-    for (const QString& f : known) {
-        if (f.compare(family, Qt::CaseInsensitive) == 0 && !ownFamilies().contains(f.toLower())) {
-            return true;
-        }
-    }
-    return false;
+    return systemFamilies().contains(family, Qt::CaseInsensitive);
 }
 
 int Fonts::addFontFile(const QString& path, QStringList* families) {
+    systemFamilies(); // taken before the first font of ours is added
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
         return -1;
     }
-    const QStringList held = QFontDatabase::applicationFontFamilies(id);
-    for (const QString& f : held) {
-        ownFamilies().insert(f.toLower());
-    }
     if (families != nullptr) {
-        *families = held;
+        *families = QFontDatabase::applicationFontFamilies(id);
     }
     return id;
 }
 
 bool Fonts::removeFont(int id) {
-    const QStringList held = QFontDatabase::applicationFontFamilies(id);
-    if (!QFontDatabase::removeApplicationFont(id)) {
-        return false;
-    }
-    for (const QString& f : held) {
-        ownFamilies().remove(f.toLower());
-    }
-    return true;
+    return QFontDatabase::removeApplicationFont(id);
 }
 
 void Fonts::substitute(const QString& face, const QStringList& families) {
@@ -57,6 +43,8 @@ void Fonts::substitute(const QString& face, const QStringList& families) {
     QFont::insertSubstitutions(face, families);
 }
 
-void Fonts::removeSubstitution(const QString& face) { QFont::removeSubstitutions(face); }
+void Fonts::removeSubstitution(const QString& face) {
+    QFont::removeSubstitutions(face);
+}
 
 } // namespace platform

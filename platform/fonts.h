@@ -9,7 +9,7 @@ namespace platform {
 // ask for mapped onto the families the files really hold.
 class Fonts {
 public:
-    // True when the system knows the family (fonts we added ourselves do not count).
+    // True when the system knew the family before the program added fonts of its own.
     static bool isSystemFamily(const QString& family);
     // Adds the font file; returns its id, or -1 when the file cannot be added. `families` gets the
     // families the file holds.

@@ -37,7 +37,6 @@ Form::~Form() {
     }
 }
 
-
 QPoint Form::playAreaOrigin() {
     const VirtualScreen* screen = VirtualScreen::current();
     const QSize size = screen != nullptr ? screen->logicalSize() : VirtualScreen::kNormalSize;

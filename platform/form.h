@@ -34,7 +34,8 @@ public:
     void setStaysOnTop(bool onTop) { staysOnTop_ = onTop; }
     bool staysOnTop() const { return staysOnTop_; }
 
-    // Left and top of the play area on the virtual screen: screen width / 2 - 320, height / 2 - 240.
+    // Left and top of the play area on the virtual screen: screen width / 2 - 320, height / 2 -
+    // 240.
     static QPoint playAreaOrigin();
 
 signals:

@@ -1,10 +1,8 @@
 #include "jpeg_image.h"
 
 #include <QtEndian>
-
 #include <csetjmp>
 #include <cstdio>
-
 #include <jpeglib.h>
 
 namespace platform {
@@ -48,7 +46,8 @@ bool decodeInto(const QByteArray& data, QImage& image, ErrorManager& errors) {
     info.out_color_space = JCS_EXT_XRGB;
 #endif
     jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -66,7 +65,8 @@ bool decodeInto(const QByteArray& data, QImage& image, ErrorManager& errors) {
 
 bool looksLikeJpeg(const QByteArray& data) {
     return data.size() >= 3 && static_cast<unsigned char>(data[0]) == 0xFF &&
-           static_cast<unsigned char>(data[1]) == 0xD8 && static_cast<unsigned char>(data[2]) == 0xFF;
+           static_cast<unsigned char>(data[1]) == 0xD8 &&
+           static_cast<unsigned char>(data[2]) == 0xFF;
 }
 
 QImage decodeJpeg(const QByteArray& data, QString* error) {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,14 +30,10 @@ bool MediaBox::transitionForLetter(QChar letter, Transition* transition) {
     static const struct {
         char16_t letter;
         Transition transition;
-    } table[] = {{u'-', Transition::Flash},
-                 {u'd', Transition::DropIn},
-                 {u'f', Transition::Fade},
-                 {u'h', Transition::HorizontalFromCentre},
-                 {u'r', Transition::RoundIn},
-                 {u'v', Transition::VerticalFromCentre},
-                 {u'w', Transition::WipeDown},
-                 {u'z', Transition::ZoomIn},
+    } table[] = {{u'-', Transition::Flash},       {u'd', Transition::DropIn},
+                 {u'f', Transition::Fade},        {u'h', Transition::HorizontalFromCentre},
+                 {u'r', Transition::RoundIn},     {u'v', Transition::VerticalFromCentre},
+                 {u'w', Transition::WipeDown},    {u'z', Transition::ZoomIn},
                  {u'\u00e5', Transition::ZoomOut}};
     for (const auto& row : table) {
         if (letter.unicode() == row.letter) {
@@ -54,9 +49,13 @@ void MediaBox::setPicture(int index, const QPixmap& picture) {
     update();
 }
 
-const QPixmap& MediaBox::picture(int index) const { return pictures_[index == 2 ? 1 : 0]; }
+const QPixmap& MediaBox::picture(int index) const {
+    return pictures_[index == 2 ? 1 : 0];
+}
 
-bool MediaBox::isRunning() const { return animation_->state() == QAbstractAnimation::Running; }
+bool MediaBox::isRunning() const {
+    return animation_->state() == QAbstractAnimation::Running;
+}
 
 void MediaBox::showPicture(int index) {
     animation_->stop();
@@ -161,16 +160,17 @@ void MediaBox::paintStep(QPainter& painter, const QPixmap& from, const QPixmap& 
     case Transition::ZoomIn: {
         drawFrom();
         const QSizeF size = r.size() * std::max(t, 0.001);
-        drawTo(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()));
+        drawTo(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                      size.height()));
         break;
     }
     case Transition::ZoomOut: {
         drawTo(r);
         const QSizeF size = r.size() * std::max(1 - t, 0.0);
         if (!from.isNull() && !size.isEmpty()) {
-            painter.drawPixmap(
-                QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()), from,
-                QRectF(from.rect()));
+            painter.drawPixmap(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
+                                      size.width(), size.height()),
+                               from, QRectF(from.rect()));
         }
         break;
     }

@@ -11,7 +11,17 @@ namespace platform {
 class MediaBox : public QWidget {
     Q_OBJECT
 public:
-    enum class Transition { Flash, DropIn, Fade, HorizontalFromCentre, RoundIn, VerticalFromCentre, WipeDown, ZoomIn, ZoomOut };
+    enum class Transition {
+        Flash,
+        DropIn,
+        Fade,
+        HorizontalFromCentre,
+        RoundIn,
+        VerticalFromCentre,
+        WipeDown,
+        ZoomIn,
+        ZoomOut
+    };
 
     explicit MediaBox(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "video_frame_image.h"
+
 namespace platform {
 
 MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
@@ -44,9 +46,13 @@ void MoviePanel::mousePressEvent(QMouseEvent* event) {
 
 MoviePlayer::MoviePlayer(QObject* parent) : QObject(parent) {}
 
-MoviePlayer::~MoviePlayer() { stop(); }
+MoviePlayer::~MoviePlayer() {
+    stop();
+}
 
-void MoviePlayer::setPanel(MoviePanel* panel) { panel_ = panel; }
+void MoviePlayer::setPanel(MoviePanel* panel) {
+    panel_ = panel;
+}
 
 void MoviePlayer::setMuted(bool muted) {
     if (audio_ != nullptr) {
@@ -73,18 +79,20 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
         player_->setAudioOutput(audio_);
         player_->setVideoSink(sink_);
         connect(sink_, &QVideoSink::videoFrameChanged, this, &MoviePlayer::onFrame);
-        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia && started_) {
-                started_ = false;
-                emit ended();
-            }
-        });
-        connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-            if (started_) {
-                started_ = false;
-                emit failed(text);
-            }
-        });
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::EndOfMedia && started_) {
+                        started_ = false;
+                        emit ended();
+                    }
+                });
+        connect(player_, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString& text) {
+                    if (started_) {
+                        started_ = false;
+                        emit failed(text);
+                    }
+                });
     }
     player_->setSource(QUrl::fromLocalFile(fileName));
     // Wait (briefly, taking messages) until the file is understood or refused.
@@ -102,16 +110,19 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
             loop.quit();
         }
     });
-    QMetaObject::Connection c2 = connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    QMetaObject::Connection c2 =
+        connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     if (!settled()) {
         guard.start(5000);
         loop.exec();
     }
     disconnect(c1);
     disconnect(c2);
-    if (player_->error() != QMediaPlayer::NoError || player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
-        const QString why = player_->errorString().isEmpty() ? QStringLiteral("the movie cannot be decoded")
-                                                             : player_->errorString();
+    if (player_->error() != QMediaPlayer::NoError ||
+        player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        const QString why = player_->errorString().isEmpty()
+                                ? QStringLiteral("the movie cannot be decoded")
+                                : player_->errorString();
         player_->setSource(QUrl());
         return fail(why);
     }
@@ -150,7 +161,7 @@ void MoviePlayer::onFrame(const QVideoFrame& frame) {
     if (panel_ == nullptr || !frame.isValid()) {
         return;
     }
-    panel_->setFrame(frame.toImage());
+    panel_->setFrame(imageFromVideoFrame(frame));
 }
 
 } // namespace platform

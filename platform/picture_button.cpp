@@ -6,7 +6,9 @@
 namespace platform {
 
 namespace {
-int slot(PictureButton::State state) { return static_cast<int>(state); }
+int slot(PictureButton::State state) {
+    return static_cast<int>(state);
+}
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
@@ -19,14 +21,18 @@ void PictureButton::setPicture(State state, const QPixmap& picture) {
     update();
 }
 
-QPixmap PictureButton::picture(State state) const { return pictures_[slot(state)]; }
+QPixmap PictureButton::picture(State state) const {
+    return pictures_[slot(state)];
+}
 
 void PictureButton::setTextColour(State state, const QColor& colour) {
     colours_[slot(state)] = colour;
     update();
 }
 
-QColor PictureButton::textColour(State state) const { return colours_[slot(state)]; }
+QColor PictureButton::textColour(State state) const {
+    return colours_[slot(state)];
+}
 
 PictureButton::State PictureButton::visualState() const {
     if (isDown() || (isCheckable() && isChecked())) {

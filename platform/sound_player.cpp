@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
-#include <QSoundEffect>
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QUrl>
 
 namespace platform {
@@ -14,41 +15,33 @@ void SoundPlayer::play(const QString& fileName, bool loop) {
         stop();
         return;
     }
-    if (effect_ == nullptr) {
+    if (player_ == nullptr) {
         // Created at the first request: a program that never plays a sound opens no audio device.
-        effect_ = new QSoundEffect(this);
+        // A media player rather than a sound effect: it decodes in the background and a damaged
+        // file only ends in an error, never in a wait.
+        player_ = new QMediaPlayer(this);
+        output_ = new QAudioOutput(this);
+        player_->setAudioOutput(output_);
     }
-    effect_->stop();
+    player_->stop();
     fileName_ = fileName;
     loop_ = loop;
-    effect_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    const QUrl url = QUrl::fromLocalFile(fileName);
-    if (effect_->source() == url && effect_->status() == QSoundEffect::Ready) {
-        effect_->play();
-        return;
-    }
-    effect_->setSource(url);
-    // QSoundEffect plays as soon as the file is loaded when asked before.
-    effect_->play();
+    player_->setLoops(loop ? QMediaPlayer::Infinite : 1);
+    player_->setSource(QUrl::fromLocalFile(fileName));
+    player_->play();
 }
 
 void SoundPlayer::stop() {
     fileName_.clear();
     loop_ = false;
-    if (effect_ != nullptr) {
-        effect_->stop();
+    if (player_ != nullptr) {
+        player_->stop();
     }
 }
 
 bool SoundPlayer::isPlaying() const {
-    if (fileName_.isEmpty()) {
-        return false;
-    }
-    if (effect_ == nullptr) {
-        return false;
-    }
-    // A sound still loading counts as playing: it was asked for and will start.
-    return effect_->isPlaying() || effect_->status() == QSoundEffect::Loading || loop_;
+    return player_ != nullptr && !fileName_.isEmpty() &&
+           player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 } // namespace platform

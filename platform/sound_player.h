@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+class QAudioOutput;
+class QMediaPlayer;
 
 namespace platform {
 
@@ -25,7 +26,8 @@ public:
     bool isPlaying() const;
 
 private:
-    QSoundEffect* effect_ = nullptr;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
     QString fileName_;
     bool loop_ = false;
 };

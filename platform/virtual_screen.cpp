@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace platform {
@@ -24,7 +23,8 @@ VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundBrush(Qt::black);
     setAlignment(Qt::AlignCenter);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
     QPalette black = palette();
@@ -56,7 +56,9 @@ VirtualScreen::~VirtualScreen() {
     }
 }
 
-VirtualScreen* VirtualScreen::current() { return gCurrent; }
+VirtualScreen* VirtualScreen::current() {
+    return gCurrent;
+}
 
 void VirtualScreen::showOnWholeScreen() {
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -83,7 +85,8 @@ void VirtualScreen::refit() {
     if (view.isEmpty()) {
         return;
     }
-    scale_ = std::min(double(view.width()) / logicalSize_.width(), double(view.height()) / logicalSize_.height());
+    scale_ = std::min(double(view.width()) / logicalSize_.width(),
+                      double(view.height()) / logicalSize_.height());
     setTransform(QTransform::fromScale(scale_, scale_));
     centerOn(QPointF(logicalSize_.width() / 2.0, logicalSize_.height() / 2.0));
 }

@@ -39,19 +39,24 @@ QFont face(const QString& family, int pixels, bool bold = false) {
 
 } // namespace
 
-QString makerName() { return QStringLiteral("Scarab Lantern Studio"); }
+QString makerName() {
+    return QStringLiteral("Scarab Lantern Studio");
+}
 
-QString aboutMovieName() { return QStringLiteral("about"); }
+QString aboutMovieName() {
+    return QStringLiteral("vabout");
+}
 
 TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), which_(which) {
     setObjectName(which == 1 ? QStringLiteral("FAbout1") : QStringLiteral("FAbout2"));
     setStaysOnTop(true);
     setCursor(Qt::PointingHandCursor);
 
-    auto* title = line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 44), kGold);
-    title->setGeometry(20, 22, 600, 60);
+    auto* title =
+        line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 40), kGold);
+    title->setGeometry(20, 16, 600, 54);
     PMovie = new platform::MoviePanel(PBack);
-    PMovie->setGeometry(224, 96, 192, 144);
+    PMovie->setGeometry(160, 74, 320, 240);
     PMovie->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     QStringList lines;
@@ -65,14 +70,17 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
                                 " sounds made with SoX; letters from free fonts.")
               << QStringLiteral("For every pupil who likes a good puzzle.");
     }
-    int top = 262;
+    int top = 320;
     for (int i = 0; i < lines.size(); ++i) {
-        auto* label = line(PBack, lines[i], face(QStringLiteral("Comic Sans MS"), i == 1 ? 22 : 17, i == 1), kSand);
-        label->setGeometry(40, top, 560, i == 1 ? 64 : 48);
-        top += i == 1 ? 70 : 52;
+        const bool main = i == 1;
+        auto* label = line(PBack, lines[i],
+                           face(QStringLiteral("Comic Sans MS"), main ? 21 : 15, main), kSand);
+        label->setGeometry(40, top, 560, main ? 54 : 38);
+        top += main ? 56 : 40;
     }
-    auto* hint = line(PBack, QStringLiteral("Click to go back"), face(QStringLiteral("Comic Sans MS"), 14), kGold);
-    hint->setGeometry(20, 440, 600, 24);
+    auto* hint = line(PBack, QStringLiteral("Click to go back"),
+                      face(QStringLiteral("Comic Sans MS"), 13), kGold);
+    hint->setGeometry(20, 446, 600, 18);
 
     player_ = new platform::MoviePlayer(this);
     player_->setPanel(PMovie);
@@ -91,7 +99,9 @@ void TFAbout::run() {
     showModal();
 }
 
-void TFAbout::FormClose() { player_->stop(); }
+void TFAbout::FormClose() {
+    player_->stop();
+}
 
 void TFAbout::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -100,7 +110,8 @@ void TFAbout::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Space) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Space) {
         close();
         return;
     }
@@ -109,7 +120,7 @@ void TFAbout::keyPressEvent(QKeyEvent* event) {
 
 void TFAbout::paintEvent(QPaintEvent* event) {
     platform::Form::paintEvent(event);
-    // A gold frame with a band of small pyramids around the play area.
+    // A double gold frame around the play area.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(PBack->geometry());
@@ -117,13 +128,6 @@ void TFAbout::paintEvent(QPaintEvent* event) {
     painter.drawRect(area.adjusted(6, 6, -6, -6));
     painter.setPen(QPen(kGold.darker(150), 1));
     painter.drawRect(area.adjusted(12, 12, -12, -12));
-    painter.setBrush(kGold.darker(180));
-    painter.setPen(Qt::NoPen);
-    for (double x = area.left() + 24; x < area.right() - 24; x += 24) {
-        const QPointF base(x, area.bottom() - 14);
-        const QPointF pyramid[3] = {base + QPointF(-7, 0), base + QPointF(7, 0), base + QPointF(0, -9)};
-        painter.drawPolygon(pyramid, 3);
-    }
 }
 
 } // namespace game

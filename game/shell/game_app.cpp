@@ -33,10 +33,11 @@ int runGame(int argc, char** argv) {
 
     platform::VirtualScreen screen;
     screen.setWindowTitle(QStringLiteral("Ravodive Razerur"));
-    QObject::connect(&guard, &platform::SingleInstanceGuard::activationRequested, &screen, [&screen] {
-        QWidget* front = QApplication::activeModalWidget();
-        platform::SingleInstanceGuard::bringToFront(front != nullptr ? front : &screen);
-    });
+    QObject::connect(
+        &guard, &platform::SingleInstanceGuard::activationRequested, &screen, [&screen] {
+            QWidget* front = QApplication::activeModalWidget();
+            platform::SingleInstanceGuard::bringToFront(front != nullptr ? front : &screen);
+        });
 
     TFUsual texts(state);
     Shell shell(state, texts, screen);

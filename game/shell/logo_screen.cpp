@@ -12,9 +12,10 @@
 namespace game {
 
 QString movieDriverMessage() {
-    return QStringLiteral("Something is wrong with your driver for avi-movies!\n"
-                          "It is probably the codec for Motion JPEG movies that is missing!\n"
-                          "It comes with the GStreamer plugins of your system (gstreamer1.0-plugins-good).");
+    return QStringLiteral(
+        "Something is wrong with your driver for avi-movies!\n"
+        "It is probably the codec for Motion JPEG movies that is missing!\n"
+        "It comes with the GStreamer plugins of your system (gstreamer1.0-plugins-good).");
 }
 
 TFVlogo::TFVlogo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {

@@ -42,10 +42,10 @@ struct Flag {
 } // namespace
 
 TFMain::TFMain(Shell& shell, QWidget* parent)
-    : QWidget(parent != nullptr ? parent : shell.screen().stage()), shell_(shell), BFont9(comic(12)),
-      BFont10(comic(13)), BFont12(comic(16)), BFont13(comic(17)), BFont14(comic(19)), BFont15(comic(20)),
-      BFont16(comic(21)), BFont17(comic(23)), BFont18(comic(24)), DomFont14(dom(19)), DomFont22(dom(29)),
-      DomFont24(dom(32)) {
+    : QWidget(parent != nullptr ? parent : shell.screen().stage()), shell_(shell),
+      BFont9(comic(12)), BFont10(comic(13)), BFont12(comic(16)), BFont13(comic(17)),
+      BFont14(comic(19)), BFont15(comic(20)), BFont16(comic(21)), BFont17(comic(23)),
+      BFont18(comic(24)), DomFont14(dom(19)), DomFont22(dom(29)), DomFont24(dom(32)) {
     setWindowTitle(QStringLiteral("Ravodive Razerur"));
     setObjectName(QStringLiteral("FMain"));
     QPalette black = palette();
@@ -61,16 +61,16 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
 
     platform::VirtualScreen& screen = shell_.screen();
     connect(&screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
-    connect(&screen, &platform::VirtualScreen::formClosedSignal, this, [this](platform::Form*, bool) {
-        requestActivation();
-    });
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive) {
-            requestActivation();
-        } else if (s == Qt::ApplicationInactive) {
-            tabbad();
-        }
-    });
+    connect(&screen, &platform::VirtualScreen::formClosedSignal, this,
+            [this](platform::Form*, bool) { requestActivation(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive) {
+                    requestActivation();
+                } else if (s == Qt::ApplicationInactive) {
+                    tabbad();
+                }
+            });
 
     // Creating the main form starts a new journey.
     platform::Random::randomize();
@@ -84,13 +84,21 @@ TFMain::~TFMain() {
     }
 }
 
-GameState& TFMain::state() { return shell_.state(); }
+GameState& TFMain::state() {
+    return shell_.state();
+}
 
-TFUsual& TFMain::texts() { return shell_.texts(); }
+TFUsual& TFMain::texts() {
+    return shell_.texts();
+}
 
-void TFMain::fitToScreen() { setGeometry(QRect(QPoint(0, 0), shell_.screen().logicalSize())); }
+void TFMain::fitToScreen() {
+    setGeometry(QRect(QPoint(0, 0), shell_.screen().logicalSize()));
+}
 
-bool TFMain::inFront() const { return shell_.screen().openForms().isEmpty(); }
+bool TFMain::inFront() const {
+    return shell_.screen().openForms().isEmpty();
+}
 
 void TFMain::requestActivation() {
     if (activating_ || activationQueued_) {
@@ -108,12 +116,29 @@ void TFMain::requestActivation() {
         Qt::QueuedConnection);
 }
 
-void TFMain::tabbad() { state().ExitDirection = QStringLiteral("none"); }
+void TFMain::takeFrontIfEmpty() {
+    GameState& s = state();
+    if (!s.CurrentScreen || (s.CurrentScreen != this && !s.CurrentScreen->isVisible())) {
+        // The screen that closed is gone: the main form is in front again, and the keys reach it.
+        s.CurrentScreen = this;
+        setFocus();
+    }
+}
+
+void TFMain::tabbad() {
+    state().ExitDirection = QStringLiteral("none");
+}
 
 void TFMain::FormActivate() {
     Flag running(activating_);
     GameState& s = state();
     ScreenOpeners& openers = shell_.openers();
+    // Whatever happens below, a screen that has closed does not stay the one in front.
+    struct BackToMain {
+        TFMain& main;
+        ~BackToMain() { main.takeFrontIfEmpty(); }
+    } backToMain{*this};
+    takeFrontIfEmpty();
     if (s.RoomNumber > 0) {
         shell_.FRumsNr->raise();
         if (s.CurrentScreen && s.CurrentScreen->isVisible()) {
@@ -186,7 +211,8 @@ void TFMain::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFMain::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (pressed_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
         // A click on the bare main form closes it, which ends the program.
         shell_.terminate();
     }

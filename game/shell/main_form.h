@@ -40,6 +40,8 @@ public:
     // is in front of the main form any more.
     void requestActivation();
     bool inFront() const;
+    // Makes the main form the screen in front when the one that was has closed.
+    void takeFrontIfEmpty();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "media.h"
 
 #include "game_state.h"
+#include "platform/display.h"
 #include "platform/file_lookup.h"
 #include "platform/fonts.h"
 #include "platform/jpeg_image.h"
@@ -8,7 +9,6 @@
 #include "platform/message_box.h"
 #include "platform/sound_player.h"
 #include "platform/virtual_screen.h"
-#include "platform/display.h"
 #include "resource_paths.h"
 
 #include <QFile>
@@ -37,11 +37,13 @@ QStringList aliasesOf(const QString& face) {
 
 Media::Media(GameState& state) : state_(state) {}
 
-Media::~Media() { delete player_; }
+Media::~Media() {
+    delete player_;
+}
 
 QStringList gameFontFiles() {
-    return {QStringLiteral("merlinn.ttf"), QStringLiteral("tt0604m_.ttf"), QStringLiteral("head.ttf"),
-            QStringLiteral("comic.ttf"), QStringLiteral("comicbd.ttf")};
+    return {QStringLiteral("merlinn.ttf"), QStringLiteral("tt0604m_.ttf"),
+            QStringLiteral("head.ttf"), QStringLiteral("comic.ttf"), QStringLiteral("comicbd.ttf")};
 }
 
 // ---- pictures ----
@@ -62,7 +64,8 @@ bool Media::decodeFile(const QString& path, QPixmap& picture, bool reportErrors)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError || data.size() != file.size()) {
         if (reportErrors) {
-            platform::MessageBox::information(QStringLiteral("FileStream error in unAPic(code 2), pic:\n") + path);
+            platform::MessageBox::information(
+                QStringLiteral("FileStream error in unAPic(code 2), pic:\n") + path);
         }
         return false;
     }
@@ -74,7 +77,8 @@ bool Media::decodeFile(const QString& path, QPixmap& picture, bool reportErrors)
     }
     if (image.isNull()) {
         if (reportErrors) {
-            platform::MessageBox::information(QStringLiteral("FileStream load error in unAPic(code 1), pic:\n") + path);
+            platform::MessageBox::information(
+                QStringLiteral("FileStream load error in unAPic(code 1), pic:\n") + path);
         }
         return false;
     }
@@ -105,7 +109,8 @@ bool Media::LoadBitmap(QPixmap& bitmap, const QString& name) {
     const QString cut = name.left(kNameLimit);
     const QString path = findPicture(cut);
     if (path.isEmpty()) {
-        platform::MessageBox::information(QStringLiteral("Missing picturefile: ") + PicturePathInRoot(state_, cut));
+        platform::MessageBox::information(QStringLiteral("Missing picturefile: ") +
+                                          PicturePathInRoot(state_, cut));
         if (focusBack_) {
             focusBack_();
         }
@@ -120,7 +125,8 @@ QPixmap Media::picture(const QString& name) {
     return picture;
 }
 
-void Media::PlaceImage(QLabel* image, const QString& name, int left, int top, int width, int height) {
+void Media::PlaceImage(QLabel* image, const QString& name, int left, int top, int width,
+                       int height) {
     if (image == nullptr) {
         return;
     }
@@ -135,7 +141,8 @@ void Media::PlaceImage(QLabel* image, const QString& name, int left, int top, in
     image->raise();
 }
 
-bool Media::MediaBoxShow(platform::MediaBox* box, QChar transition, int speed, const QString& name) {
+bool Media::MediaBoxShow(platform::MediaBox* box, QChar transition, int speed,
+                         const QString& name) {
     if (box == nullptr) {
         return false;
     }
@@ -225,7 +232,8 @@ bool Media::RegisterFont(const QString& file) {
     }
     QStringList families;
     int id = -1;
-    for (const QString& candidate : {state_.ResourceRoot + QStringLiteral("system/") + file, state_.ResourceRoot + file}) {
+    for (const QString& candidate :
+         {state_.ResourceRoot + QStringLiteral("system/") + file, state_.ResourceRoot + file}) {
         const QString path = platform::findFileIgnoringCase(candidate);
         if (!path.isEmpty()) {
             id = platform::Fonts::addFontFile(path, &families);
@@ -283,7 +291,9 @@ void Media::ReleaseAllFonts() {
 
 // ---- display ----
 
-int Media::ColourDepth() { return platform::colourDepth(); }
+int Media::ColourDepth() {
+    return platform::colourDepth();
+}
 
 void Media::EnterBigMode() {
     if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {

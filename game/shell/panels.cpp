@@ -53,8 +53,8 @@ TFClock::TFClock(QWidget* parent) : QWidget(parent) {
     Anim1 = new platform::AnimStrip(this);
     Anim1->setStretch(true);
     Anim1->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PClock), static_cast<QWidget*>(LClock),
-                       static_cast<QWidget*>(Anim1)}) {
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PClock),
+                       static_cast<QWidget*>(LClock), static_cast<QWidget*>(Anim1)}) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     MainTimer.setInterval(1000);
@@ -125,7 +125,8 @@ TFRumsNr::TFRumsNr(QWidget* parent) : QWidget(parent) {
     QPalette gold = LRumsnr->palette();
     gold.setColor(QPalette::WindowText, kGold);
     LRumsnr->setPalette(gold);
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PRumsnr), static_cast<QWidget*>(LRumsnr)}) {
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PRumsnr),
+                       static_cast<QWidget*>(LRumsnr)}) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     resize(78, 28);
@@ -143,7 +144,9 @@ void TFRumsNr::setCaption(const QString& caption) {
     PRumsnr->setText(caption);
 }
 
-QString TFRumsNr::caption() const { return LRumsnr->text(); }
+QString TFRumsNr::caption() const {
+    return LRumsnr->text();
+}
 
 void TFRumsNr::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -191,7 +194,8 @@ TFButts::TFButts(QWidget* parent) : QWidget(parent) {
         const int number = i + 1;
         b->setObjectName(QStringLiteral("Button%1").arg(number));
         b->setGeometry(2, i * 28 + 1 + (number >= 6 ? 78 : 0), width() - 4, 28);
-        connect(b, &QAbstractButton::clicked, this, [this, number] { emit commandClicked(number); });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, number] { emit commandClicked(number); });
         buttons[static_cast<std::size_t>(i)] = b;
     }
     const int soundTop = buttons[4]->geometry().bottom() + 1 + 3;
@@ -205,7 +209,8 @@ TFButts::TFButts(QWidget* parent) : QWidget(parent) {
     for (QCheckBox* box : {CBLjud, CBMode}) {
         box->setFont(panelFont(11));
         box->setFocusPolicy(Qt::NoFocus);
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(233,165,22); } QCheckBox:disabled { color: rgb(110,100,90); }"));
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(233,165,22); } "
+                                          "QCheckBox:disabled { color: rgb(110,100,90); }"));
     }
     BLang = new platform::RoundButton(PButts);
     BLang->setObjectName(QStringLiteral("BLang"));

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
-
 #include <array>
 
 namespace game {

@@ -1,7 +1,5 @@
 #include "room_table.h"
 
-#include <initializer_list>
-
 namespace game {
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 struct Way {
     RoomKind kind;
     const char* key;
-    std::initializer_list<int> numbers;
+    std::vector<int> numbers;
 };
 
 // One row per room number; a second way for the rooms after a fork. The corridor mark is the
@@ -24,7 +22,8 @@ struct Row {
 using K = RoomKind;
 
 // clang-format off
-const Row kRooms[] = {
+const std::vector<Row>& rooms() {
+    static const std::vector<Row> kRooms = {
     {1,  {K::Arithmetic, "RTadd", {12, 12, 1, 0}}, {}, false},
     {2,  {K::Arithmetic, "RTsub", {12, 12, 1, 0}}, {}, false},
     {3,  {K::Hanoi, "RTtorn", {3, 0}}, {}, false},
@@ -97,7 +96,9 @@ const Row kRooms[] = {
     {70, {K::ShapesSolids, "RTguld", {}}, {}, true},
     {71, {K::VictoryFinal, "", {}}, {}, false},
     {72, {K::GameEnd, "", {}}, {}, false},
-};
+    };
+    return kRooms;
+}
 
 const struct { int room; const char* key; } kCorridors[] = {
     {4, "RTland"},  {8, "RTmum"},    {12, "RTpyrams"}, {19, "RTstone"},  {21, "RTyear"},  {28, "RTcp"},
@@ -112,13 +113,13 @@ const struct { const char* language; const char* word; } kRoomWords[] = {
 // clang-format on
 
 RoomEntry entryOf(const Way& way, bool corridor) {
-    return RoomEntry{way.kind, QString::fromLatin1(way.key), std::vector<int>(way.numbers), corridor};
+    return RoomEntry{way.kind, QString::fromLatin1(way.key), way.numbers, corridor};
 }
 
 } // namespace
 
 std::optional<RoomEntry> roomFor(int roomNumber, int subChoice) {
-    for (const Row& row : kRooms) {
+    for (const Row& row : rooms()) {
         if (row.room != roomNumber) {
             continue;
         }
@@ -160,31 +161,56 @@ QString roomCaption(const QString& languageCode, int roomNumber) {
 
 const char* roomKindName(RoomKind kind) {
     switch (kind) {
-    case RoomKind::Arithmetic: return "arithmetic";
-    case RoomKind::Hanoi: return "tower of Hanoi";
-    case RoomKind::Areas: return "areas";
-    case RoomKind::WindowsMarket: return "windows and market";
-    case RoomKind::Nim: return "Nim";
-    case RoomKind::Pairs: return "pairs";
-    case RoomKind::Percent: return "percent";
-    case RoomKind::CodeBreaking: return "code-breaking";
-    case RoomKind::Coordinates: return "coordinates";
-    case RoomKind::Tetris: return "Tetris";
-    case RoomKind::ShapesSolids: return "shapes and solids";
-    case RoomKind::CamelCinema: return "camel cinema";
-    case RoomKind::Angles: return "angles";
-    case RoomKind::TicTacToe: return "tic-tac-toe";
-    case RoomKind::NumberGuessing: return "number guessing";
-    case RoomKind::PrefixesSequences: return "prefixes and sequences";
-    case RoomKind::Diagrams: return "diagrams";
-    case RoomKind::Inequalities: return "inequalities";
-    case RoomKind::Minnas: return "Minnas";
-    case RoomKind::MagicSquare: return "magic square";
-    case RoomKind::Memory: return "memory";
-    case RoomKind::Cipher: return "cipher";
-    case RoomKind::Units: return "units";
-    case RoomKind::VictoryFinal: return "victory final";
-    case RoomKind::GameEnd: return "game end";
+    case RoomKind::Arithmetic:
+        return "arithmetic";
+    case RoomKind::Hanoi:
+        return "tower of Hanoi";
+    case RoomKind::Areas:
+        return "areas";
+    case RoomKind::WindowsMarket:
+        return "windows and market";
+    case RoomKind::Nim:
+        return "Nim";
+    case RoomKind::Pairs:
+        return "pairs";
+    case RoomKind::Percent:
+        return "percent";
+    case RoomKind::CodeBreaking:
+        return "code-breaking";
+    case RoomKind::Coordinates:
+        return "coordinates";
+    case RoomKind::Tetris:
+        return "Tetris";
+    case RoomKind::ShapesSolids:
+        return "shapes and solids";
+    case RoomKind::CamelCinema:
+        return "camel cinema";
+    case RoomKind::Angles:
+        return "angles";
+    case RoomKind::TicTacToe:
+        return "tic-tac-toe";
+    case RoomKind::NumberGuessing:
+        return "number guessing";
+    case RoomKind::PrefixesSequences:
+        return "prefixes and sequences";
+    case RoomKind::Diagrams:
+        return "diagrams";
+    case RoomKind::Inequalities:
+        return "inequalities";
+    case RoomKind::Minnas:
+        return "Minnas";
+    case RoomKind::MagicSquare:
+        return "magic square";
+    case RoomKind::Memory:
+        return "memory";
+    case RoomKind::Cipher:
+        return "cipher";
+    case RoomKind::Units:
+        return "units";
+    case RoomKind::VictoryFinal:
+        return "victory final";
+    case RoomKind::GameEnd:
+        return "game end";
     }
     return "";
 }

@@ -3,7 +3,6 @@
 #include "room_table.h"
 
 #include <QString>
-
 #include <functional>
 #include <map>
 

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace game {
 
@@ -50,7 +51,8 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
         focusCurrentScreen();
     });
     connect(FButt, &TFButt::clicked, this, &Shell::togglePanel);
-    connect(FButt, &TFButt::hovered, this, [this] { FButt->MB1->showPicture(panelOpen() ? 1 : 2); });
+    connect(FButt, &TFButt::hovered, this,
+            [this] { FButt->MB1->showPicture(panelOpen() ? 1 : 2); });
     connect(FButts, &TFButts::commandClicked, this, &Shell::panelCommand);
     connect(FButts, &TFButts::hidden, this, [this] {
         state_.PanelShown = false;
@@ -91,7 +93,8 @@ void Shell::preparePanels() {
     media_.LoadPicture(second, many ? QStringLiteral("zor413c") : QStringLiteral("zor413a"));
     FButt->MB1->setPicture(1, first);
     FButt->MB1->setPicture(2, second);
-    FButt->MB1->showPicture(1);
+    // Picture 2 while the panel is closed, picture 1 while it is open.
+    FButt->MB1->showPicture(panelOpen() ? 1 : 2);
 
     const QStringList entry = texts_.lookup(QStringLiteral("FILES.TXT"), QStringLiteral("RTknapp"));
     QStringList captions;
@@ -116,7 +119,8 @@ bool Shell::HandleGlobalKey(int key, unsigned shift) {
     if (!state_.ClockRunning) {
         return false;
     }
-    const GlobalCommand command = globalKeyCommand(key, shift, state_.Settings.testMode(), state_.TestAnswer);
+    const GlobalCommand command =
+        globalKeyCommand(key, shift, state_.Settings.testMode(), state_.TestAnswer);
     if (command == GlobalCommand::None) {
         return false;
     }
@@ -133,10 +137,11 @@ bool Shell::HandleGlobalKey(const QKeyEvent& event) {
 }
 
 void Shell::panelCommand(int number) {
-    static const GlobalCommand commands[] = {GlobalCommand::Help,  GlobalCommand::Rules,      GlobalCommand::RopeLadders,
-                                             GlobalCommand::Map,   GlobalCommand::Print,      GlobalCommand::Save,
-                                             GlobalCommand::Fetch, GlobalCommand::ChangeRoom, GlobalCommand::Info,
-                                             GlobalCommand::End};
+    static const GlobalCommand commands[] = {GlobalCommand::Help,        GlobalCommand::Rules,
+                                             GlobalCommand::RopeLadders, GlobalCommand::Map,
+                                             GlobalCommand::Print,       GlobalCommand::Save,
+                                             GlobalCommand::Fetch,       GlobalCommand::ChangeRoom,
+                                             GlobalCommand::Info,        GlobalCommand::End};
     if (number >= 1 && number <= 10) {
         runCommand(commands[number - 1], true);
     }
@@ -149,22 +154,45 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         }
     };
     switch (command) {
-    case GlobalCommand::None: return;
-    case GlobalCommand::Help: call(openers_.help, state_.RoomKey); break;
+    case GlobalCommand::None:
+        return;
+    case GlobalCommand::Help:
+        call(openers_.help, state_.RoomKey);
+        break;
     case GlobalCommand::Rules:
         PlaySound(QStringLiteral("eeshort"));
         call(openers_.rules, state_.RoomKey, fromPanel ? 1 : 0);
         break;
-    case GlobalCommand::RopeLadders: call(openers_.ropeLadders); break;
-    case GlobalCommand::Map: call(openers_.map); break;
-    case GlobalCommand::Print: PrintScreen(); break;
-    case GlobalCommand::ToggleSound: FButts->CBLjud->setChecked(!FButts->CBLjud->isChecked()); break;
-    case GlobalCommand::Save: call(openers_.saveDialog, SaveDialogMode::Save); break;
-    case GlobalCommand::Fetch: call(openers_.saveDialog, SaveDialogMode::Fetch); break;
-    case GlobalCommand::ChangeRoom: call(openers_.saveDialog, SaveDialogMode::ChangeRoom); break;
-    case GlobalCommand::Info: call(openers_.info); break;
-    case GlobalCommand::TogglePanel: togglePanel(); break;
-    case GlobalCommand::End: call(openers_.saveDialog, SaveDialogMode::End); break;
+    case GlobalCommand::RopeLadders:
+        call(openers_.ropeLadders);
+        break;
+    case GlobalCommand::Map:
+        call(openers_.map);
+        break;
+    case GlobalCommand::Print:
+        PrintScreen();
+        break;
+    case GlobalCommand::ToggleSound:
+        FButts->CBLjud->setChecked(!FButts->CBLjud->isChecked());
+        break;
+    case GlobalCommand::Save:
+        call(openers_.saveDialog, SaveDialogMode::Save);
+        break;
+    case GlobalCommand::Fetch:
+        call(openers_.saveDialog, SaveDialogMode::Fetch);
+        break;
+    case GlobalCommand::ChangeRoom:
+        call(openers_.saveDialog, SaveDialogMode::ChangeRoom);
+        break;
+    case GlobalCommand::Info:
+        call(openers_.info);
+        break;
+    case GlobalCommand::TogglePanel:
+        togglePanel();
+        break;
+    case GlobalCommand::End:
+        call(openers_.saveDialog, SaveDialogMode::End);
+        break;
     case GlobalCommand::TestSolve:
         state_.ExitDirection = QStringLiteral("up");
         state_.SubChoice = 0;
@@ -183,7 +211,9 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         state_.ExitDirection = QStringLiteral("none");
         terminate();
         return;
-    case GlobalCommand::TestLetters: state_.LettersAllowed = true; return;
+    case GlobalCommand::TestLetters:
+        state_.LettersAllowed = true;
+        return;
     }
     if (state_.ExitDirection != QLatin1String("none")) {
         focusCurrentScreen();
@@ -231,7 +261,9 @@ void Shell::placePanels() {
     screen_.raiseOverlays();
 }
 
-bool Shell::panelOpen() const { return FButts->isVisible(); }
+bool Shell::panelOpen() const {
+    return FButts->isVisible();
+}
 
 void Shell::OpenPanel() {
     PlaySound(QStringLiteral("panelup"));
@@ -308,12 +340,15 @@ void Shell::clockTick() {
         lastReminder_ = shown;
         PlaySound(state_.languageCode() + QStringLiteral("/remind"));
     }
-    if (isTimeOut(shown, state_.RoomNumber, state_.Settings.maximumTime()) && openers_.timeOutFinal) {
+    if (isTimeOut(shown, state_.RoomNumber, state_.Settings.maximumTime()) &&
+        openers_.timeOutFinal) {
         openers_.timeOutFinal();
     }
 }
 
-bool Shell::hourglassRunning() const { return FClock->TTimglas.isActive(); }
+bool Shell::hourglassRunning() const {
+    return FClock->TTimglas.isActive();
+}
 
 void Shell::StartHourglass() {
     const int w = screen_.screenWidth();
@@ -379,7 +414,8 @@ void Shell::StopHourglass() {
 // ---- slide ----
 
 void Shell::SlideOut(QWidget* form, const QString& direction) {
-    const bool ladderInView = openers_.ropeLadderScreenVisible && openers_.ropeLadderScreenVisible();
+    const bool ladderInView =
+        openers_.ropeLadderScreenVisible && openers_.ropeLadderScreenVisible();
     const SlidePlan plan = slidePlan(state_.CpuSpeed, ladderInView);
     const QList<QWidget*> panels = {FClock, FRumsNr, FButts, FButt};
     const bool moveForm = form != nullptr && form != FMain;
@@ -424,13 +460,27 @@ void Shell::SlideOut(QWidget* form, const QString& direction) {
 // ---- printing ----
 
 void Shell::PrintScreen() {
-    QWidget* target = state_.CurrentScreen ? state_.CurrentScreen.data() : static_cast<QWidget*>(FMain);
+    QWidget* target =
+        state_.CurrentScreen ? state_.CurrentScreen.data() : static_cast<QWidget*>(FMain);
     if (target != nullptr) {
         QRect area = target->rect();
         if (target->size() == screen_.logicalSize()) {
             area = QRect(platform::Form::playAreaOrigin(), QSize(640, 480));
         }
+        // The print form: the screen as it will be printed, on white, while the dialog is open.
+        platform::Form clipBoard(nullptr, platform::Form::Placement::Centred);
+        clipBoard.setObjectName(QStringLiteral("FClipBoard"));
+        clipBoard.setFreeOnClose(false);
+        clipBoard.setStaysOnTop(true);
+        QPalette white = clipBoard.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        clipBoard.setPalette(white);
+        auto* picture = new QLabel(clipBoard.PBack);
+        picture->setGeometry(0, 0, 640, 480);
+        picture->setPixmap(target->grab(area));
+        clipBoard.showForm();
         platform::Printing::printWidgetArea(target, area, &screen_);
+        clipBoard.close();
     }
     state_.ExitDirection = QStringLiteral("none");
     focusCurrentScreen();
@@ -438,9 +488,13 @@ void Shell::PrintScreen() {
 
 // ---- waits ----
 
-void Shell::WaitSeconds(double seconds) { platform::Timing::waitSeconds(seconds); }
+void Shell::WaitSeconds(double seconds) {
+    platform::Timing::waitSeconds(seconds);
+}
 
-void Shell::BusyWaitSeconds(double seconds) { platform::Timing::busyWaitSeconds(seconds); }
+void Shell::BusyWaitSeconds(double seconds) {
+    platform::Timing::busyWaitSeconds(seconds);
+}
 
 void Shell::WaitMilliseconds(int milliseconds) {
     // Each wait has its own timer, so a wait inside a wait does not cut the outer one short.

@@ -39,7 +39,9 @@ QString formatElapsed(double days) {
         .arg(s, 2, 10, QLatin1Char('0'));
 }
 
-QString clockText(double days) { return formatElapsed(days).left(8); }
+QString clockText(double days) {
+    return formatElapsed(days).left(8);
+}
 
 bool isReminderTime(const QString& shown) {
     static const char* const times[] = {"1.00.00", "2.00.00", "2.55.00", "3.55.00", "4.55.00",
@@ -99,35 +101,56 @@ GlobalCommand globalKeyCommand(int key, unsigned shift, bool testMode, const QSt
         }
     }
     switch (key) {
-    case vk::F1: return GlobalCommand::Help;
-    case vk::F1 + 1: return GlobalCommand::Rules;
-    case vk::F1 + 2: return GlobalCommand::RopeLadders;
+    case vk::F1:
+        return GlobalCommand::Help;
+    case vk::F1 + 1:
+        return GlobalCommand::Rules;
+    case vk::F1 + 2:
+        return GlobalCommand::RopeLadders;
     case vk::F1 + 3:
         if (altAlone) {
             return GlobalCommand::End;
         }
         return withAlt ? GlobalCommand::None : GlobalCommand::Map;
-    case vk::F1 + 4: return withAlt ? GlobalCommand::None : GlobalCommand::Print;
-    case vk::F1 + 5: return GlobalCommand::ToggleSound;
-    case vk::F1 + 7: return GlobalCommand::Save;
-    case vk::F1 + 8: return GlobalCommand::Fetch;
-    case vk::F1 + 9: return GlobalCommand::ChangeRoom;
-    case vk::F1 + 10: return GlobalCommand::Info;
-    case vk::F12: return GlobalCommand::TogglePanel;
-    case vk::Escape: return GlobalCommand::End;
-    default: break;
+    case vk::F1 + 4:
+        return withAlt ? GlobalCommand::None : GlobalCommand::Print;
+    case vk::F1 + 5:
+        return GlobalCommand::ToggleSound;
+    case vk::F1 + 7:
+        return GlobalCommand::Save;
+    case vk::F1 + 8:
+        return GlobalCommand::Fetch;
+    case vk::F1 + 9:
+        return GlobalCommand::ChangeRoom;
+    case vk::F1 + 10:
+        return GlobalCommand::Info;
+    case vk::F12:
+        return GlobalCommand::TogglePanel;
+    case vk::Escape:
+        return GlobalCommand::End;
+    default:
+        break;
     }
     if (altAlone) {
         switch (key) {
-        case 'H': return GlobalCommand::Help;
-        case 'R': return GlobalCommand::Rules;
-        case 'K': return GlobalCommand::Map;
-        case 'S': return GlobalCommand::Save;
-        case 'M': return GlobalCommand::Fetch;
-        case 'B': return GlobalCommand::ChangeRoom;
-        case 'I': return GlobalCommand::Info;
-        case 'A': return GlobalCommand::End;
-        default: break;
+        case 'H':
+            return GlobalCommand::Help;
+        case 'R':
+            return GlobalCommand::Rules;
+        case 'K':
+            return GlobalCommand::Map;
+        case 'S':
+            return GlobalCommand::Save;
+        case 'M':
+            return GlobalCommand::Fetch;
+        case 'B':
+            return GlobalCommand::ChangeRoom;
+        case 'I':
+            return GlobalCommand::Info;
+        case 'A':
+            return GlobalCommand::End;
+        default:
+            break;
         }
     }
     return GlobalCommand::None;

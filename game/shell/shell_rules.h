@@ -25,8 +25,8 @@ bool isTimeOut(const QString& shown, int roomNumber, int maximumHours);
 
 // One tick of the hourglass (every 6 s). `stepBefore` is the step before the tick.
 struct HourglassTick {
-    QString picture;          // the next hourglass picture, empty for none
-    QString sound;            // the sound to play, empty for none
+    QString picture;              // the next hourglass picture, empty for none
+    QString sound;                // the sound to play, empty for none
     bool moveRoomPicture = false; // the arithmetic room's picture jumps to a random place
     bool fillRoomAgain = false;   // ... and at the last step fills the room again
     bool timeOut = false;         // the room is failed and the hourglass stops

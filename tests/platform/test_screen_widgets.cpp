@@ -1,0 +1,381 @@
+#include "platform/anim_strip.h"
+#include "platform/file_lookup.h"
+#include "platform/form.h"
+#include "platform/jpeg_image.h"
+#include "platform/media_box.h"
+#include "platform/picture_button.h"
+#include "platform/timing.h"
+#include "platform/virtual_screen.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using platform::MediaBox;
+
+namespace {
+
+QPixmap filled(QColor colour, QSize size = {40, 40}) {
+    QPixmap p(size);
+    p.fill(colour);
+    return p;
+}
+
+QColor at(QWidget& w, QPoint p) {
+    return w.grab().toImage().pixelColor(p);
+}
+
+// A form that counts its close handler.
+class CountingForm : public platform::Form {
+public:
+    using platform::Form::Form;
+    int closes = 0;
+
+protected:
+    void FormClose() override { ++closes; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(MediaBox::Transition)
+
+// The pieces of the platform layer that draw: the virtual screen, forms, the picture box with
+// its transitions, the frame strip, JPEG pictures and the buttons.
+class ScreenWidgetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::Timing::setSpeed(1); }
+
+    void theVirtualScreenFitsTheDisplayWithBlackBars_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::addColumn<bool>("big");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPoint>("stageOrigin");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false << 1.40625 << QPoint(240, 0);
+        QTest::newRow("1024x768") << QSize(1024, 768) << false << 1.0 << QPoint(0, 0);
+        QTest::newRow("big mode on 1920x1080")
+            << QSize(1920, 1080) << true << 2.25 << QPoint(240, 0);
+        QTest::newRow("portrait 768x1024") << QSize(768, 1024) << false << 0.75 << QPoint(0, 224);
+    }
+    void theVirtualScreenFitsTheDisplayWithBlackBars() {
+        QFETCH(QSize, display);
+        QFETCH(bool, big);
+        QFETCH(double, scale);
+        QFETCH(QPoint, stageOrigin);
+        platform::VirtualScreen screen;
+        if (big) {
+            screen.setLogicalSize(platform::VirtualScreen::kBigSize);
+        }
+        screen.resize(display);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(screen.scale(), scale);
+        QCOMPARE(screen.mapFromScene(QPointF(0, 0)), stageOrigin);
+        // A white form shows as white inside the stage and the bars stay black.
+        platform::Form form;
+        QPalette white = form.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        form.setPalette(white);
+        form.showForm();
+        const QImage shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(stageOrigin + QPoint(5, 5)), QColor(Qt::white));
+        if (stageOrigin.x() > 0) {
+            QCOMPARE(shot.pixelColor(stageOrigin.x() / 2, display.height() / 2), QColor(Qt::black));
+        }
+        if (stageOrigin.y() > 0) {
+            QCOMPARE(shot.pixelColor(display.width() / 2, stageOrigin.y() / 2), QColor(Qt::black));
+        }
+    }
+
+    void textIsDrawnAtTheDisplaysResolution() {
+        // The stage is scaled as drawing: a one-pixel line at scale 2 covers two display pixels.
+        platform::VirtualScreen screen;
+        screen.resize(2048, 1536);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(screen.scale(), 2.0);
+        platform::Form form;
+        auto* line = new QWidget(&form);
+        line->setGeometry(100, 100, 1, 50);
+        line->setAutoFillBackground(true);
+        QPalette red = line->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        line->setPalette(red);
+        form.showForm();
+        const QImage shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(200, 250), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(201, 250), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(202, 250), QColor(Qt::black));
+    }
+
+    void aRequestToCloseTheWindowGoesToTheGame() {
+        platform::VirtualScreen screen;
+        int requests = 0;
+        connect(&screen, &platform::VirtualScreen::closeRequested, this, [&requests] { ++requests; });
+        screen.show();
+        QVERIFY(!screen.close());
+        QCOMPARE(requests, 1);
+        QVERIFY(screen.isVisible());
+    }
+
+    void formsCoverTheScreenAndCentreTheirPlayArea() {
+        platform::VirtualScreen screen;
+        platform::Form maximised;
+        QCOMPARE(maximised.parentWidget(), screen.stage());
+        QCOMPARE(maximised.geometry(), QRect(0, 0, 1024, 768));
+        QCOMPARE(maximised.PBack->geometry(), QRect(192, 144, 640, 480));
+        platform::Form centred(nullptr, platform::Form::Placement::Centred);
+        QCOMPARE(centred.geometry(), QRect(192, 144, 640, 480));
+        screen.setLogicalSize(platform::VirtualScreen::kBigSize);
+        QCOMPARE(maximised.geometry(), QRect(0, 0, 640, 480));
+        QCOMPARE(maximised.PBack->pos(), QPoint(0, 0));
+        QCOMPARE(centred.pos(), QPoint(0, 0));
+        QCOMPARE(platform::Form::playAreaOrigin(), QPoint(0, 0));
+    }
+
+    void aModalFormReturnsWhenClosedAndIsFreed() {
+        platform::VirtualScreen screen;
+        QPointer<CountingForm> form = new CountingForm;
+        QSignalSpy closed(&screen, &platform::VirtualScreen::formClosedSignal);
+        QTimer::singleShot(0, form.data(), [&] {
+            QCOMPARE(screen.openForms().size(), 1);
+            form->close();
+            form->close();
+        });
+        form->showModal();
+        QVERIFY(form);
+        QCOMPARE(form->closes, 1);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.at(0).at(1).toBool(), true);
+        QVERIFY(screen.openForms().isEmpty());
+        QTRY_VERIFY(!form);
+    }
+
+    void aResidentFormLivesOn() {
+        platform::VirtualScreen screen;
+        CountingForm form;
+        form.setFreeOnClose(false);
+        form.showForm();
+        form.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form.closes, 1);
+        QVERIFY(!form.isVisible());
+        form.showForm();
+        form.close();
+        QCOMPARE(form.closes, 2);
+    }
+
+    void overlaysStayAboveNewFormsAndOnTopFormsAboveThem() {
+        platform::VirtualScreen screen;
+        auto* clock = new QWidget(screen.stage());
+        screen.addOverlay(clock);
+        platform::Form room;
+        room.showForm();
+        platform::Form logo;
+        logo.setStaysOnTop(true);
+        logo.showForm();
+        platform::Form card;
+        card.showForm();
+        const QObjectList order = screen.stage()->children();
+        auto index = [&](QObject* o) { return order.indexOf(o); };
+        QVERIFY(index(clock) > index(&room));
+        QVERIFY(index(clock) > index(&card));
+        QVERIFY(index(&logo) > index(clock));
+    }
+
+    void transitionLetters_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<MediaBox::Transition>("transition");
+        QTest::newRow("-") << "-" << MediaBox::Transition::Flash;
+        QTest::newRow("d") << "d" << MediaBox::Transition::DropIn;
+        QTest::newRow("f") << "f" << MediaBox::Transition::Fade;
+        QTest::newRow("h") << "h" << MediaBox::Transition::HorizontalFromCentre;
+        QTest::newRow("r") << "r" << MediaBox::Transition::RoundIn;
+        QTest::newRow("v") << "v" << MediaBox::Transition::VerticalFromCentre;
+        QTest::newRow("w") << "w" << MediaBox::Transition::WipeDown;
+        QTest::newRow("z") << "z" << MediaBox::Transition::ZoomIn;
+        QTest::newRow("å") << QString(QChar(229)) << MediaBox::Transition::ZoomOut;
+    }
+    void transitionLetters() {
+        QFETCH(QString, letter);
+        QFETCH(MediaBox::Transition, transition);
+        MediaBox::Transition found = MediaBox::Transition::Fade;
+        QVERIFY(MediaBox::transitionForLetter(letter.at(0), &found));
+        QCOMPARE(found, transition);
+        QVERIFY(!MediaBox::transitionForLetter(u'g', &found));
+        QVERIFY(!MediaBox::transitionForLetter(u'F', &found));
+    }
+
+    // Half-way through, each transition shows the new picture where it has arrived and the old
+    // one elsewhere; at the end only the new one.
+    void transitionsHalfWay_data() {
+        QTest::addColumn<MediaBox::Transition>("transition");
+        QTest::addColumn<QPoint>("newAt");
+        QTest::addColumn<QPoint>("oldAt");
+        QTest::newRow("drop in") << MediaBox::Transition::DropIn << QPoint(50, 10)
+                                 << QPoint(50, 90);
+        QTest::newRow("horizontal")
+            << MediaBox::Transition::HorizontalFromCentre << QPoint(50, 50) << QPoint(5, 50);
+        QTest::newRow("vertical") << MediaBox::Transition::VerticalFromCentre << QPoint(50, 50)
+                                  << QPoint(50, 5);
+        QTest::newRow("round") << MediaBox::Transition::RoundIn << QPoint(50, 50) << QPoint(2, 2);
+        QTest::newRow("wipe down")
+            << MediaBox::Transition::WipeDown << QPoint(50, 10) << QPoint(50, 90);
+        QTest::newRow("zoom in") << MediaBox::Transition::ZoomIn << QPoint(50, 50) << QPoint(5, 5);
+        QTest::newRow("zoom out") << MediaBox::Transition::ZoomOut << QPoint(5, 5)
+                                  << QPoint(50, 50);
+    }
+    void transitionsHalfWay() {
+        QFETCH(MediaBox::Transition, transition);
+        QFETCH(QPoint, newAt);
+        QFETCH(QPoint, oldAt);
+        MediaBox box;
+        box.resize(100, 100);
+        box.setPicture(1, filled(Qt::red));
+        box.setPicture(2, filled(Qt::blue));
+        box.showPicture(1);
+        box.setTransition(transition);
+        box.setSpeed(400);
+        QSignalSpy finished(&box, &MediaBox::transitionFinished);
+        box.startTransition();
+        QCOMPARE(box.imageIndex(), 2);
+        QTest::qWait(200);
+        QVERIFY(box.isRunning());
+        QCOMPARE(at(box, newAt), QColor(Qt::blue));
+        QCOMPARE(at(box, oldAt), QColor(Qt::red));
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(at(box, oldAt), QColor(Qt::blue));
+    }
+
+    void fadeAndFlashMixThePictures() {
+        MediaBox box;
+        box.resize(50, 50);
+        box.setPicture(1, filled(Qt::black));
+        box.setPicture(2, filled(Qt::white));
+        box.showPicture(1);
+        box.setSpeed(400);
+        box.startTransition();
+        QTest::qWait(200);
+        const int grey = at(box, {25, 25}).red();
+        QVERIFY2(grey > 40 && grey < 215, qPrintable(QString::number(grey)));
+        QTRY_VERIFY(!box.isRunning());
+        box.setTransition(MediaBox::Transition::Flash);
+        box.startTransition(); // white to black through a white flash
+        QTest::qWait(200);
+        QVERIFY(at(box, {25, 25}).red() > 200);
+        QTRY_COMPARE(at(box, {25, 25}), QColor(Qt::black));
+    }
+
+    void speedZeroShowsTheNewPictureAtOnce() {
+        MediaBox box;
+        box.resize(20, 20);
+        box.setPicture(1, filled(Qt::red));
+        box.setPicture(2, filled(Qt::green));
+        box.setSpeed(0);
+        QSignalSpy finished(&box, &MediaBox::transitionFinished);
+        box.startTransition();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(at(box, {10, 10}), QColor(Qt::green));
+    }
+
+    void aFrameStripStepsLoopsAndRunsBackwards() {
+        // Four frames of 10 pixels: red, green, blue, white.
+        QPixmap strip(40, 10);
+        QPainter p(&strip);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+        for (int i = 0; i < 4; ++i) {
+            p.fillRect(i * 10, 0, 10, 10, colours[i]);
+        }
+        p.end();
+        platform::AnimStrip anim;
+        anim.resize(10, 10);
+        anim.setStrip(strip);
+        anim.setFrameWidth(10);
+        QCOMPARE(anim.frameCount(), 4);
+        anim.setFrame(2);
+        QCOMPARE(at(anim, {5, 5}), QColor(Qt::blue));
+        anim.setFrameWidth(-10);
+        anim.setFrame(0);
+        QCOMPARE(at(anim, {5, 5}), QColor(Qt::white));
+
+        anim.setFrameWidth(10);
+        anim.setInterval(5);
+        anim.setLoop(false);
+        QSignalSpy changes(&anim, &platform::AnimStrip::frameChanged);
+        QSignalSpy finished(&anim, &platform::AnimStrip::finished);
+        anim.restart();
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(anim.frame(), 3);
+        QVERIFY(!anim.isRunning());
+        QCOMPARE(changes.size(), 4); // the restart and three steps
+
+        anim.setLoop(true);
+        anim.restart();
+        QTRY_VERIFY(changes.size() >= 10);
+        QVERIFY(anim.isRunning());
+        anim.stop();
+    }
+
+    void jpegPicturesDecodeAndDamagedOnesFail() {
+        QImage image(33, 17, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 10));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG", 95));
+        const QImage decoded = platform::decodeJpeg(bytes);
+        QCOMPARE(decoded.size(), QSize(33, 17));
+        const QColor c = decoded.pixelColor(16, 8);
+        QVERIFY(std::abs(c.red() - 200) < 8 && std::abs(c.green() - 40) < 8 &&
+                std::abs(c.blue() - 10) < 8);
+
+        QString error;
+        // A file cut in its picture data decodes as far as it goes or fails, but never crashes.
+        platform::decodeJpeg(bytes.left(bytes.size() / 3), &error);
+        QVERIFY(platform::decodeJpeg(bytes.left(20), &error).isNull());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(platform::decodeJpeg(QByteArray("BM not a jpeg"), &error).isNull());
+        QVERIFY(!platform::looksLikeJpeg(QByteArray("BM")));
+    }
+
+    void filesAreFoundWhateverTheCaseOfTheirLetters() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("Sound/eng"));
+        QFile file(dir.filePath(QStringLiteral("Sound/eng/Remind.WAV")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(
+            platform::findFileIgnoringCase(dir.filePath(QStringLiteral("sound/ENG/remind.wav"))),
+            file.fileName());
+        QCOMPARE(platform::findFileIgnoringCase(file.fileName()), file.fileName());
+        QVERIFY(platform::findFileIgnoringCase(dir.filePath(QStringLiteral("sound/eng/other.wav")))
+                    .isEmpty());
+        QVERIFY(
+            platform::findFileIgnoringCase(dir.filePath(QStringLiteral("sound/eng"))).isEmpty());
+    }
+
+    void aPictureButtonShowsThePictureOfItsState() {
+        platform::PictureButton button;
+        button.resize(60, 20);
+        button.setPicture(platform::PictureButton::State::Down, filled(Qt::green, {60, 20}));
+        QCOMPARE(button.visualState(), platform::PictureButton::State::Up);
+        button.setDown(true);
+        QCOMPARE(button.visualState(), platform::PictureButton::State::Down);
+        QCOMPARE(at(button, {30, 10}), QColor(Qt::green));
+
+        platform::RoundButton round;
+        round.resize(40, 40);
+        QSignalSpy clicked(&round, &QAbstractButton::clicked);
+        QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(1, 1)); // outside the circle
+        QCOMPARE(clicked.size(), 1);
+    }
+};
+
+QTEST_MAIN(ScreenWidgetsTest)
+#include "test_screen_widgets.moc"

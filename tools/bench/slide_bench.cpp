@@ -1,0 +1,147 @@
+// Times every painted step of the slide that carries a screen and the panels away, on the real
+// display (run under Xvfb at the size to measure). Prints one line per direction and the worst.
+//   zorvath-slide-bench [installation folder]
+// With --show it instead holds a sample room with the panels and the open button panel on the
+// screen for a number of seconds, for screenshots (normal or big mode), or the about screens.
+//   zorvath-slide-bench folder --show normal|big|about1|about2 seconds
+
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/timing.h"
+#include "platform/virtual_screen.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/panels.h"
+#include "shell/resource_paths.h"
+#include "shell/shell.h"
+#include "shell/startup.h"
+#include "shell/text_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+// Messages of missing pictures must not stop the measurement.
+class Quiet : public platform::MessageBox::Recorder {
+public:
+    void information(const QString&) override {}
+    bool question(const QString&) override { return true; }
+};
+
+// A room as the rooms are built: a full play-area picture, a title, question lines, an answer box.
+platform::Form* makeRoom(game::Shell& shell) {
+    auto* room = new platform::Form;
+    room->setObjectName(QStringLiteral("FBench"));
+    auto* picture = new QLabel(room->PBack);
+    picture->setGeometry(0, 0, 640, 480);
+    QPixmap background = shell.media().picture(QStringLiteral("zor301"));
+    if (background.isNull()) {
+        background = QPixmap(640, 480);
+        QPainter p(&background);
+        QLinearGradient sand(0, 0, 0, 480);
+        sand.setColorAt(0, QColor(120, 80, 30));
+        sand.setColorAt(1, QColor(40, 25, 10));
+        p.fillRect(background.rect(), sand);
+    }
+    picture->setPixmap(background);
+    const QFont title = shell.FMain->BFont18;
+    for (int i = 0; i < 8; ++i) {
+        auto* line =
+            new QLabel(QStringLiteral("%1 + %2 = ?").arg(17 * i + 3).arg(29 * i + 5), room->PBack);
+        line->setFont(title);
+        line->setStyleSheet(QStringLiteral("color: rgb(233,165,22);"));
+        line->setGeometry(60 + (i % 2) * 280, 90 + (i / 2) * 60, 240, 40);
+    }
+    auto* answer = new QLineEdit(room->PBack);
+    answer->setGeometry(220, 380, 200, 36);
+    answer->setFont(title);
+    return room;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Quiet quiet;
+    platform::MessageBox::installRecorder(&quiet);
+    const QString dist = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const QString show =
+        argc > 3 && QByteArray(argv[2]) == "--show" ? QString::fromLocal8Bit(argv[3]) : QString();
+    const int holdSeconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 5;
+
+    game::GameState state;
+    state.ProgramFolder = game::asFolder(QDir(dist).absolutePath());
+    state.ResourceRoot = state.ProgramFolder;
+    state.Settings = common::SettingsRecord::gameDefaults(state.ProgramFolder);
+    state.Settings.setLanguageCode(QStringLiteral("eng"));
+    game::finishStartupBasics(state, 24);
+    // The most steps: a fast processor slides in 240 steps of 5 pixels.
+    state.CpuSpeed = 3000;
+
+    platform::VirtualScreen screen;
+    game::TFUsual texts(state);
+    game::Shell shell(state, texts, screen);
+    shell.finishStartup();
+    game::TFMain main(shell);
+    // Past the logo and the start screen: activations of the window find nothing to do.
+    state.RoomNumber = 5;
+    state.ExitDirection = QStringLiteral("none");
+    texts.LoadTextStore();
+    screen.showOnWholeScreen();
+    platform::Timing::waitMilliseconds(800);
+
+    if (!show.isEmpty()) {
+        QTimer::singleShot(holdSeconds * 1000, &app, &QCoreApplication::quit);
+        if (show.startsWith(QLatin1String("about"))) {
+            shell.showAbout(show.endsWith(QLatin1Char('2')) ? 2 : 1);
+            return 0;
+        }
+        if (show == QLatin1String("big")) {
+            shell.media().EnterBigMode();
+        }
+        platform::Form* room = makeRoom(shell);
+        state.CurrentScreen = room;
+        state.RoomNumber = 5;
+        room->showForm();
+        main.rummen();
+        shell.OpenPanel();
+        return QApplication::exec();
+    }
+
+    double worst = 0;
+    for (const char* direction : {"up", "left", "down"}) {
+        platform::Form* room = makeRoom(shell);
+        state.CurrentScreen = room;
+        state.RoomNumber = 5;
+        room->showForm();
+        shell.placePanels();
+        shell.FRumsNr->setCaption(QStringLiteral("Room 5"));
+        platform::Timing::waitMilliseconds(300);
+        shell.SlideOut(room, QString::fromLatin1(direction));
+        std::vector<double> frames = shell.lastSlideFrameTimes();
+        room->close();
+        platform::Timing::waitMilliseconds(100);
+        if (frames.empty()) {
+            std::printf("slide %-4s no frames\n", direction);
+            continue;
+        }
+        std::sort(frames.begin(), frames.end());
+        const double mean =
+            std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
+        std::printf("slide %-4s frames %3zu  mean %6.2f ms  median %6.2f ms  longest %6.2f ms\n",
+                    direction, frames.size(), mean, frames[frames.size() / 2], frames.back());
+        worst = std::max(worst, frames.back());
+    }
+    std::printf("display %dx%d  scale %.3f\n", screen.width(), screen.height(), screen.scale());
+    std::printf("longest slide frame: %.2f ms\n", worst);
+    return 0;
+}
