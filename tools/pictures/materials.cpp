@@ -185,7 +185,7 @@ void gild(QImage& img, const Field& mask, const QRectF& box, float bevel, uint32
             // The bevel tilts the reflection: lit edges read higher up the band, shaded ones lower.
             Rgb c = metal((fl(y) - top) / hgt - s * 0.25f);
             c = shade(c, s * 0.8f);
-            if (hash01(x, y, seed) > 0.996f && s > 0.05f)
+            if (a > 0.95f && s > 0.08f && hash01(x, y, seed) > 0.997f)
                 c = {255, 252, 235};
             setPixel(img, x, y, mixInto(pixel(img, x, y), c, a));
         }
