@@ -7,17 +7,19 @@
 #include "movie_screen.h"
 #include "results_screen.h"
 #include "rope_ladders.h"
-#include "start_screen.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
+#include "start_screen.h"
 
 namespace game {
 
-Journey::Journey(Shell& shell) : QObject(&shell), shell_(shell) { setObjectName(QStringLiteral("Journey")); }
+Journey::Journey(Shell& shell) : QObject(&shell), shell_(shell) {
+    setObjectName(QStringLiteral("Journey"));
+}
 
 Journey::~Journey() {
     if (shell_.texts().MRules == (FRules != nullptr ? &FRules->lines : nullptr)) {
@@ -25,7 +27,9 @@ Journey::~Journey() {
     }
 }
 
-Journey* Journey::of(Shell& shell) { return shell.findChild<Journey*>(QStringLiteral("Journey"), Qt::FindDirectChildrenOnly); }
+Journey* Journey::of(Shell& shell) {
+    return shell.findChild<Journey*>(QStringLiteral("Journey"), Qt::FindDirectChildrenOnly);
+}
 
 void Journey::reloadTexts() {
     shell_.texts().LoadTextStore();
@@ -87,7 +91,9 @@ void Journey::LadderAward() {
     shell_.state().ClockRunning = true;
 }
 
-bool Journey::ropeLadderScreenVisible() const { return FRep && FRep->inView(); }
+bool Journey::ropeLadderScreenVisible() const {
+    return FRep && FRep->inView();
+}
 
 void Journey::VictoryFinal() {
     if (finalRunning_) {

@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -109,7 +108,8 @@ struct Game {
         QVERIFY(!image.isNull());
         if (!folder.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(folder));
-            image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+            image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name +
+                       QStringLiteral(".png"));
         }
     }
 
@@ -146,7 +146,8 @@ private slots:
             }
             pupil.stop();
             QTest::qWait(300);
-            startChecked = start->LTitel->text() == QStringLiteral("Zorvaths pyramid") && start->MBSchool->isVisible() &&
+            startChecked = start->LTitel->text() == QStringLiteral("Zorvaths pyramid") &&
+                           start->MBSchool->isVisible() &&
                            start->LVersion1->text() == versionText() && game.state.RoomNumber == -1;
             game.shot(QStringLiteral("start-swe"));
             // Any key: straight to room 1, without the story.
@@ -154,7 +155,8 @@ private slots:
         });
         pupil.start();
         game.main->requestActivation();
-        QVERIFY(waitFor([&] { return game.state.RoomNumber == 1 && game.state.ClockRunning; }, 60000));
+        QVERIFY(
+            waitFor([&] { return game.state.RoomNumber == 1 && game.state.ClockRunning; }, 60000));
         QVERIFY(startChecked);
         QVERIFY(game.open(QStringLiteral("FStart")) == nullptr);
         QVERIFY(game.shell->FClock->isVisible());
@@ -167,8 +169,11 @@ private slots:
             Qt::Key key;
             const char* form;
             const char* shot;
-        } keys[] = {{Qt::Key_F1, "FHelp", "f1-help"}, {Qt::Key_F2, "FRules", "f2-rules"}, {Qt::Key_F3, "FRep", "f3-ladders"},
-                    {Qt::Key_F4, "FKarta", "f4-map"},  {Qt::Key_F11, "FInfo", "f11-info"}};
+        } keys[] = {{Qt::Key_F1, "FHelp", "f1-help"},
+                    {Qt::Key_F2, "FRules", "f2-rules"},
+                    {Qt::Key_F3, "FRep", "f3-ladders"},
+                    {Qt::Key_F4, "FKarta", "f4-map"},
+                    {Qt::Key_F11, "FInfo", "f11-info"}};
         for (const auto& k : keys) {
             QWidget* front = game.main.get();
             const bool seen = game.whileOpen(
@@ -178,7 +183,8 @@ private slots:
                     game.shot(QLatin1String(k.shot));
                     // The info screen closes from its memo, every other screen on any key.
                     auto* info = qobject_cast<TFInfo*>(form);
-                    QTest::keyClick(info != nullptr ? static_cast<QWidget*>(info->MFakta) : form, Qt::Key_Escape);
+                    QTest::keyClick(info != nullptr ? static_cast<QWidget*>(info->MFakta) : form,
+                                    Qt::Key_Escape);
                 },
                 [&] { QTest::keyClick(front, k.key); });
             QVERIFY2(seen, k.form);
@@ -209,7 +215,8 @@ private slots:
                 QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("RBger"))->isEnabled());
                 QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng"))->isEnabled());
                 game.shot(QStringLiteral("language-swe"));
-                QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")),
+                                  Qt::LeftButton);
                 switched = dialog->LNamn->text() == QStringLiteral("Choose a language");
                 game.shot(QStringLiteral("language-eng"));
                 QTest::mouseClick(dialog->BClose, Qt::LeftButton);
@@ -241,7 +248,8 @@ private slots:
             QStringLiteral("FResult"),
             [&](platform::Form*) {
                 QTest::qWait(100);
-                QCOMPARE(results->LResultat->text(), QStringLiteral("Great! You go on to the next room."));
+                QCOMPARE(results->LResultat->text(),
+                         QStringLiteral("Great! You go on to the next room."));
                 QCOMPARE(results->LNRoom->text(), QStringLiteral("16"));
                 QVERIFY(results->LLeget->isVisible());
                 game.shot(QStringLiteral("results-up"));
@@ -305,7 +313,10 @@ private slots:
                 emit cinema->MediaPlayer1->ended();
                 closes = cinema->closeCount() == 1 ? closes : -2;
             },
-            [&] { game.journey->PlayMovie(QStringLiteral("vabout"), QStringLiteral("Test"), QString(), 2); });
+            [&] {
+                game.journey->PlayMovie(QStringLiteral("vabout"), QStringLiteral("Test"), QString(),
+                                        2);
+            });
         QVERIFY(seen);
         QCOMPARE(closes, 1);
         QVERIFY(sound.endsWith(QStringLiteral("plupp.wav")));
@@ -352,7 +363,8 @@ private slots:
         game.state.PupilRecord.setSkipsLeft(1);
         game.state.ExitDirection = QStringLiteral("x");
         QVERIFY(game.whileOpen(
-            QStringLiteral("FRep"), [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
+            QStringLiteral("FRep"),
+            [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
             [&] { game.journey->ShowRopeLadders(); }));
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
         QCOMPARE(game.state.ExitDirection, QStringLiteral("x"));
@@ -374,7 +386,8 @@ private slots:
             [&](platform::Form* form) {
                 auto* rep = static_cast<TFRep*>(form);
                 if (before >= 4) {
-                    QCOMPARE(rep->LMax->text(), QStringLiteral("You cannot carry more than four rope ladders."));
+                    QCOMPARE(rep->LMax->text(),
+                             QStringLiteral("You cannot carry more than four rope ladders."));
                     QVERIFY(rep->LMax->isVisible());
                 } else {
                     // Keys are ignored during the award sequence (it waits while it runs).
@@ -385,7 +398,8 @@ private slots:
                     });
                     QVERIFY(waitFor([&] { return rep->isEnabled() && rep->Label1->isVisible(); }));
                     QVERIFY(ignored);
-                    QCOMPARE(rep->Label2->text(), QStringLiteral("You have been given a new rope ladder."));
+                    QCOMPARE(rep->Label2->text(),
+                             QStringLiteral("You have been given a new rope ladder."));
                     game.shot(QStringLiteral("ladders-award"));
                 }
                 QTest::keyClick(rep, Qt::Key_Space);
@@ -397,9 +411,12 @@ private slots:
     void finalsRunToTheEndWithTheFontsReleased_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("language");
-        QTest::newRow("victory") << "victory" << "swe";
-        QTest::newRow("mummy by the time-out") << "mummy" << "eng";
-        QTest::newRow("game end") << "end" << "swe";
+        QTest::newRow("victory") << "victory"
+                                 << "swe";
+        QTest::newRow("mummy by the time-out") << "mummy"
+                                               << "eng";
+        QTest::newRow("game end") << "end"
+                                  << "swe";
     }
     void finalsRunToTheEndWithTheFontsReleased() {
         QFETCH(QString, way);
