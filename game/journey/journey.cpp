@@ -58,6 +58,10 @@ void Journey::ShowHelp(const QString& key) {
 void Journey::ShowInfo() {
     auto* info = new TFInfo(shell_);
     info->run();
+    // The panel button turns back when it shows its second picture.
+    if (shell_.FButt != nullptr && shell_.FButt->MB1->imageIndex() == 2) {
+        shell_.FButt->MB1->showPicture(1);
+    }
     shell_.focusCurrentScreen();
 }
 
