@@ -21,11 +21,7 @@ Journey::Journey(Shell& shell) : QObject(&shell), shell_(shell) {
     setObjectName(QStringLiteral("Journey"));
 }
 
-Journey::~Journey() {
-    if (shell_.texts().MRules == (FRules != nullptr ? &FRules->lines : nullptr)) {
-        shell_.texts().setRulesList(nullptr);
-    }
-}
+Journey::~Journey() = default;
 
 Journey* Journey::of(Shell& shell) {
     return shell.findChild<Journey*>(QStringLiteral("Journey"), Qt::FindDirectChildrenOnly);

@@ -216,10 +216,9 @@ bool TFResult::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == Image1 && forkShown_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress) {
-            shell_.state().SubChoice =
-                static_cast<std::uint8_t>(wayFromFork(mouse->position().toPoint()));
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            shell_.state().SubChoice = static_cast<std::uint8_t>(wayFromFork(at));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {

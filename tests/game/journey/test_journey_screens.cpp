@@ -292,6 +292,26 @@ private slots:
             },
             [&] { results->run(); }));
         QCOMPARE(game.state.RoomNumber, 15);
+
+        // At the fork of room 24 by mouse: a press beside the doors chooses nothing, the left
+        // door chooses way 1 and the release goes on.
+        game.state.RoomNumber = 23;
+        game.state.ExitDirection = QStringLiteral("up");
+        game.state.SubChoice = 0;
+        bool stayed = false;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FResult"),
+            [&](platform::Form*) {
+                QTest::mouseClick(results, Qt::LeftButton, {}, QPoint(20, 20));
+                QVERIFY(results->forkShown());
+                QTest::mouseClick(results->Image1, Qt::LeftButton, {}, QPoint(600, 100));
+                stayed = results->isOpen() && game.state.SubChoice == 0;
+                QTest::mouseClick(results->Image1, Qt::LeftButton, {}, QPoint(260, 200));
+            },
+            [&] { results->run(); }));
+        QVERIFY(stayed);
+        QCOMPARE(int(game.state.SubChoice), 1);
+        QCOMPARE(game.state.RoomNumber, 24);
     }
 
     void movieClosesOnceOnAClick() {
