@@ -18,6 +18,8 @@ const QColor kHelpGreen(71, 154, 58);
 
 TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     setStaysOnTop(true);
     Image1 = new QLabel(PBack);
     Image1->setGeometry(0, 0, 640, 480);

@@ -98,6 +98,8 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
         QStringLiteral("QPlainTextEdit { background: black; color: rgb(225,180,72);"
                        " border: 1px solid rgb(150,92,12); }"));
     MFakta->installEventFilter(this);
+    // The memo takes the keys whenever the screen gets the focus.
+    setFocusProxy(MFakta);
     takeTexts();
     place();
     if (auto* screen = platform::VirtualScreen::current()) {

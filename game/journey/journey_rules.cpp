@@ -29,6 +29,10 @@ QString rulesPrefix(const QString& code) {
 bool copyCardLines(const QStringList& lines, const QString& key,
                    std::array<QString, kCardLabels>& labels, int* firstFoundAt) {
     bool found = false;
+    // An empty key would match every blank line between the entries.
+    if (key.isEmpty()) {
+        return false;
+    }
     for (int i = 0; i < kCardSearchLines && i < lines.size(); ++i) {
         if (lines[i] != key) {
             continue;

@@ -46,6 +46,8 @@ void placeMarker(QLabel* x, int roomNumber) {
 TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     setObjectName(QStringLiteral("FResult"));
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     Image2 = new QLabel(PBack);
     Image2->setGeometry(0, 0, 640, 480);
     Image2->installEventFilter(this);
@@ -108,7 +110,9 @@ void TFResult::run() {
     forkShown_ = false;
     showTimeLeft();
     shell_.texts().LookupText(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
-    if (!outcome_.screenShown) {
+    // Past room 70 the final follows; and a screen that closed without an outcome (a card over
+    // the bare main form) leaves nothing to tell.
+    if (!outcome_.screenShown || (outcome_.messageLine < 0 && outcome_.picture.isEmpty())) {
         return;
     }
     if (!outcome_.sound.isEmpty()) {
@@ -254,6 +258,8 @@ void TFResult::FormClose() {
 TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FKarta"));
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     setStaysOnTop(true);
     IBild = new QLabel(PBack);
     IBild->setGeometry(0, 0, 640, 480);

@@ -120,6 +120,16 @@ private slots:
         QVERIFY(card.text[2].isEmpty());
     }
 
+    void anEmptyKeyHasNoHelp() {
+        // The blank lines between entries never count as the entry of an empty key.
+        const QStringList helps = lines({"# help", "", "RTno", "No help here.", "xx", "", "RTadd", "Help", "one", "xx", ""});
+        QString title = QStringLiteral("Addition");
+        const CardContent card = helpCard(helps, QString(), QStringLiteral("eng"), &title);
+        QVERIFY(card.smallTitle);
+        QCOMPARE(card.text[1], QStringLiteral("No help here."));
+        QVERIFY(!rulesCard(helps, QString(), QStringLiteral("eng"), &title).found);
+    }
+
     void currencySignIsABulletInSwedishOnly() {
         const QStringList helps =
             lines({"# help", "RTadd", "Hjälp", "¤ Räkna tiotalen först.", "xx"});

@@ -175,7 +175,9 @@ private slots:
                     {Qt::Key_F4, "FKarta", "f4-map"},
                     {Qt::Key_F11, "FInfo", "f11-info"}};
         for (const auto& k : keys) {
-            QWidget* front = game.main.get();
+            // Each key goes where the keyboard's focus is, as a pupil's key would.
+            QWidget* front = game.screen.stage()->focusWidget();
+            QCOMPARE(front, static_cast<QWidget*>(game.main.get()));
             const bool seen = game.whileOpen(
                 QLatin1String(k.form),
                 [&](platform::Form* form) {
@@ -192,6 +194,9 @@ private slots:
         }
         QCOMPARE(game.state.RoomTitle, QStringLiteral("Addition"));
         QVERIFY(game.messages.texts.isEmpty());
+        // A card closing over the bare main form has no outcome: no empty results screen.
+        QTest::qWait(100);
+        QVERIFY(game.open(QStringLiteral("FResult")) == nullptr);
     }
 
     void languageDialogSwitchesEveryOpenText() {
