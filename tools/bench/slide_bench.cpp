@@ -43,7 +43,7 @@ platform::Form* makeRoom(game::Shell& shell) {
     room->setObjectName(QStringLiteral("FBench"));
     auto* picture = new QLabel(room->PBack);
     picture->setGeometry(0, 0, 640, 480);
-    QPixmap background = shell.media().picture(QStringLiteral("zor301"));
+    QPixmap background = shell.media().picture(QStringLiteral("zor402"));
     if (background.isNull()) {
         background = QPixmap(640, 480);
         QPainter p(&background);
