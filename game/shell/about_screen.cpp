@@ -54,8 +54,8 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     setStaysOnTop(true);
     setCursor(Qt::PointingHandCursor);
 
-    // The words come from the language's entry "RTabout": title, maker, a line about the game,
-    // how to go on. Where a line is missing the screen still says who made the game.
+    // The words come from the language's entry "RTabout": title, (maker), a line about the game,
+    // how to go on. The studio's name is a name and the same in every language.
     const QStringList entry =
         shell_.texts().lookup(QStringLiteral("FILES.TXT"), QStringLiteral("RTabout"));
     auto entryOr = [&entry](int n, const QString& fallback) {
@@ -71,11 +71,11 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
 
     QStringList lines;
     if (which == 1) {
-        lines << entryOr(2, QString()) << entryOr(1, makerName())
+        lines << entryOr(2, QString()) << makerName()
               << QStringLiteral("Ravodive Razerur %1").arg(QStringLiteral(ZORVATH_VERSION_TEXT));
     } else {
         // How it was made: names of the free tools, the same in every language.
-        lines << entryOr(1, makerName())
+        lines << makerName()
               << QStringLiteral(
                      "Qt  \u00b7  libjpeg-turbo  \u00b7  GStreamer  \u00b7  eSpeak NG  \u00b7  SoX")
               << entryOr(2, QString());

@@ -56,6 +56,7 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     connect(FButts, &TFButts::commandClicked, this, &Shell::panelCommand);
     connect(FButts, &TFButts::hidden, this, [this] {
         state_.PanelShown = false;
+        showPanelButtonPicture(2);
         focusCurrentScreen();
     });
     connect(FButts->CBMode, &QCheckBox::clicked, this, &Shell::bigModeBoxClicked);
@@ -281,6 +282,7 @@ void Shell::OpenPanel() {
     FButts->show();
     screen_.raiseOverlays();
     state_.PanelShown = true;
+    showPanelButtonPicture(1);
     focusCurrentScreen();
 }
 
@@ -291,8 +293,14 @@ void Shell::ClosePanel() {
     focusCurrentScreen();
 }
 
+void Shell::showPanelButtonPicture(int picture) {
+    // The box fades to the picture of the panel's state: 1 open, 2 closed.
+    if (FButt->MB1->imageIndex() != picture) {
+        FButt->MB1->startTransition();
+    }
+}
+
 void Shell::togglePanel() {
-    FButt->MB1->startTransition();
     if (panelOpen()) {
         ClosePanel();
     } else {
