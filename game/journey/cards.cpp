@@ -18,6 +18,8 @@ const QColor kHelpGreen(71, 154, 58);
 
 TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     setStaysOnTop(true);
     Image1 = new QLabel(PBack);
     Image1->setGeometry(0, 0, 640, 480);
@@ -48,9 +50,12 @@ void TFCard::fill(const QString& key) {
     const CardContent card = help_ ? helpCard(lines, key, code, &state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
-    const QFont body = main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    QFont title = main != nullptr ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
-                                  : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
+    const QFont body =
+        main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    QFont title =
+        main != nullptr
+            ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
+            : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;
     for (int i = 0; i < kCardLabels; ++i) {
@@ -82,6 +87,8 @@ void TFCard::mousePressEvent(QMouseEvent* event) {
     close();
 }
 
-void TFCard::FormClose() { setCursor(Qt::ArrowCursor); }
+void TFCard::FormClose() {
+    setCursor(Qt::ArrowCursor);
+}
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace game {
 
@@ -55,6 +56,7 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     connect(FButts, &TFButts::commandClicked, this, &Shell::panelCommand);
     connect(FButts, &TFButts::hidden, this, [this] {
         state_.PanelShown = false;
+        showPanelButtonPicture(2);
         focusCurrentScreen();
     });
     connect(FButts->CBMode, &QCheckBox::clicked, this, &Shell::bigModeBoxClicked);
@@ -280,6 +282,7 @@ void Shell::OpenPanel() {
     FButts->show();
     screen_.raiseOverlays();
     state_.PanelShown = true;
+    showPanelButtonPicture(1);
     focusCurrentScreen();
 }
 
@@ -290,8 +293,14 @@ void Shell::ClosePanel() {
     focusCurrentScreen();
 }
 
+void Shell::showPanelButtonPicture(int picture) {
+    // The box fades to the picture of the panel's state: 1 open, 2 closed.
+    if (FButt->MB1->imageIndex() != picture) {
+        FButt->MB1->startTransition();
+    }
+}
+
 void Shell::togglePanel() {
-    FButt->MB1->startTransition();
     if (panelOpen()) {
         ClosePanel();
     } else {
@@ -466,7 +475,20 @@ void Shell::PrintScreen() {
         if (target->size() == screen_.logicalSize()) {
             area = QRect(platform::Form::playAreaOrigin(), QSize(640, 480));
         }
+        // The print form: the screen as it will be printed, on white, while the dialog is open.
+        platform::Form clipBoard(nullptr, platform::Form::Placement::Centred);
+        clipBoard.setObjectName(QStringLiteral("FClipBoard"));
+        clipBoard.setFreeOnClose(false);
+        clipBoard.setStaysOnTop(true);
+        QPalette white = clipBoard.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        clipBoard.setPalette(white);
+        auto* picture = new QLabel(clipBoard.PBack);
+        picture->setGeometry(0, 0, 640, 480);
+        picture->setPixmap(target->grab(area));
+        clipBoard.showForm();
         platform::Printing::printWidgetArea(target, area, &screen_);
+        clipBoard.close();
     }
     state_.ExitDirection = QStringLiteral("none");
     focusCurrentScreen();

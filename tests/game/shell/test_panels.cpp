@@ -133,7 +133,11 @@ private slots:
         f.shell->ClosePanel();
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
-        platform::Printing::installDialog([pdf](QPrinter& printer, QWidget*) {
+        QStringList inFront;
+        platform::Printing::installDialog([pdf, &f, &inFront](QPrinter& printer, QWidget*) {
+            for (platform::Form* form : f.screen.openForms()) {
+                inFront << form->objectName();
+            }
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -148,6 +152,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        // The print form stood in front while the dialog was open, and is gone.
+        QCOMPARE(inFront, (QStringList{"FRoom", "FClipBoard"}));
+        QCOMPARE(f.screen.openForms().size(), 1);
     }
 
     void aCancelledPrintDialogPrintsNothing() {
@@ -181,14 +188,17 @@ private slots:
 
     void f12OpensAndClosesTheButtonPanel() {
         KeysFixture f;
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
         QVERIFY(f.key(vk::F12));
         QVERIFY(f.shell->panelOpen());
         QVERIFY(f.state.PanelShown);
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 1);
         QCOMPARE(f.shell->FButts->geometry(), QRect(512 - 90 + 318, 384 - 202, 90, 366));
         QCOMPARE(f.shell->FButts->buttons[5]->geometry(), QRect(2, 5 * 28 + 1 + 78, 86, 28));
         QVERIFY(f.key(vk::F12));
         QVERIFY(!f.shell->panelOpen());
         QVERIFY(!f.state.PanelShown);
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
     }
 
     void theBigModeBoxSwitchesTheScreenAndPlacesThePanels() {
