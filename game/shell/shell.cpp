@@ -231,9 +231,15 @@ void Shell::terminate() {
 
 void Shell::focusCurrentScreen() {
     QWidget* screen = state_.CurrentScreen;
-    if (screen != nullptr && screen->isVisible()) {
-        screen->setFocus(Qt::OtherFocusReason);
+    if (screen == nullptr || !screen->isVisible()) {
+        return;
     }
+    // The control of the screen that had the keyboard gets it back (a room's answer field).
+    QWidget* control = screen->focusWidget();
+    if (control == nullptr || !control->isVisible() || !screen->isAncestorOf(control)) {
+        control = screen;
+    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- panels ----
