@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace game {
@@ -61,7 +62,13 @@ void TFCard::fill(const QString& key) {
     for (int i = 0; i < kCardLabels; ++i) {
         QLabel* l = labels[static_cast<size_t>(i)];
         l->setText(card.text[static_cast<size_t>(i)]);
-        l->setFont(i == 1 ? title : body);
+        // A line longer than the card is written smaller rather than cut off.
+        QFont font = i == 1 ? title : body;
+        while (font.pixelSize() > 12 &&
+               QFontMetrics(font).horizontalAdvance(l->text()) > 540) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        l->setFont(font);
         kit::setColour(l, i == 1 ? (help_ ? kHelpGreen : kit::kGold) : QColor(Qt::lightGray));
         l->setGeometry(left, cardLabelTop(i), 540, i == 1 ? 35 : 25);
         l->setVisible(i > 0 && card.shown[static_cast<size_t>(i)]);
