@@ -16,6 +16,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   sox espeak-ng ffmpeg
   fonts-dejavu-core fonts-comic-neue fonts-urw-base35
+  fonts-klaudia-berenika fonts-kaushanscript fonts-sil-andika python3 python3-fonttools
   xvfb xauth
 )
 

@@ -6,6 +6,7 @@
 #include "record_json.h"
 #include "shell/resource_paths.h"
 #include "shell/text_store.h"
+#include "texts_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,8 @@ const char* const kUsage =
     "usage:\n"
     "  zorvath-tool records show FILE\n"
     "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
-    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n";
+    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
+    "  zorvath-tool texts check ROOT [LANG...]\n";
 
 int usage(QTextStream& err, const QString& problem) {
     if (!problem.isEmpty()) {
@@ -172,6 +174,9 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (group == QLatin1String("texts") && command == QLatin1String("lookup")) {
         return textsLookup(rest, out, err);
+    }
+    if (group == QLatin1String("texts") && command == QLatin1String("check")) {
+        return textsCheck(rest, out, err);
     }
     return usage(err, QStringLiteral("unknown command: ") + group + QLatin1Char(' ') + command);
 }

@@ -1,0 +1,5 @@
+# The movies: name, scene drawn by zorvath-moviemaker, size, frames per second, length in
+# seconds, sound recipe. The logo movie plays in the logo screen's panel at 224,168, so at
+# 192 x 144 it stands centred in the 640 x 480 play area.
+zorvath_add_movie(vlogo logo 192 144 15 4 vlogo.sh)
+zorvath_add_movie(vabout about 320 240 15 6 vabout.sh)

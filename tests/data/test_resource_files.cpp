@@ -1,0 +1,224 @@
+// The resources built into dist/: fonts with the faces the game registers, sounds in the game's
+// format that neither clip nor drag on, and movies that the game's kind of player plays to the end.
+
+#include "shell/resource_manifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMediaPlayer>
+#include <QRawFont>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QtEndian>
+#include <cstdlib>
+
+namespace {
+
+QString dist(const QString& path) {
+    return QStringLiteral(ZORVATH_DIST_DIR "/") + path;
+}
+
+QStringList shippedLanguages() {
+    return QDir(QStringLiteral(ZORVATH_TEXT_SOURCES))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct Wave {
+    QString problem; // empty when the file is a wave file the game can play
+    int format = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    double seconds = 0;
+    int peak = 0; // largest absolute sample
+};
+
+// Reads a RIFF wave file: its format chunk and the peak of its 16-bit samples.
+Wave readWave(const QString& path) {
+    Wave wave;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        wave.problem = QStringLiteral("cannot open");
+        return wave;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+        wave.problem = QStringLiteral("not a RIFF wave file");
+        return wave;
+    }
+    qsizetype at = 12;
+    bool haveFormat = false;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        const char* body = bytes.constData() + at + 8;
+        if (at + 8 + qsizetype(size) > bytes.size()) {
+            wave.problem = QStringLiteral("chunk runs past the end");
+            return wave;
+        }
+        if (id == "fmt " && size >= 16) {
+            wave.format = qFromLittleEndian<quint16>(body);
+            wave.channels = qFromLittleEndian<quint16>(body + 2);
+            wave.rate = int(qFromLittleEndian<quint32>(body + 4));
+            wave.bits = qFromLittleEndian<quint16>(body + 14);
+            haveFormat = true;
+        } else if (id == "data" && haveFormat && wave.bits == 16 && wave.channels > 0 &&
+                   wave.rate > 0) {
+            const qsizetype samples = qsizetype(size) / 2;
+            for (qsizetype i = 0; i < samples; ++i) {
+                wave.peak =
+                    std::max(wave.peak, std::abs(int(qFromLittleEndian<qint16>(body + 2 * i))));
+            }
+            wave.seconds = double(samples) / wave.channels / wave.rate;
+            return wave;
+        }
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    wave.problem = QStringLiteral("no format or data chunk");
+    return wave;
+}
+
+} // namespace
+
+class TestResourceFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fontsCarryTheFacesTheGameRegisters_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<bool>("bold");
+        for (const game::FontResource& font : game::resourceManifest().fonts) {
+            const QString file = QString::fromLatin1(font.file);
+            QTest::newRow(font.file)
+                << file << QString::fromLatin1(font.face) << (file == QLatin1String("comicbd.ttf"));
+        }
+    }
+
+    void fontsCarryTheFacesTheGameRegisters() {
+        QFETCH(QString, file);
+        QFETCH(QString, face);
+        QFETCH(bool, bold);
+        const int id = QFontDatabase::addApplicationFont(dist(QStringLiteral("system/") + file));
+        QVERIFY2(id >= 0, qPrintable(file));
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{face});
+        QRawFont raw(dist(QStringLiteral("system/") + file), 24);
+        QVERIFY(raw.isValid());
+        // The letters of the languages the game speaks, digits and the signs of the problems.
+        const QString needed =
+            QStringLiteral("AZaz09+-=/:%?!.,()\"'ÅÄÖåäöÆØæøÉéÈèÊêÀàÇçÜüßÓóÍíÚúÐðÞþ•");
+        for (const QChar c : needed) {
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(file + QStringLiteral(" lacks ") + c));
+        }
+        if (file == QLatin1String("comic.ttf") || file == QLatin1String("comicbd.ttf")) {
+            QCOMPARE(raw.weight() >= QFont::Bold, bold);
+        }
+        QFontDatabase::removeApplicationFont(id);
+    }
+
+    void headShowsTheEstimateSignForTheCaret() {
+        QRawFont head(dist(QStringLiteral("system/head.ttf")), 23);
+        QVERIFY(head.isValid());
+        const QList<quint32> caret = head.glyphIndexesForString(QStringLiteral("^"));
+        const QList<quint32> approx = head.glyphIndexesForString(QString(QChar(0x2248)));
+        QCOMPARE(caret.size(), 1);
+        QVERIFY(caret[0] != 0);
+        QCOMPARE(caret, approx);
+        // The other signs of the problems keep their own glyphs.
+        QVERIFY(head.glyphIndexesForString(QStringLiteral("=")) != approx);
+    }
+
+    void soundsAreGameWavesThatNeitherClipNorDrag_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("longest");
+        QTest::addColumn<bool>("silent");
+        const game::ResourceManifest& manifest = game::resourceManifest();
+        for (const game::NamedResource& sound : manifest.sounds) {
+            const QString name = QString::fromLatin1(sound.name);
+            QTest::newRow(sound.name) << QStringLiteral("sound/%1.wav").arg(name) << 3.0
+                                      << (name == QLatin1String("tyst"));
+        }
+        for (const QString& language : shippedLanguages()) {
+            for (const game::NamedResource& sound : manifest.spokenSounds) {
+                const QString name = QString::fromLatin1(sound.name);
+                // The hourglass closes the room 6 seconds after "timeout" starts.
+                const double longest = name == QLatin1String("timeout") ? 6.0 : 12.0;
+                const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
+                QTest::newRow(qPrintable(file)) << file << longest << false;
+            }
+        }
+    }
+
+    void soundsAreGameWavesThatNeitherClipNorDrag() {
+        QFETCH(QString, file);
+        QFETCH(double, longest);
+        QFETCH(bool, silent);
+        const Wave wave = readWave(dist(file));
+        QVERIFY2(wave.problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + wave.problem));
+        QCOMPARE(wave.format, 1); // PCM
+        QCOMPARE(wave.channels, 1);
+        QCOMPARE(wave.rate, 22050);
+        QCOMPARE(wave.bits, 16);
+        QVERIFY2(wave.seconds > 0.1 && wave.seconds <= longest,
+                 qPrintable(QString::number(wave.seconds)));
+        if (silent) {
+            QVERIFY(wave.peak < 64);
+        } else {
+            QVERIFY2(wave.peak > 32767 / 8,
+                     qPrintable(QStringLiteral("too quiet: %1").arg(wave.peak)));
+            QVERIFY2(wave.peak < 32767, "clipped");
+        }
+    }
+
+    void eachLanguageSpeaksItsOwnWords() {
+        const QStringList languages = shippedLanguages();
+        for (const game::NamedResource& sound : game::resourceManifest().spokenSounds) {
+            QSet<QByteArray> seen;
+            for (const QString& language : languages) {
+                QFile file(dist(QStringLiteral("sound/%1/%2.wav")
+                                    .arg(language, QString::fromLatin1(sound.name))));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                seen.insert(file.readAll());
+            }
+            QCOMPARE(seen.size(), languages.size());
+        }
+    }
+
+    void moviesPlayToTheirEnd_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("vlogo") << QStringLiteral("vlogo") << QSize(192, 144);
+        QTest::newRow("vabout") << QStringLiteral("vabout") << QSize(320, 240);
+    }
+
+    void moviesPlayToTheirEnd() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QMediaPlayer player;
+        QVideoSink sink;
+        player.setVideoSink(&sink);
+        int frames = 0;
+        QSize frameSize;
+        connect(&sink, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& frame) {
+            if (frame.isValid()) {
+                ++frames;
+                frameSize = frame.size();
+            }
+        });
+        QSignalSpy errors(&player, &QMediaPlayer::errorOccurred);
+        player.setSource(QUrl::fromLocalFile(dist(QStringLiteral("movie/%1.avi").arg(name))));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player.mediaStatus() == QMediaPlayer::EndOfMedia || !errors.isEmpty(), 30000);
+        QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
+        QVERIFY(player.hasAudio());
+        QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
+        QCOMPARE(frameSize, size);
+    }
+};
+
+QTEST_MAIN(TestResourceFiles)
+#include "test_resource_files.moc"

@@ -1,0 +1,129 @@
+// zorvath-pictures: draws the game's pictures from code and the sign sheet, and makes a contact
+// sheet of the pictures built.
+//   zorvath-pictures list
+//   zorvath-pictures render NAME FILE --glyphs SIGNS.svg
+//   zorvath-pictures sheet OUT.png PICTURE_FOLDER [--glyphs SIGNS.svg]
+#include "catalogue.h"
+#include "contact_sheet.h"
+#include "glyphs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+using namespace tool::pictures;
+
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage() {
+    err() << "usage: zorvath-pictures list\n"
+             "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg\n"
+             "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n";
+    err().flush();
+    return 2;
+}
+
+// The sixteen colours of a classic low-colour display.
+QList<QRgb> sixteenColours() {
+    return {qRgb(0, 0, 0),     qRgb(170, 0, 0),    qRgb(0, 170, 0),    qRgb(170, 110, 0),
+            qRgb(0, 0, 170),   qRgb(170, 0, 170),  qRgb(0, 170, 170),  qRgb(170, 170, 170),
+            qRgb(85, 85, 85),  qRgb(255, 85, 85),  qRgb(85, 255, 85),  qRgb(255, 200, 0),
+            qRgb(85, 85, 255), qRgb(255, 85, 255), qRgb(85, 255, 255), qRgb(255, 255, 255)};
+}
+
+int render(const QString& name, const QString& file) {
+    const PictureSpec* spec = findPicture(name);
+    if (!spec) {
+        err() << "zorvath-pictures: no picture named " << name << '\n';
+        return 1;
+    }
+    QImage img = spec->paint();
+    if (img.size() != spec->size()) {
+        err() << "zorvath-pictures: " << name << " came out " << img.width() << 'x' << img.height()
+              << ", not " << spec->size().width() << 'x' << spec->size().height() << '\n';
+        return 1;
+    }
+    if (spec->colours == 16)
+        img = img.convertToFormat(QImage::Format_Indexed8, sixteenColours(),
+                                  Qt::ThresholdDither | Qt::AvoidDither);
+    else
+        img = img.convertToFormat(QImage::Format_RGB888);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // Written beside the target first, so an interrupted build never leaves half a picture.
+    const QString temp = file + QStringLiteral(".part");
+    QImageWriter writer(temp, spec->format.toLatin1());
+    if (spec->format == QLatin1String("jpg"))
+        writer.setQuality(92);
+    if (!writer.write(img)) {
+        err() << "zorvath-pictures: cannot write " << file << ": " << writer.errorString() << '\n';
+        QFile::remove(temp);
+        return 1;
+    }
+    QFile::remove(file);
+    if (!QFile::rename(temp, file)) {
+        err() << "zorvath-pictures: cannot write " << file << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pictures are drawn off screen; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The off-screen platform wants a private runtime folder; give it one instead of a warning.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+
+    QString glyphFile;
+    const qsizetype g = args.indexOf(QStringLiteral("--glyphs"));
+    if (g >= 0) {
+        if (g + 1 >= args.size())
+            return usage();
+        glyphFile = args.at(g + 1);
+        args.remove(g, 2);
+    }
+    if (args.isEmpty())
+        return usage();
+
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("list") && args.isEmpty()) {
+        QTextStream out(stdout);
+        for (const PictureSpec& p : catalogue())
+            out << p.fileName() << ' ' << p.size().width() << 'x' << p.size().height() << ' '
+                << p.frames << '\n';
+        return 0;
+    }
+    if (command == QLatin1String("render") && args.size() == 2) {
+        QString error;
+        if (glyphFile.isEmpty() || !Glyphs::load(glyphFile, &error)) {
+            err() << "zorvath-pictures: "
+                  << (glyphFile.isEmpty() ? QStringLiteral("--glyphs is needed") : error) << '\n';
+            return 1;
+        }
+        return render(args.at(0), args.at(1));
+    }
+    if (command == QLatin1String("sheet") && args.size() == 2) {
+        QString error;
+        if (!writeContactSheet(args.at(1), args.at(0), &error)) {
+            err() << "zorvath-pictures: " << error << '\n';
+            return 1;
+        }
+        QTextStream(stdout) << "contact sheet written to " << args.at(0) << '\n';
+        return 0;
+    }
+    return usage();
+}

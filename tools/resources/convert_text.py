@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Converts one text source (UTF-8, LF) into the game's format (Windows-1252, CR LF).
+
+usage: convert_text.py SOURCE OUTPUT
+
+A character that Windows-1252 cannot hold stops the conversion with the file, line and column,
+so a translator sees at once which word to change. The output is written only when every line
+converts, and replaced atomically, so a failed build never leaves half a file in dist/.
+"""
+
+import os
+import sys
+import tempfile
+import unicodedata
+
+
+def fail(message):
+    sys.stderr.write(message + "\n")
+    sys.exit(1)
+
+
+def convert(source, output):
+    try:
+        with open(source, "rb") as f:
+            raw = f.read()
+    except OSError as e:
+        fail(f"{source}: cannot read: {e.strerror}")
+    if raw.startswith(b"\xef\xbb\xbf"):
+        raw = raw[3:]
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        line = raw[: e.start].count(b"\n") + 1
+        fail(f"{source}:{line}: not valid UTF-8 (byte 0x{raw[e.start]:02X}); save the file as UTF-8")
+
+    lines = text.split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    out = bytearray()
+    problems = []
+    for number, line in enumerate(lines, start=1):
+        # A file saved with CR LF on another system is accepted: the CR is the line end.
+        if line.endswith("\r"):
+            line = line[:-1]
+        # Composed forms (a + ring -> å) so that text typed with combining marks still fits.
+        line = unicodedata.normalize("NFC", line)
+        for column, ch in enumerate(line, start=1):
+            if ch == "\r" or (ord(ch) < 0x20 and ch != "\t"):
+                problems.append(f"{source}:{number}:{column}: control character U+{ord(ch):04X} is not allowed")
+                continue
+            try:
+                out += ch.encode("cp1252")
+            except UnicodeEncodeError:
+                name = unicodedata.name(ch, "unnamed character")
+                problems.append(
+                    f"{source}:{number}:{column}: '{ch}' (U+{ord(ch):04X} {name}) has no Windows-1252 form")
+        out += b"\r\n"
+    if problems:
+        fail("\n".join(problems))
+
+    folder = os.path.dirname(os.path.abspath(output))
+    os.makedirs(folder, exist_ok=True)
+    fd, temporary = tempfile.mkstemp(dir=folder, prefix=".text-")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(out)
+        os.replace(temporary, output)
+    except OSError as e:
+        os.unlink(temporary)
+        fail(f"{output}: cannot write: {e.strerror}")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        fail("usage: convert_text.py SOURCE OUTPUT")
+    convert(sys.argv[1], sys.argv[2])
