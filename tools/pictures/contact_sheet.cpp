@@ -2,7 +2,6 @@
 
 #include "catalogue.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -24,6 +23,32 @@ struct Tile {
     QString caption;
     QImage image; // already laid out (strips wrapped, small pictures doubled)
 };
+
+// Compares names with their digit runs as numbers.
+bool naturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ie = i, je = j;
+            while (ie < a.size() && a[ie].isDigit())
+                ++ie;
+            while (je < b.size() && b[je].isDigit())
+                ++je;
+            const qulonglong x = a.mid(i, ie - i).toULongLong(), y = b.mid(j, je - j).toULongLong();
+            if (x != y)
+                return x < y;
+            i = ie;
+            j = je;
+            continue;
+        }
+        const QChar p = a[i].toLower(), q = b[j].toLower();
+        if (p != q)
+            return p < q;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
 
 QImage wrapStrip(const QImage& img, int frameWidth) {
     const int frames = img.width() / frameWidth;
@@ -56,11 +81,8 @@ bool writeContactSheet(const QString& folder, const QString& outFile, QString* e
     QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}, QDir::Files);
     // Natural order, so the hourglass stages follow one another (zor4152 before zor41510).
-    QCollator natural;
-    natural.setNumericMode(true);
-    natural.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
-        return natural.compare(a.fileName(), b.fileName()) < 0;
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return naturalLess(a.fileName(), b.fileName());
     });
     if (files.isEmpty()) {
         *error = QStringLiteral("no pictures in %1").arg(folder);

@@ -42,8 +42,12 @@ const Glyphs& Glyphs::get() {
     return *instance;
 }
 
-Field Glyphs::mask(const QString& id, QSize canvasSize, const QRectF& box) const {
+Field Glyphs::mask(const QString& id, QSize canvasSize, const QRectF& box, bool mirrored) const {
     return renderMask(canvasSize, [&](QPainter& p) {
+        if (mirrored) {
+            p.translate(box.center().x() * 2, 0);
+            p.scale(-1, 1);
+        }
         // Every sign is drawn in a 100 x 100 cell; the cell, not the sign's own bounds, is fitted,
         // so signs keep their relative sizes and baselines in a frieze.
         const double side = std::min(box.width(), box.height());
@@ -54,6 +58,31 @@ Field Glyphs::mask(const QString& id, QSize canvasSize, const QRectF& box) const
                             bounds.height() / 100.0 * side);
         renderer_->render(&p, id, target);
     });
+}
+
+void goldenSign(QImage& img, const QString& id, const QRectF& box, bool mirrored, uint32_t seed) {
+    const QSize size = img.size();
+    const Field glyph = Glyphs::get().mask(id, size, box, mirrored);
+    dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
+    if (id == QLatin1String("eye")) {
+        const double side = std::min(box.width(), box.height());
+        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
+        auto at = [&](double u, double v) {
+            return origin + QPointF(mirrored ? 100 - u : u, v) * (side / 100.0);
+        };
+        QPainterPath white;
+        white.moveTo(at(20, 46));
+        white.cubicTo(at(34, 35), at(66, 34), at(82, 45));
+        white.cubicTo(at(66, 56), at(36, 58), at(20, 46));
+        inlay(img, pathMask(size, white), QColor(246, 238, 220), 1.0f);
+        const Field pupil = renderMask(size, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(at(51, 45), side * 0.085, side * 0.085);
+        });
+        inlay(img, pupil, QColor(20, 24, 60), 0.8f);
+    }
+    gild(img, glyph, box, 1.1f, seed);
 }
 
 void goldRule(QImage& img, const QRectF& bar) {

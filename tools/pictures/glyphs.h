@@ -21,8 +21,9 @@ public:
 
     QStringList ids() const { return ids_; }
     bool has(const QString& id) const { return ids_.contains(id); }
-    // Coverage mask of one sign fitted (aspect kept, centred) into `box` of a canvas.
-    Field mask(const QString& id, QSize canvasSize, const QRectF& box) const;
+    // Coverage mask of one sign fitted (aspect kept, centred) into `box` of a canvas; a mirrored
+    // sign faces the other way (signs face left, as they are read).
+    Field mask(const QString& id, QSize canvasSize, const QRectF& box, bool mirrored = false) const;
 
     ~Glyphs();
 
@@ -41,6 +42,10 @@ enum class FriezeStyle {
 // A band of signs between two gold rules. `band` is the full band including the rules.
 void frieze(QImage& img, const QRect& band, FriezeStyle style, uint32_t seed,
             const QStringList& signs = {});
+
+// One sign raised in gold with its shadow; the eye gets its white and its pupil painted in, so it
+// reads as an eye even when small.
+void goldenSign(QImage& img, const QString& id, const QRectF& box, bool mirrored, uint32_t seed);
 
 // A golden rule (thin raised bar) along a rectangle's top or bottom edge.
 void goldRule(QImage& img, const QRectF& bar);

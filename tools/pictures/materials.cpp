@@ -185,7 +185,7 @@ void gild(QImage& img, const Field& mask, const QRectF& box, float bevel, uint32
             // The bevel tilts the reflection: lit edges read higher up the band, shaded ones lower.
             Rgb c = metal((fl(y) - top) / hgt - s * 0.25f);
             c = shade(c, s * 0.8f);
-            if (hash01(x, y, seed) > 0.996f && s > 0.05f)
+            if (a > 0.95f && s > 0.08f && hash01(x, y, seed) > 0.997f)
                 c = {255, 252, 235};
             setPixel(img, x, y, mixInto(pixel(img, x, y), c, a));
         }
@@ -199,7 +199,9 @@ void inlay(QImage& img, const Field& mask, const QColor& base, float bevel) {
             const float a = mask.at(x, y);
             if (a <= 0.0f)
                 continue;
-            const float grain = (fbm(fl(x) / 6.0f, fl(y) / 6.0f, 41, 3) - 0.5f) * 0.25f;
+            // Fine speckle over a soft mottling, like polished stone or packed sand.
+            const float grain = (fbm(fl(x) / 9.0f, fl(y) / 9.0f, 41, 3) - 0.5f) * 0.14f +
+                                (hash01(x, y, 43) - 0.5f) * 0.12f;
             Rgb c = {c0.r * (1 + grain), c0.g * (1 + grain), c0.b * (1 + grain)};
             c = shade(c, slope(height, x, y, 4.0f) * 0.8f);
             setPixel(img, x, y, mixInto(pixel(img, x, y), c, a));

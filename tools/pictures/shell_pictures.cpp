@@ -113,21 +113,30 @@ QImage arithmeticRoom() {
         shadeRelief(img, blurred(m, 2.0f), 3.0f, &m);
         goldRule(img, QRectF(0, 98, 640, 3));
         goldRule(img, QRectF(0, 36, 640, 2));
+        // A golden eye at each end of the lintel watches over the room's name.
+        goldenSign(img, QStringLiteral("eye"), QRectF(78, 46, 44, 44), false, 4027);
+        goldenSign(img, QStringLiteral("eye"), QRectF(518, 46, 44, 44), true, 4028);
     }
 
     // The limestone tablet with the ten problems.
     const QRectF tablet(14, 106, 612, 310);
     const QPainterPath tabletShape = roundedRect(tablet, 7);
     StoneTone tabletTone = limestoneTone();
-    tabletTone.dark = QColor(222, 206, 172);
+    tabletTone.dark = QColor(224, 204, 168);
+    tabletTone.mid = QColor(236, 222, 194);
+    tabletTone.light = QColor(246, 236, 216);
     tabletTone.scale = 120.0f;
     slab(img, tabletShape, tabletTone, 4023, 2.5f, 0.8f);
     {
-        // Gentle warm light on the tablet, brighter in the middle so black figures read well.
+        // Gentle warm light on the tablet, brighter in the middle so black figures read well;
+        // the torches only warm its upper corners.
         QImage lit = img.copy();
-        applyLights(lit,
-                    {{QPointF(320, 250), 380, QColor(255, 244, 226), 0.3f}, torches[0], torches[1]},
-                    0.78f);
+        std::vector<Light> soft = {{QPointF(320, 250), 380, QColor(255, 240, 215), 0.16f}};
+        for (Light t : torches) {
+            t.intensity = 0.3f;
+            soft.push_back(t);
+        }
+        applyLights(lit, soft, 0.84f);
         const Field m = pathMask(size, tabletShape);
         for (int y = 100; y < 420; ++y)
             for (int x = 0; x < 640; ++x)
@@ -181,8 +190,12 @@ QImage hourglassChamber() {
     const QSize size(460, 380);
     QImage img = canvas(size);
     const std::vector<Light> lights = {{QPointF(40, 60), 220, colour::torch, 0.9f},
-                                       {QPointF(230, 420), 260, QColor(255, 70, 30), 0.55f}};
-    blockWall(img, img.rect(), shadowStone(), 46, 414);
+                                       {QPointF(230, 420), 260, QColor(255, 90, 40), 0.3f}};
+    StoneTone wall = shadowStone();
+    wall.dark = QColor(46, 34, 28);
+    wall.mid = QColor(84, 66, 52);
+    wall.light = QColor(120, 96, 74);
+    blockWall(img, img.rect(), wall, 46, 414);
     applyLights(img, lights, 0.3f);
 
     // The great hourglass carved into the back wall, its lines inlaid with gold.
@@ -262,6 +275,36 @@ QImage hourglassChamber() {
             }
         }
     }
+    // Stones shaken loose lie on the floor.
+    {
+        Dice dice(4143);
+        Field rubble(size, 0.0f);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(dice.uniform(20, 440), dice.uniform(356, 376));
+            const double r = dice.uniform(6, 14);
+            QPainterPath stone;
+            for (int k = 0; k < 6; ++k) {
+                const double a = k * M_PI / 3 + dice.uniform(-0.3f, 0.3f);
+                const QPointF pt = c + QPointF(std::cos(a) * r, std::sin(a) * r * 0.6);
+                if (k == 0)
+                    stone.moveTo(pt);
+                else
+                    stone.lineTo(pt);
+            }
+            stone.closeSubpath();
+            rubble = maximum(rubble, pathMask(size, stone));
+        }
+        dropShadow(img, rubble, QPointF(2, 2), 2.0f, 0.8f);
+        QImage pieces = img.copy();
+        paintStone(pieces, img.rect(), wall, 4144);
+        shadeRelief(pieces, blurred(rubble, 1.5f), 3.0f, &rubble);
+        for (int y = 340; y < 380; ++y)
+            for (int x = 0; x < 460; ++x)
+                if (rubble.at(x, y) > 0)
+                    setPixel(img, x, y,
+                             lerp(pixel(img, x, y), pixel(pieces, x, y), rubble.at(x, y)));
+    }
+    addGlow(img, QPointF(230, 400), 110, QColor(200, 40, 20), 0.22f);
     drawTorch(img, QPointF(40, 60), 1.1f, 41);
     vignette(img, 0.55f);
     return img;
@@ -296,18 +339,12 @@ QImage clockPlate() {
             setPixel(img, x, y, lerp(pixel(img, x, y), Rgb{c.r * k, c.g * k, c.b * k}, a));
         }
     goldOutline(img, roundedRect(QRectF(2.2, 2.2, 73.6, 23.6), 11.8), 2.6, 4051);
-    // Two small gold studs where a cartouche is tied.
-    const Field studs = renderMask(size, [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(8.0, 14), 1.7, 1.7);
-        p.drawEllipse(QPointF(70.0, 14), 1.7, 1.7);
-    });
-    gild(img, studs, QRectF(0, 11, 78, 6), 0.6f);
     return img;
 }
 
-// ---- Raised button faces of the button panel (86 x 28). ----
+// ---- Button faces of the button panel (86 x 28). ----
+// The captions are bright red and green, so both faces are dark stone: the hot face is raised and
+// glows as if a torch were held to it, the pressed face sinks into shadow.
 
 QImage buttonFace(bool pressed) {
     const QSize size(86, 28);
@@ -316,18 +353,19 @@ QImage buttonFace(bool pressed) {
     const QPainterPath shape = roundedRect(face, 4);
     const Field m = pathMask(size, shape);
     QImage stone = img.copy();
-    StoneTone tone = sandstone();
-    tone.grain = 6.0f;
+    StoneTone tone = shadowStone();
+    tone.grain = 5.0f;
     tone.scale = 30.0f;
     paintStone(stone, img.rect(), tone, pressed ? 2 : 1);
-    // Raised: lit from above with a warm sheen. Pressed: sunk, darker, shadowed from the top.
     for (int y = 0; y < 28; ++y)
         for (int x = 0; x < 86; ++x) {
             const float t = fl(y) / 27.0f;
-            const float k = pressed ? 0.86f + 0.12f * t : 1.16f - 0.2f * t;
-            const float warm = pressed ? 0.0f : 18.0f * (1.0f - t);
+            const float dx = (fl(x) - 43.0f) / 43.0f, dy = (fl(y) - 14.0f) / 14.0f;
+            const float glow = pressed ? 0.0f : clamp01(1.0f - (dx * dx * 0.8f + dy * dy * 0.5f));
+            const float k = pressed ? 0.55f + 0.12f * t : 0.78f - 0.12f * t;
             const Rgb c = pixel(stone, x, y);
-            setPixel(stone, x, y, {c.r * k + warm, c.g * k + warm * 0.7f, c.b * k});
+            setPixel(stone, x, y,
+                     {c.r * k + 56.0f * glow, c.g * k + 28.0f * glow, c.b * k + 6.0f * glow});
         }
     Field height = blurred(m, 2.0f);
     if (pressed)
@@ -343,7 +381,7 @@ QImage buttonFace(bool pressed) {
         for (int y = 0; y < 28; ++y)
             for (int x = 0; x < 86; ++x)
                 shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - fl(y - 1) / 7.0f) * 0.7f;
-        fillMask(img, shadow, QColor(40, 22, 8), 1.0f);
+        fillMask(img, shadow, QColor(8, 4, 2), 1.0f);
     }
     goldOutline(img, roundedRect(face.adjusted(0.8, 0.8, -0.8, -0.8), 3.5), 1.5, pressed ? 4 : 3);
     // Gold studs at both ends, clear of the caption in the middle.
@@ -390,28 +428,10 @@ QImage plaque(const QColor& stoneColour, const QString& sign, bool glowing, uint
     if (glowing)
         addGlow(img, QPointF(26, 33), 14, QColor(255, 200, 90), 0.45f);
     goldOutline(img, roundedRect(body.adjusted(1.5, 1.5, -1.5, -1.5), 11.5), 3.2, seed);
-    const bool eye = sign == QLatin1String("eye");
-    // The eye is drawn larger and painted in: white of the eye and a dark pupil read at a glance.
-    const QRectF box = eye ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
-    const Field glyph = Glyphs::get().mask(sign, size, box);
-    dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
-    if (eye) {
-        const double side = std::min(box.width(), box.height());
-        const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
-        auto at = [&](double u, double v) { return origin + QPointF(u, v) * (side / 100.0); };
-        QPainterPath white;
-        white.moveTo(at(20, 46));
-        white.cubicTo(at(34, 35), at(66, 34), at(82, 45));
-        white.cubicTo(at(66, 56), at(36, 58), at(20, 46));
-        inlay(img, pathMask(size, white), QColor(246, 238, 220), 1.0f);
-        const Field pupil = renderMask(size, [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawEllipse(at(51, 45), side * 0.085, side * 0.085);
-        });
-        inlay(img, pupil, QColor(20, 24, 60), 0.8f);
-    }
-    gild(img, glyph, box, 1.1f, seed + 1);
+    // The eye is drawn larger than other signs: it fills the plaque as the scarab does.
+    const QRectF box =
+        sign == QLatin1String("eye") ? QRectF(7, 13, 38, 38) : QRectF(10, 15, 32, 34);
+    goldenSign(img, sign, box, false, seed + 1);
     return img;
 }
 
@@ -633,7 +653,7 @@ QImage logoFrame(int frame) {
         }
     }
     // The sun climbs behind the apex.
-    const QPointF sun(50, 96 - 62 * ease);
+    const QPointF sun(50, 104 - 70 * ease);
     addGlow(img, sun, 10 + 22 * ease, QColor(255, 170, 60), 0.35f + 0.55f * ease);
     {
         QPainter p(&img);
@@ -681,12 +701,29 @@ QImage logoFrame(int frame) {
             p.drawLine(QPointF(0, y), QPointF(100, y));
         p.drawLine(apex, foot);
     });
-    carve(img, courses, 0.6f, 0.7f);
-    // A gold doorway sign on the lit face.
+    carve(img, courses, 0.5f, 0.78f);
+    // A dark doorway under a gold lintel on the lit face.
     {
-        const Field door = Glyphs::get().mask(QStringLiteral("ankh"), size, QRectF(30, 66, 16, 18));
-        carve(img, door, 0.6f, 0.5f);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 14, 4));
+        p.drawRect(QRectF(33.5, 83, 5, 9));
+        p.setBrush(QColor(255, 214, 110));
+        p.drawRect(QRectF(32, 81.6, 8, 1.4));
     }
+    // At night the gold is dim; the dawn brings it up.
+    {
+        Field dimming(size, 1.0f);
+        const float k = 0.4f + 0.6f * ease;
+        for (size_t i = 0; i < dimming.v.size(); ++i)
+            dimming.v[i] = 1.0f - (1.0f - k) * both.v[i];
+        multiplyBy(img, dimming);
+    }
+    // Light of the sun still behind the pyramid spills round its edges.
+    if (sun.y() > 40)
+        addGlow(img, QPointF(50, std::max(40.0, sun.y())), 16 + 12 * ease, QColor(255, 160, 60),
+                0.15f + 0.45f * ease);
     // The desert and its golden horizon.
     {
         QPainter p(&img);
@@ -753,15 +790,15 @@ void addShellPictures(std::vector<PictureSpec>& out) {
                    {86, 28},
                    1,
                    0,
-                   QStringLiteral("raised sandstone button face, warmly lit"),
-                   [] { return buttonFace(false); }});
+                   QStringLiteral("button face pressed in: dark stone sunk in shadow, gold rim"),
+                   [] { return buttonFace(true); }});
     out.push_back({QStringLiteral("butUp2"),
                    QStringLiteral("bmp"),
                    {86, 28},
                    1,
                    0,
-                   QStringLiteral("the same button face pressed in"),
-                   [] { return buttonFace(true); }});
+                   QStringLiteral("button face under the mouse: raised dark stone glowing warm"),
+                   [] { return buttonFace(false); }});
     out.push_back(
         {QStringLiteral("zor413c"),
          QStringLiteral("bmp"),

@@ -179,9 +179,9 @@ private slots:
         QTest::newRow("zor414") << "zor414" << QRect(0, 0, 460, 380) << true;
         // The clock and room number are written on the plate's dark middle.
         QTest::newRow("zor405") << "zor405" << QRect(10, 7, 58, 14) << true;
-        // The panel's red and green captions are written on the button faces.
-        QTest::newRow("butUp1") << "butUp1" << QRect(12, 6, 62, 16) << false;
-        QTest::newRow("butUp2") << "butUp2" << QRect(12, 6, 62, 16) << false;
+        // The panel's captions are bright red and green on the button faces.
+        QTest::newRow("butUp1") << "butUp1" << QRect(12, 6, 62, 16) << true;
+        QTest::newRow("butUp2") << "butUp2" << QRect(12, 6, 62, 16) << true;
     }
 
     void textAreasAreReadable() {
