@@ -17,7 +17,7 @@ set(ZORVATH_VOICE_nor nb)
 set(ZORVATH_VOICE_swe sv)
 
 # The journey's voices: the fork of the results screen and the congratulation of the victory
-# final. (The language choice's samples are the intro's story7 and story8, below.)
+# final. The language choice's two samples are the last two pages of the intro story (below).
 zorvath_add_speech(veljveg files.txt RTveljveg)
 zorvath_add_speech(gottord files.txt RTgottord)
 # The corridors: each riddle is spoken from its "<key>Say" entry of korr.txt (the sound is named

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void initAnswerTableResources() { Q_INIT_RESOURCE(answer_tables); }
+static void initAnswerTableResources() {
+    Q_INIT_RESOURCE(answer_tables);
+}
 
 namespace game {
 
@@ -42,8 +44,10 @@ const AnswerTables& AnswerTables::builtIn() {
     return tables;
 }
 
-void AnswerTables::addLanguage(const QString& languageCode, const QString& text, QStringList* errors) {
-    static const QRegularExpression entryLine(QStringLiteral(R"(^\s*(\d+)\s+(\d+|\*)\s*:\s*(.*)$)"));
+void AnswerTables::addLanguage(const QString& languageCode, const QString& text,
+                               QStringList* errors) {
+    static const QRegularExpression entryLine(
+        QStringLiteral(R"(^\s*(\d+)\s+(\d+|\*)\s*:\s*(.*)$)"));
     auto& table = tables_[languageCode];
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -72,7 +76,8 @@ void AnswerTables::addLanguage(const QString& languageCode, const QString& text,
         bool bad = false;
         for (const QString& a : answers) {
             if (a.isEmpty() || a.size() > kMaxAnswerLength || a != a.toUpper()) {
-                report(QStringLiteral("answer \"%1\" must be 1..50 characters in upper case").arg(a));
+                report(
+                    QStringLiteral("answer \"%1\" must be 1..50 characters in upper case").arg(a));
                 bad = true;
                 break;
             }
@@ -80,7 +85,8 @@ void AnswerTables::addLanguage(const QString& languageCode, const QString& text,
         if (bad) {
             continue;
         }
-        const Key key{m.captured(1).toInt(), m.captured(2) == QLatin1String("*") ? -1 : m.captured(2).toInt()};
+        const Key key{m.captured(1).toInt(),
+                      m.captured(2) == QLatin1String("*") ? -1 : m.captured(2).toInt()};
         if (table.contains(key)) {
             report(QStringLiteral("entry %1 %2 given twice").arg(m.captured(1), m.captured(2)));
             continue;

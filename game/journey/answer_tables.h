@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <optional>
 
@@ -27,7 +26,8 @@ public:
 
     // Reads one language's table; a line that breaks the format is reported in `errors`
     // ("line N: ...") and left out.
-    void addLanguage(const QString& languageCode, const QString& text, QStringList* errors = nullptr);
+    void addLanguage(const QString& languageCode, const QString& text,
+                     QStringList* errors = nullptr);
 
     // Lookup (type, sub-index): every slot "x", then the entry's answers in order.
     AnswerSlots lookup(const QString& languageCode, int type, int subIndex) const;
@@ -41,7 +41,9 @@ private:
         int subIndex; // -1: every sub-index
         bool operator==(const Key&) const = default;
     };
-    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.type, key.subIndex); }
+    friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.type, key.subIndex);
+    }
     const QStringList* find(const QString& languageCode, int type, int subIndex) const;
 
     QHash<QString, QHash<Key, QStringList>> tables_;

@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace game {
@@ -18,6 +19,8 @@ const QColor kHelpGreen(71, 154, 58);
 
 TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     setStaysOnTop(true);
     Image1 = new QLabel(PBack);
     Image1->setGeometry(0, 0, 640, 480);
@@ -48,15 +51,24 @@ void TFCard::fill(const QString& key) {
     const CardContent card = help_ ? helpCard(lines, key, code, &state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
-    const QFont body = main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    QFont title = main != nullptr ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
-                                  : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
+    const QFont body =
+        main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    QFont title =
+        main != nullptr
+            ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
+            : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;
     for (int i = 0; i < kCardLabels; ++i) {
         QLabel* l = labels[static_cast<size_t>(i)];
         l->setText(card.text[static_cast<size_t>(i)]);
-        l->setFont(i == 1 ? title : body);
+        // A line longer than the card is written smaller rather than cut off.
+        QFont font = i == 1 ? title : body;
+        while (font.pixelSize() > 12 &&
+               QFontMetrics(font).horizontalAdvance(l->text()) > 540) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        l->setFont(font);
         kit::setColour(l, i == 1 ? (help_ ? kHelpGreen : kit::kGold) : QColor(Qt::lightGray));
         l->setGeometry(left, cardLabelTop(i), 540, i == 1 ? 35 : 25);
         l->setVisible(i > 0 && card.shown[static_cast<size_t>(i)]);
@@ -82,6 +94,8 @@ void TFCard::mousePressEvent(QMouseEvent* event) {
     close();
 }
 
-void TFCard::FormClose() { setCursor(Qt::ArrowCursor); }
+void TFCard::FormClose() {
+    setCursor(Qt::ArrowCursor);
+}
 
 } // namespace game

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QStringList>
-
 #include <array>
 
 namespace game {
@@ -43,7 +42,9 @@ private:
 class TFRules : public TFCard {
     Q_OBJECT
 public:
-    explicit TFRules(Shell& shell) : TFCard(shell, false) { setObjectName(QStringLiteral("FRules")); }
+    explicit TFRules(Shell& shell) : TFCard(shell, false) {
+        setObjectName(QStringLiteral("FRules"));
+    }
     const QStringList& MRules() const { return lines; }
 };
 

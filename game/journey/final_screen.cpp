@@ -3,14 +3,15 @@
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
-#include "screen_kit.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/panels.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,7 +25,14 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     MB1->setTransition(platform::MediaBox::Transition::Fade);
     MB1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (size_t i = 0; i < labels.size(); ++i) {
-        QLabel* l = kit::label(PBack, QRect(2, 120, 636, 40), kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
+        QLabel* l = kit::label(PBack, QRect(2, 120, 636, 40),
+                               kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
+        // A dark halo keeps the red lines readable over the pictures.
+        auto* halo = new QGraphicsDropShadowEffect(l);
+        halo->setColor(QColor(0, 0, 0, 230));
+        halo->setBlurRadius(8);
+        halo->setOffset(1, 1);
+        l->setGraphicsEffect(halo);
         l->hide();
         labels[i] = l;
     }
@@ -52,8 +60,9 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
 
 void TFFinal::start() {
     const bool victory = kind_ == Kind::Victory;
-    entry_ = shell_.texts().lookup(QStringLiteral("files.txt"),
-                                   victory ? QStringLiteral("RTfinal") : QStringLiteral("RTmakemumie"));
+    entry_ =
+        shell_.texts().lookup(QStringLiteral("files.txt"),
+                              victory ? QStringLiteral("RTfinal") : QStringLiteral("RTmakemumie"));
     shell_.texts().MFing = entry_;
     showForm();
     if (victory) {
@@ -94,7 +103,9 @@ void TFFinal::facklan(bool on) {
 }
 
 void TFFinal::startScroll() {
-    const int h = platform::VirtualScreen::current() != nullptr ? platform::VirtualScreen::current()->screenHeight() : 768;
+    const int h = platform::VirtualScreen::current() != nullptr
+                      ? platform::VirtualScreen::current()->screenHeight()
+                      : 768;
     PBack->hide();
     scrollPos_ = h;
     scrollEnd_ = (h - scroll_.height()) / 2;
@@ -143,7 +154,9 @@ void TFFinal::TimerFinalTimer() {
             line(i, 8 + i);
         }
         break;
-    case 5: showPicture(QStringLiteral("zor114a")); break;
+    case 5:
+        showPicture(QStringLiteral("zor114a"));
+        break;
     case 6:
         showPicture(QStringLiteral("zor114b"));
         for (int i = 0; i < 3; ++i) {
@@ -157,8 +170,12 @@ void TFFinal::TimerFinalTimer() {
             labels[static_cast<size_t>(i)]->hide();
         }
         break;
-    case 8: startScroll(); break;
-    case 9: scrollEnd_ = -scroll_.height(); break;
+    case 8:
+        startScroll();
+        break;
+    case 9:
+        scrollEnd_ = -scroll_.height();
+        break;
     case 10:
         PBack->show();
         showPicture(titlePictureName(code));
@@ -190,7 +207,9 @@ void TFFinal::TimerMumieTimer() {
         shell_.PlaySound(timeout);
         showPicture(QStringLiteral("zor207"));
         break;
-    case 3: showPicture(QStringLiteral("bblack")); break;
+    case 3:
+        showPicture(QStringLiteral("bblack"));
+        break;
     case 4:
         shell_.PlaySound(QStringLiteral("zorv1a"));
         for (int i = 0; i < 2; ++i) {
@@ -212,22 +231,30 @@ void TFFinal::TimerMumieTimer() {
         line(0, 2);
         line(1, 3);
         break;
-    case 7: shell_.PlaySoundIfOn(QStringLiteral("zorv1")); break;
+    case 7:
+        shell_.PlaySoundIfOn(QStringLiteral("zorv1"));
+        break;
     case 8:
         for (int i = 0; i < 3; ++i) {
             labels[static_cast<size_t>(i)]->clear();
         }
         showPicture(QStringLiteral("bblack"));
         break;
-    case 9: startScroll(); break;
-    case 10: scrollEnd_ = -scroll_.height(); break;
+    case 9:
+        startScroll();
+        break;
+    case 10:
+        scrollEnd_ = -scroll_.height();
+        break;
     case 11:
         PBack->show();
         showPicture(titlePictureName(code));
         drawScroll_ = false;
         update();
         break;
-    case 12: showPicture(QStringLiteral("bblack")); break;
+    case 12:
+        showPicture(QStringLiteral("bblack"));
+        break;
     default:
         stopTimers();
         emit sequenceDone();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
-
 #include <array>
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include "common/text_file.h"
 #include "journey.h"
-#include "screen_kit.h"
-#include "start_screen.h"
 #include "platform/virtual_screen.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "start_screen.h"
 #include "zorvath_build_settings.h"
 
 #include <QDesktopServices>
@@ -24,7 +24,9 @@ namespace {
 const QColor kInfoColour(225, 180, 72);
 } // namespace
 
-QString makerAddress() { return QStringLiteral(ZORVATH_MAKER_URL); }
+QString makerAddress() {
+    return QStringLiteral(ZORVATH_MAKER_URL);
+}
 
 TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -42,7 +44,8 @@ void TURLLabel::setURL(const QString& url) {
 }
 
 void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !url_.isEmpty()) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        !url_.isEmpty()) {
         emit opened(url_);
         QDesktopServices::openUrl(QUrl(url_));
     }
@@ -53,12 +56,17 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     setStaysOnTop(true);
     PBack->setFixedSize(458, 446);
     const QFont comic = kit::face(QStringLiteral("Comic Sans MS"), 15, true);
-    LProdName = kit::label(PBack, QRect(14, 12, 370, 30), kit::face(QStringLiteral("Merlin"), 21, true), kInfoColour,
+    LProdName =
+        kit::label(PBack, QRect(14, 12, 370, 30), kit::face(QStringLiteral("Merlin"), 21, true),
+                   kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
+    LVers = kit::label(PBack, QRect(18, 50, 74, 20), comic, kInfoColour,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    LVer = kit::label(PBack, QRect(94, 50, 290, 20), comic, kInfoColour,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    LSkola = kit::label(PBack, QRect(18, 68, 366, 20), comic, kInfoColour,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    LInternet = kit::label(PBack, QRect(18, 88, 74, 20), comic, kInfoColour,
                            Qt::AlignLeft | Qt::AlignVCenter);
-    LVers = kit::label(PBack, QRect(18, 50, 74, 20), comic, kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
-    LVer = kit::label(PBack, QRect(94, 50, 290, 20), comic, kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
-    LSkola = kit::label(PBack, QRect(18, 68, 366, 20), comic, kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
-    LInternet = kit::label(PBack, QRect(18, 88, 74, 20), comic, kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
     LVers->setText(QStringLiteral("Version:"));
     LVer->setText(versionText());
     LInternet->setText(QStringLiteral("Internet:"));
@@ -86,9 +94,12 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     MFakta->setReadOnly(true);
     MFakta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MFakta->setFont(kit::face(QStringLiteral("Comic Sans MS"), 15));
-    MFakta->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: rgb(225,180,72);"
-                                         " border: 1px solid rgb(150,92,12); }"));
+    MFakta->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: black; color: rgb(225,180,72);"
+                       " border: 1px solid rgb(150,92,12); }"));
     MFakta->installEventFilter(this);
+    // The memo takes the keys whenever the screen gets the focus.
+    setFocusProxy(MFakta);
     takeTexts();
     place();
     if (auto* screen = platform::VirtualScreen::current()) {
@@ -125,7 +136,8 @@ void TFInfo::run() {
 bool TFInfo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MFakta && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_F11) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+            key == Qt::Key_F11) {
             close();
             return true;
         }

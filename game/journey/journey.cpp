@@ -6,27 +6,45 @@
 #include "info_screen.h"
 #include "language_dialog.h"
 #include "movie_screen.h"
+#include "platform/virtual_screen.h"
 #include "results_screen.h"
 #include "rope_ladders.h"
-#include "start_screen.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
+#include "start_screen.h"
+
+#include <QGraphicsProxyWidget>
+#include <QTimer>
 
 namespace game {
 
-Journey::Journey(Shell& shell) : QObject(&shell), shell_(shell) { setObjectName(QStringLiteral("Journey")); }
-
-Journey::~Journey() {
-    if (shell_.texts().MRules == (FRules != nullptr ? &FRules->lines : nullptr)) {
-        shell_.texts().setRulesList(nullptr);
-    }
+Journey::Journey(Shell& shell) : QObject(&shell), shell_(shell) {
+    setObjectName(QStringLiteral("Journey"));
 }
 
-Journey* Journey::of(Shell& shell) { return shell.findChild<Journey*>(QStringLiteral("Journey"), Qt::FindDirectChildrenOnly); }
+Journey::~Journey() = default;
+
+Journey* Journey::of(Shell& shell) {
+    return shell.findChild<Journey*>(QStringLiteral("Journey"), Qt::FindDirectChildrenOnly);
+}
+
+void Journey::focusBack() {
+    // A focused form that hides inside the scaled scene hands the focus on to the next form of
+    // the stage, a hidden resident one among them, once the event in progress is over; the
+    // screen in front takes it back now and again after that.
+    auto refocus = [this] {
+        if (QGraphicsProxyWidget* proxy = shell_.screen().stage()->graphicsProxyWidget()) {
+            proxy->setFocus(Qt::OtherFocusReason);
+        }
+        shell_.focusCurrentScreen();
+    };
+    refocus();
+    QTimer::singleShot(0, this, refocus);
+}
 
 void Journey::reloadTexts() {
     shell_.texts().LoadTextStore();
@@ -49,29 +67,34 @@ void Journey::ShowHelp(const QString& key) {
     shell_.PlaySoundIfOn(QStringLiteral("yeahh"));
     FHelp->fill(key);
     FHelp->showCard();
-    shell_.focusCurrentScreen();
+    focusBack();
 }
 
 void Journey::ShowInfo() {
     auto* info = new TFInfo(shell_);
     info->run();
-    shell_.focusCurrentScreen();
+    // The panel button turns back when it shows its second picture.
+    if (shell_.FButt != nullptr && shell_.FButt->MB1->imageIndex() == 2) {
+        shell_.FButt->MB1->showPicture(1);
+    }
+    focusBack();
 }
 
 void Journey::ShowMap() {
     FKarta->run();
-    shell_.focusCurrentScreen();
+    focusBack();
 }
 
 void Journey::ShowLanguageChoice() {
     auto* dialog = new TFLang(shell_);
     dialog->run();
-    shell_.focusCurrentScreen();
+    focusBack();
 }
 
 void Journey::PlayMovie(const QString& name, const QString& title, const QString& sound, int size) {
     auto* cinema = new TFCinema(shell_);
     cinema->play(name, title, sound, size);
+    focusBack();
 }
 
 void Journey::ShowRopeLadders() {
@@ -79,6 +102,7 @@ void Journey::ShowRopeLadders() {
     FRep = rep;
     rep->runShow();
     shell_.state().ClockRunning = true;
+    focusBack();
 }
 
 void Journey::LadderAward() {
@@ -86,9 +110,12 @@ void Journey::LadderAward() {
     FRep = rep;
     rep->runAward();
     shell_.state().ClockRunning = true;
+    focusBack();
 }
 
-bool Journey::ropeLadderScreenVisible() const { return FRep && FRep->inView(); }
+bool Journey::ropeLadderScreenVisible() const {
+    return FRep && FRep->inView();
+}
 
 void Journey::VictoryFinal() {
     if (finalRunning_) {
@@ -151,16 +178,18 @@ Journey& installJourneyScreens(Shell& shell) {
     journey->FKarta = new TFKarta(shell);
 
     ScreenOpeners& o = shell.openers();
-    o.startScreen = [&shell] {
+    o.startScreen = [journey, &shell] {
         auto* start = new TFStart(shell);
         shell.state().CurrentScreen = start;
         start->run();
+        // The keys go to the screen in front again (the main form until the first room opens).
+        journey->focusBack();
     };
     o.results = [journey] { journey->FResult->run(); };
     o.help = [journey](const QString& key) { journey->ShowHelp(key); };
-    o.rules = [journey, &shell](const QString& key, int) {
+    o.rules = [journey](const QString& key, int) {
         journey->ShowRules(key);
-        shell.focusCurrentScreen();
+        journey->focusBack();
     };
     o.ropeLadders = [journey] { journey->ShowRopeLadders(); };
     o.map = [journey] { journey->ShowMap(); };

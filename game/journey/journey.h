@@ -41,6 +41,8 @@ public:
     void ShowRopeLadders();
     void LadderAward();
     bool ropeLadderScreenVisible() const;
+    // Gives the keys back to the screen in front after a screen of the journey has closed.
+    void focusBack();
 
     void VictoryFinal();
     void MummyFinal();

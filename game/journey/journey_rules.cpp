@@ -12,9 +12,9 @@ QString rulesPrefix(const QString& code) {
     static const struct {
         const char* code;
         const char* prefix;
-    } table[] = {{"swe", "REGLER: "}, {"nor", "REGLER: "}, {"dan", "REGLER: "}, {"eng", "RULES: "},
-                 {"dut", "REGELS: "}, {"fre", "REGLES: "}, {"ger", "REGELN: "}, {"isl", "REGLUR: "},
-                 {"ita", "REGOLE: "}};
+    } table[] = {{"swe", "REGLER: "}, {"nor", "REGLER: "}, {"dan", "REGLER: "},
+                 {"eng", "RULES: "},  {"dut", "REGELS: "}, {"fre", "REGLES: "},
+                 {"ger", "REGELN: "}, {"isl", "REGLUR: "}, {"ita", "REGOLE: "}};
     for (const auto& row : table) {
         if (code == QLatin1String(row.code)) {
             return QString::fromLatin1(row.prefix);
@@ -26,9 +26,13 @@ QString rulesPrefix(const QString& code) {
     return QStringLiteral("RULES:");
 }
 
-bool copyCardLines(const QStringList& lines, const QString& key, std::array<QString, kCardLabels>& labels,
-                   int* firstFoundAt) {
+bool copyCardLines(const QStringList& lines, const QString& key,
+                   std::array<QString, kCardLabels>& labels, int* firstFoundAt) {
     bool found = false;
+    // An empty key would match every blank line between the entries.
+    if (key.isEmpty()) {
+        return false;
+    }
     for (int i = 0; i < kCardSearchLines && i < lines.size(); ++i) {
         if (lines[i] != key) {
             continue;
@@ -48,18 +52,22 @@ bool copyCardLines(const QStringList& lines, const QString& key, std::array<QStr
     return found;
 }
 
-int cardLabelTop(int i) { return 24 * i + 33 + (i > 1 ? 4 : 0); }
+int cardLabelTop(int i) {
+    return 24 * i + 33 + (i > 1 ? 4 : 0);
+}
 
 namespace {
 void showLabels(CardContent& card) {
     card.shown.fill(false);
     for (int i = 1; i < kCardLabels; ++i) {
-        card.shown[static_cast<size_t>(i)] = card.text[static_cast<size_t>(i)] != QLatin1String("*");
+        card.shown[static_cast<size_t>(i)] =
+            card.text[static_cast<size_t>(i)] != QLatin1String("*");
     }
 }
 } // namespace
 
-CardContent rulesCard(const QStringList& rules, const QString& key, const QString& code, QString* roomTitle) {
+CardContent rulesCard(const QStringList& rules, const QString& key, const QString& code,
+                      QString* roomTitle) {
     CardContent card;
     card.found = copyCardLines(rules, key, card.text);
     const QString title = card.text[1].left(50);
@@ -71,7 +79,8 @@ CardContent rulesCard(const QStringList& rules, const QString& key, const QStrin
     return card;
 }
 
-CardContent helpCard(const QStringList& helps, const QString& key, const QString& code, QString* roomTitle) {
+CardContent helpCard(const QStringList& helps, const QString& key, const QString& code,
+                     QString* roomTitle) {
     CardContent card;
     int at = -1;
     const bool found = copyCardLines(helps, key, card.text, &at);
@@ -84,7 +93,8 @@ CardContent helpCard(const QStringList& helps, const QString& key, const QString
     }
     if (foundBelowTop) {
         card.found = true;
-        card.text[1] = card.text[1] + QStringLiteral(": ") + (roomTitle != nullptr ? *roomTitle : QString());
+        card.text[1] =
+            card.text[1] + QStringLiteral(": ") + (roomTitle != nullptr ? *roomTitle : QString());
     } else {
         card.text.fill(QString());
         std::array<QString, kCardLabels> none;
@@ -130,9 +140,13 @@ QString cinemaName(const QString& code) {
     return QStringLiteral("THE CINEMA");
 }
 
-QRect movieScreenRect(int size) { return size == 2 ? QRect(202, 129, 240, 180) : QRect(162, 99, 320, 240); }
+QRect movieScreenRect(int size) {
+    return size == 2 ? QRect(202, 129, 240, 180) : QRect(162, 99, 320, 240);
+}
 
-bool titleHidesCinemaName(const QString& title) { return title == QLatin1String("The Telescope"); }
+bool titleHidesCinemaName(const QString& title) {
+    return title == QLatin1String("The Telescope");
+}
 
 QString ladderCountLine(const QStringList& oldRep, int count) {
     auto line = [&oldRep](int n) { return n + 1 < oldRep.size() ? oldRep[n + 1] : QString(); };
@@ -140,7 +154,9 @@ QString ladderCountLine(const QStringList& oldRep, int count) {
     return first + QLatin1Char(' ') + line(count == 1 ? 1 : 2).left(50);
 }
 
-int ladderCountAfterAward(int count) { return count >= kMaxLadders ? kMaxLadders : (count < 0 ? 1 : count + 1); }
+int ladderCountAfterAward(int count) {
+    return count >= kMaxLadders ? kMaxLadders : (count < 0 ? 1 : count + 1);
+}
 
 int ladderCountAfterClimb(int count) {
     if (count > kMaxLadders) {
@@ -151,27 +167,37 @@ int ladderCountAfterClimb(int count) {
 
 int victoryStepInterval(int step, const QString& code) {
     switch (step) {
-    case 1: return 2000;
+    case 1:
+        return 2000;
     case 2:
         if (code == QLatin1String("eng")) {
             return 25000;
         }
         return code == QLatin1String("ger") ? 20000 : 18000;
-    case 3: return 2500;
+    case 3:
+        return 2500;
     case 4:
     case 5:
-    case 6: return 6000;
-    case 7: return 500;
-    case 8: return 11000;
-    case 9: return 6000;
-    case 10: return 5000;
-    case 11: return 3000;
-    default: return 0;
+    case 6:
+        return 6000;
+    case 7:
+        return 500;
+    case 8:
+        return 11000;
+    case 9:
+        return 6000;
+    case 10:
+        return 5000;
+    case 11:
+        return 3000;
+    default:
+        return 0;
     }
 }
 
 int mummyStepInterval(int step) {
-    static const int intervals[] = {3000, 5000, 3000, 5000, 5000, 3000, 5000, 2000, 12000, 8000, 14000, 4000};
+    static const int intervals[] = {3000, 5000, 3000,  5000, 5000,  3000,
+                                    5000, 2000, 12000, 8000, 14000, 4000};
     return step >= 1 && step <= 12 ? intervals[step - 1] : 0;
 }
 
@@ -202,9 +228,13 @@ QString scrollPictureName(const QString& code) {
     return code == QLatin1String("swe") ? QStringLiteral("zor001") : QStringLiteral("zor001eng");
 }
 
-QString languageResource(const QString& code, const QString& name) { return code + QLatin1Char('/') + name; }
+QString languageResource(const QString& code, const QString& name) {
+    return code + QLatin1Char('/') + name;
+}
 
-QString titlePictureName(const QString& code) { return languageResource(code, QStringLiteral("zor_") + code); }
+QString titlePictureName(const QString& code) {
+    return languageResource(code, QStringLiteral("zor_") + code);
+}
 
 const std::array<LanguageChoice, 10>& languageChoices() {
     static const std::array<LanguageChoice, 10> choices = {{{"RBDan", "Dansk", "dan"},
@@ -222,23 +252,35 @@ const std::array<LanguageChoice, 10>& languageChoices() {
 
 StartTick startTickWork(int tick) {
     switch (tick) {
-    case 0: return StartTick::LoadLogo;
-    case 1: return StartTick::StoryButton;
-    case 2: return StartTick::FastButton;
-    case 3: return StartTick::Titles;
-    case 4: return StartTick::SchoolPanel;
-    case 5: return StartTick::MakerName;
-    case 6: return StartTick::StartLogo;
-    default: return tick >= 7 && tick <= 98 ? StartTick::Jingle : StartTick::Nothing;
+    case 0:
+        return StartTick::LoadLogo;
+    case 1:
+        return StartTick::StoryButton;
+    case 2:
+        return StartTick::FastButton;
+    case 3:
+        return StartTick::Titles;
+    case 4:
+        return StartTick::SchoolPanel;
+    case 5:
+        return StartTick::MakerName;
+    case 6:
+        return StartTick::StartLogo;
+    default:
+        return tick >= 7 && tick <= 98 ? StartTick::Jingle : StartTick::Nothing;
     }
 }
 
 int startTickInterval(int tick) {
     switch (tick) {
-    case 0: return 1100;
-    case 6: return 37000;
-    case 7: return 45000;
-    default: return 0;
+    case 0:
+        return 1100;
+    case 6:
+        return 37000;
+    case 7:
+        return 45000;
+    default:
+        return 0;
     }
 }
 

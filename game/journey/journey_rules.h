@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 namespace game {
@@ -26,17 +25,19 @@ QString rulesPrefix(const QString& languageCode);
 
 // Lines of `lines` from every occurrence of `key` (lines 0..1500), at most 16 of them and
 // stopping before a line "xx"; a later occurrence overwrites. False when the key is not there.
-bool copyCardLines(const QStringList& lines, const QString& key, std::array<QString, kCardLabels>& labels,
-                   int* firstFoundAt = nullptr);
+bool copyCardLines(const QStringList& lines, const QString& key,
+                   std::array<QString, kCardLabels>& labels, int* firstFoundAt = nullptr);
 
 // The rules card for a room key. `roomTitle` receives entry line 0 of the key (cut to 50);
 // label 1 then reads the prefix followed by that title.
-CardContent rulesCard(const QStringList& rules, const QString& key, const QString& languageCode, QString* roomTitle);
+CardContent rulesCard(const QStringList& rules, const QString& key, const QString& languageCode,
+                      QString* roomTitle);
 
 // The help card for a room key. When the key has help, label 1 reads its text, ": " and the room
 // title; otherwise the help of "RTno" is shown (key line and entry line 0 only) and `roomTitle`
 // is cleared. In Swedish the currency sign is shown as a bullet.
-CardContent helpCard(const QStringList& helps, const QString& key, const QString& languageCode, QString* roomTitle);
+CardContent helpCard(const QStringList& helps, const QString& key, const QString& languageCode,
+                     QString* roomTitle);
 
 // Top of label i (1..15) on both cards.
 int cardLabelTop(int i);
@@ -91,7 +92,17 @@ const std::array<LanguageChoice, 10>& languageChoices();
 // ---- start screen ----
 
 // What a tick of the start screen's opening sequence does.
-enum class StartTick { LoadLogo, StoryButton, FastButton, Titles, SchoolPanel, MakerName, StartLogo, Jingle, Nothing };
+enum class StartTick {
+    LoadLogo,
+    StoryButton,
+    FastButton,
+    Titles,
+    SchoolPanel,
+    MakerName,
+    StartLogo,
+    Jingle,
+    Nothing
+};
 StartTick startTickWork(int tick);
 // The interval (ms) set after a tick; 0 keeps the one there is.
 int startTickInterval(int tick);

@@ -3,13 +3,13 @@
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
-#include "screen_kit.h"
+#include "platform/sound_player.h"
 #include "platform/virtual_screen.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
-#include "platform/sound_player.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,8 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     PBack->setPalette(black);
 
     const QColor sand(236, 214, 170);
-    LNamn = kit::label(PBack, QRect(10, 10, 324, 34), kit::face(QStringLiteral("Merlin"), 24, true), kit::kGold);
+    LNamn = kit::label(PBack, QRect(10, 10, 324, 34), kit::face(QStringLiteral("Merlin"), 24, true),
+                       kit::kGold);
     const auto& choices = languageChoices();
     for (size_t i = 0; i < choices.size(); ++i) {
         auto* rb = new QRadioButton(QString::fromUtf8(choices[i].caption), PBack);
@@ -54,10 +55,11 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
         b->setGeometry(x, 238, w, 36);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(kit::face(QStringLiteral("Comic Sans MS"), 15, true));
-        b->setStyleSheet(QStringLiteral("QPushButton { color: rgb(40,24,8); border: 1px solid rgb(150,92,12);"
-                                        " border-radius: 6px; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                        " stop:0 rgb(255,226,130), stop:1 rgb(233,165,22)); }"
-                                        " QPushButton:pressed { background: rgb(190,130,20); }"));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { color: rgb(40,24,8); border: 1px solid rgb(150,92,12);"
+                           " border-radius: 6px; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                           " stop:0 rgb(255,226,130), stop:1 rgb(233,165,22)); }"
+                           " QPushButton:pressed { background: rgb(190,130,20); }"));
         return b;
     };
     BTest1 = button(20, 144);
@@ -81,7 +83,8 @@ void TFLang::place() {
 }
 
 void TFLang::takeTexts() {
-    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTlanguage"));
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTlanguage"));
     shell_.texts().MText = entry;
     LNamn->setText(common::entryLine(entry, 0));
     BTest1->setText(common::entryLine(entry, 1));
@@ -132,6 +135,8 @@ void TFLang::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), kit::kGold);
 }
 
-void TFLang::FormClose() { shell_.media().soundPlayer().stop(); }
+void TFLang::FormClose() {
+    shell_.media().soundPlayer().stop();
+}
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "info_screen.h"
 #include "journey_rules.h"
-#include "screen_kit.h"
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
@@ -25,7 +25,8 @@ TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), 
     setObjectName(QStringLiteral("FCinema"));
     setWindowTitle(QStringLiteral("Video Time"));
     setStaysOnTop(true);
-    LNamn = kit::label(PBack, QRect(120, 64, 400, 31), kit::face(QStringLiteral("Merlin"), 27, true), Qt::red);
+    LNamn = kit::label(PBack, QRect(120, 64, 400, 31),
+                       kit::face(QStringLiteral("Merlin"), 27, true), Qt::red);
     PDuk = new platform::MoviePanel(PBack);
     PDuk->setGeometry(movieScreenRect(1));
     PDuk->installEventFilter(this);
@@ -47,7 +48,8 @@ void TFCinema::play(const QString& name, const QString& title, const QString& so
     setCursor(Qt::BlankCursor);
     moviePath_.clear();
     const QString cutName = name.left(50);
-    for (const QString& candidate : {MoviePathInProgram(state, cutName), MoviePathInRoot(state, cutName)}) {
+    for (const QString& candidate :
+         {MoviePathInProgram(state, cutName), MoviePathInRoot(state, cutName)}) {
         const QString found = platform::findFileIgnoringCase(candidate);
         if (!found.isEmpty()) {
             moviePath_ = found;

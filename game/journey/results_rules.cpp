@@ -4,13 +4,14 @@
 
 #include <QLocale>
 #include <Qt>
-
 #include <cmath>
 
 namespace game {
 
 namespace {
-bool afterCorridor(const GameState& s) { return s.CorridorPassed; }
+bool afterCorridor(const GameState& s) {
+    return s.CorridorPassed;
+}
 } // namespace
 
 void recordFailure(GameState& state, int room) {
@@ -33,7 +34,9 @@ ResultOutcome handleOutcome(GameState& state) {
             if (state.RoomNumber < 71) {
                 const int r = state.RoomNumber;
                 out.sound = QStringLiteral("zorv5b");
-                out.picture = r < 20 ? QStringLiteral("zor352a") : r < 40 ? QStringLiteral("zor353") : QStringLiteral("zor354");
+                out.picture = r < 20   ? QStringLiteral("zor352a")
+                              : r < 40 ? QStringLiteral("zor353")
+                                       : QStringLiteral("zor354");
                 out.messageLine = 1;
                 out.messageY = 355;
                 state.CorridorPassed = false;
@@ -177,7 +180,8 @@ QString timeLeftText(int maxHours, double elapsedDays, bool twoDigitHours) {
     const long long h = left / 3600;
     const long long m = (left / 60) % 60;
     const long long s = left % 60;
-    const QString hours = twoDigitHours ? QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')) : QString::number(h);
+    const QString hours =
+        twoDigitHours ? QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')) : QString::number(h);
     return QStringLiteral("%1.%2.%3")
         .arg(hours)
         .arg(m, 2, 10, QLatin1Char('0'))

@@ -9,12 +9,12 @@ struct GameState;
 
 // What the results screen shows for an outcome; the screen plays and places what it says.
 struct ResultOutcome {
-    QString sound;        // played with PlaySoundIfOn; empty: none
-    QString picture;      // the result picture; empty: none
-    int messageLine = -1; // entry line of "RTnyttrum"; -1: no message
-    int messageY = 0;     // the message's top on the play area
-    bool showMap = false; // the map labels, marker and time left
-    bool walking = false; // the walking figure
+    QString sound;           // played with PlaySoundIfOn; empty: none
+    QString picture;         // the result picture; empty: none
+    int messageLine = -1;    // entry line of "RTnyttrum"; -1: no message
+    int messageY = 0;        // the message's top on the play area
+    bool showMap = false;    // the map labels, marker and time left
+    bool walking = false;    // the walking figure
     bool screenShown = true; // false when the journey has gone past room 70
 };
 

@@ -3,9 +3,9 @@
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
-#include "screen_kit.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
@@ -17,14 +17,16 @@
 namespace game {
 
 QString journeyTimeLeft(const GameState& state) {
-    const double used = state.ClockRunning || state.StartTime != 0 ? platform::Clock::now() - state.StartTime : 0.0;
+    const double used =
+        state.ClockRunning || state.StartTime != 0 ? platform::Clock::now() - state.StartTime : 0.0;
     return timeLeftText(state.Settings.maximumTime(), used, systemUsesTwoDigitHours());
 }
 
 namespace {
 
 QLabel* marker(QWidget* parent) {
-    QLabel* x = kit::label(parent, QRect(0, 0, 40, 52), kit::face(QStringLiteral("DomCasual BT"), 48, true), Qt::red);
+    QLabel* x = kit::label(parent, QRect(0, 0, 40, 52),
+                           kit::face(QStringLiteral("DomCasual BT"), 48, true), Qt::red);
     x->setText(QStringLiteral("X"));
     x->hide();
     return x;
@@ -44,6 +46,8 @@ void placeMarker(QLabel* x, int roomNumber) {
 TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     setObjectName(QStringLiteral("FResult"));
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     Image2 = new QLabel(PBack);
     Image2->setGeometry(0, 0, 640, 480);
     Image2->installEventFilter(this);
@@ -53,12 +57,17 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     Image1->installEventFilter(this);
     Image1->hide();
     const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LRoom = kit::label(PBack, QRect(18, 436, 110, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
-    LNRoom = kit::label(PBack, QRect(132, 436, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
-    LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
-    LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LRoom = kit::label(PBack, QRect(10, 436, 240, 26), caption, kit::kGold,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    LNRoom = kit::label(PBack, QRect(256, 436, 60, 26), caption, kit::kGold,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold,
+                        Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
-    LResultat = kit::label(PBack, QRect(20, 20, 600, 64), kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LResultat = kit::label(PBack, QRect(20, 20, 600, 64),
+                           kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
     LResultat->setWordWrap(true);
     Animate1 = new platform::AnimStrip(PBack);
     Animate1->setGeometry(-75, 260, 75, 110);
@@ -79,13 +88,17 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     });
 }
 
-void TFResult::showTimeLeft() { LClock->setText(journeyTimeLeft(shell_.state())); }
+void TFResult::showTimeLeft() {
+    LClock->setText(journeyTimeLeft(shell_.state()));
+}
 
 void TFResult::takeMapTexts() {
-    const QStringList rest = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
+    const QStringList rest =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
     LRest->setText(common::entryLine(rest, 1));
     LRoom->setText(common::entryLine(rest, 3));
-    const QStringList news = shell_.texts().lookup(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
+    const QStringList news =
+        shell_.texts().lookup(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
     if (outcome_.messageLine >= 0) {
         LResultat->setText(common::entryLine(news, outcome_.messageLine));
     }
@@ -97,7 +110,9 @@ void TFResult::run() {
     forkShown_ = false;
     showTimeLeft();
     shell_.texts().LookupText(QStringLiteral("korr.txt"), QStringLiteral("RTnyttrum"));
-    if (!outcome_.screenShown) {
+    // Past room 70 the final follows; and a screen that closed without an outcome (a card over
+    // the bare main form) leaves nothing to tell.
+    if (!outcome_.screenShown || (outcome_.messageLine < 0 && outcome_.picture.isEmpty())) {
         return;
     }
     if (!outcome_.sound.isEmpty()) {
@@ -113,8 +128,9 @@ void TFResult::run() {
     } else {
         Image2->hide();
     }
-    LResultat->setText(outcome_.messageLine >= 0 ? common::entryLine(shell_.texts().MFing, outcome_.messageLine)
-                                                 : QString());
+    LResultat->setText(outcome_.messageLine >= 0
+                           ? common::entryLine(shell_.texts().MFing, outcome_.messageLine)
+                           : QString());
     LResultat->move(20, outcome_.messageY);
     LResultat->show();
     LResultat->raise();
@@ -151,8 +167,9 @@ void TFResult::showFork() {
         shell_.PlaySound(languageResource(state.languageCode(), QStringLiteral("veljveg")));
     }
     forkShown_ = true;
-    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(LRoom), static_cast<QWidget*>(LNRoom),
-                       static_cast<QWidget*>(LRest), static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget),
+    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(LRoom),
+                       static_cast<QWidget*>(LNRoom), static_cast<QWidget*>(LRest),
+                       static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget),
                        static_cast<QWidget*>(LResultat), static_cast<QWidget*>(Animate1)}) {
         w->hide();
     }
@@ -186,7 +203,9 @@ void TFResult::keyPressEvent(QKeyEvent* event) {
     tryClose();
 }
 
-void TFResult::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TFResult::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void TFResult::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
@@ -201,9 +220,9 @@ bool TFResult::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == Image1 && forkShown_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress) {
-            shell_.state().SubChoice = static_cast<std::uint8_t>(wayFromFork(mouse->position().toPoint()));
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            shell_.state().SubChoice = static_cast<std::uint8_t>(wayFromFork(at));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
@@ -218,9 +237,10 @@ bool TFResult::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFResult::FormClose() {
-    for (QWidget* w : {static_cast<QWidget*>(LRoom), static_cast<QWidget*>(LNRoom), static_cast<QWidget*>(LRest),
-                       static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget), static_cast<QWidget*>(Image1),
-                       static_cast<QWidget*>(Image2)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(LRoom), static_cast<QWidget*>(LNRoom), static_cast<QWidget*>(LRest),
+          static_cast<QWidget*>(LClock), static_cast<QWidget*>(LLeget),
+          static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2)}) {
         w->hide();
     }
     Timer1.stop();
@@ -238,15 +258,22 @@ void TFResult::FormClose() {
 TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FKarta"));
     setFreeOnClose(false);
+    // Resident and hidden between showings: never the next in the focus chain.
+    setFocusPolicy(Qt::NoFocus);
     setStaysOnTop(true);
     IBild = new QLabel(PBack);
     IBild->setGeometry(0, 0, 640, 480);
     const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LNamn = kit::label(PBack, QRect(150, 440, 340, 30), kit::face(QStringLiteral("Merlin"), 24), kit::kGold);
-    LRoom = kit::label(PBack, QRect(10, 10, 110, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
-    LNRoom = kit::label(PBack, QRect(124, 10, 60, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
-    LRest = kit::label(PBack, QRect(370, 10, 150, 26), caption, kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
-    LClock = kit::label(PBack, QRect(524, 10, 110, 26), caption, kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    LNamn = kit::label(PBack, QRect(150, 440, 340, 30), kit::face(QStringLiteral("Merlin"), 24),
+                       kit::kGold);
+    LRoom = kit::label(PBack, QRect(10, 10, 110, 26), caption, kit::kGold,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    LNRoom = kit::label(PBack, QRect(124, 10, 60, 26), caption, kit::kGold,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    LRest = kit::label(PBack, QRect(370, 10, 150, 26), caption, kit::kGold,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    LClock = kit::label(PBack, QRect(524, 10, 110, 26), caption, kit::kGold,
+                        Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
     connect(&Timer1, &QTimer::timeout, this, &TFKarta::showTimeLeft);
     connect(Journey::of(shell_), &Journey::languageChanged, this, [this] {
@@ -257,7 +284,8 @@ TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), sh
 }
 
 void TFKarta::takeTexts() {
-    const QStringList rest = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
+    const QStringList rest =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTresttid"));
     shell_.texts().MText = rest;
     LNamn->setText(common::entryLine(rest, 0));
     LRest->setText(common::entryLine(rest, 1));
@@ -268,7 +296,9 @@ void TFKarta::takeTexts() {
     LRoom->setFont(f);
 }
 
-void TFKarta::showTimeLeft() { LClock->setText(journeyTimeLeft(shell_.state())); }
+void TFKarta::showTimeLeft() {
+    LClock->setText(journeyTimeLeft(shell_.state()));
+}
 
 void TFKarta::run() {
     QPixmap map;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "results_rules.h"
 #include "platform/anim_strip.h"
 #include "platform/form.h"
+#include "results_rules.h"
 
 #include <QLabel>
 #include <QTimer>

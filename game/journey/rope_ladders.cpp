@@ -2,8 +2,8 @@
 
 #include "common/text_file.h"
 #include "journey_rules.h"
-#include "screen_kit.h"
 #include "platform/timing.h"
+#include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
@@ -48,11 +48,13 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
     Label1 = kit::label(PBack, QRect(0, 383, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
     Label2 = kit::label(PBack, QRect(0, 413, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
     Label3 = kit::label(PBack, QRect(0, 443, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
-    Label4 = kit::label(PBack, QRect(46, 34, 544, 42), kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
+    Label4 = kit::label(PBack, QRect(46, 34, 544, 42),
+                        kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
                         Qt::AlignCenter, false);
     LMax = kit::label(PBack, QRect(0, 223, 641, 30), comic21, Qt::red, Qt::AlignCenter, false);
-    for (QWidget* w : {static_cast<QWidget*>(FXTak), static_cast<QWidget*>(FXGolv), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+    for (QWidget* w : {static_cast<QWidget*>(FXTak), static_cast<QWidget*>(FXGolv),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                        static_cast<QWidget*>(LMax)}) {
         w->installEventFilter(this);
         if (qobject_cast<QLabel*>(w) != FXTak && w != FXGolv) {
@@ -64,12 +66,17 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
     setCursor(Qt::ArrowCursor);
 }
 
-int TFRep::count() const { return shell_.state().PupilRecord.skipsLeft(); }
+int TFRep::count() const {
+    return shell_.state().PupilRecord.skipsLeft();
+}
 
-void TFRep::setCount(int c) { shell_.state().PupilRecord.setSkipsLeft(c); }
+void TFRep::setCount(int c) {
+    shell_.state().PupilRecord.setSkipsLeft(c);
+}
 
 void TFRep::countLine() {
-    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RToldrep"));
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RToldrep"));
     shell_.texts().MText = entry;
     Label4->setText(ladderCountLine(entry, count()));
     Label4->show();
@@ -97,7 +104,8 @@ void TFRep::runAward() {
     award_ = true;
     if (count() > 3) {
         shell_.PlaySound(QStringLiteral("virvel"));
-        const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
+        const QStringList entry =
+            shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
         LMax->setText(common::entryLine(entry, 3));
         LMax->show();
     } else {
@@ -117,7 +125,8 @@ void TFRep::awardSequence() {
     shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
     shell_.WaitSeconds(6);
     countLine();
-    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
     QLabel* lines[] = {Label1, Label2, Label3};
     for (int i = 0; i < 3; ++i) {
         lines[i]->setText(common::entryLine(entry, i));
@@ -188,7 +197,8 @@ void TFRep::climb() {
     Animate1->setFrame(0);
     Animate1->start();
     shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
-    const QStringList used = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
+    const QStringList used =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
     Label1->setGeometry(0, 410, 640, 40);
     QFont f = Label1->font();
     f.setPixelSize(22);
@@ -215,8 +225,11 @@ void TFRep::climb() {
 
 void TFRep::leave() {
     if (!letDown_ && !award_) {
-        const QStringList used = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
-        const QFont big = shell_.FMain != nullptr ? shell_.FMain->BFont18 : kit::face(QStringLiteral("Comic Sans MS"), 24, true);
+        const QStringList used =
+            shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
+        const QFont big = shell_.FMain != nullptr
+                              ? shell_.FMain->BFont18
+                              : kit::face(QStringLiteral("Comic Sans MS"), 24, true);
         int top = 368;
         for (QLabel* l : {Label1, Label2}) {
             l->setGeometry(0, top, 640, 42);
@@ -239,6 +252,8 @@ void TFRep::leave() {
     close();
 }
 
-void TFRep::FormClose() { TimerRep.stop(); }
+void TFRep::FormClose() {
+    TimerRep.stop();
+}
 
 } // namespace game

@@ -10,7 +10,8 @@ namespace game {
 
 class Shell;
 
-// The rope-ladder screen: how many ladders the pupil carries; one lets the pupil climb past the room.
+// The rope-ladder screen: how many ladders the pupil carries; one lets the pupil climb past the
+// room.
 class TFRep : public platform::Form {
     Q_OBJECT
 public:

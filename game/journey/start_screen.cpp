@@ -3,13 +3,12 @@
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
+#include "platform/timing.h"
 #include "screen_kit.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
-#include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
-#include "platform/timing.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +16,9 @@
 
 namespace game {
 
-QString versionText() { return QStringLiteral("version 3.2  20031119"); }
+QString versionText() {
+    return QStringLiteral("version 3.2  20031119");
+}
 
 namespace {
 
@@ -61,10 +62,14 @@ TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
     MBSchool->setGeometry(120, 352, 400, 104);
     MBSchool->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QColor sand(236, 214, 170);
-    LVersion1 = kit::label(MBSchool, QRect(0, 0, 400, 18), kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
-    LSkola = kit::label(MBSchool, QRect(0, 20, 400, 30), kit::face(QStringLiteral("Comic Sans MS"), 22, true), sand);
-    LStad = kit::label(MBSchool, QRect(0, 50, 400, 26), kit::face(QStringLiteral("Comic Sans MS"), 18), sand);
-    LabelPath = kit::label(MBSchool, QRect(0, 78, 400, 22), kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
+    LVersion1 = kit::label(MBSchool, QRect(0, 0, 400, 18),
+                           kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
+    LSkola = kit::label(MBSchool, QRect(0, 20, 400, 30),
+                        kit::face(QStringLiteral("Comic Sans MS"), 22, true), sand);
+    LStad = kit::label(MBSchool, QRect(0, 50, 400, 26),
+                       kit::face(QStringLiteral("Comic Sans MS"), 18), sand);
+    LabelPath = kit::label(MBSchool, QRect(0, 78, 400, 22),
+                           kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
     LabelPath->hide();
     MBSchool->hide();
 
@@ -72,9 +77,8 @@ TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
     VLogo->setGeometry(14, 356, 100, 110);
     VLogo->setLoop(true);
     VLogo->hide();
-    connect(VLogo, &platform::AnimStrip::frameChanged, this, [this](int frame) {
-        VLogo->setInterval(frame <= 23 ? 110 : 40);
-    });
+    connect(VLogo, &platform::AnimStrip::frameChanged, this,
+            [this](int frame) { VLogo->setInterval(frame <= 23 ? 110 : 40); });
     connect(VLogo, &platform::AnimStrip::clicked, this, [this] { VLogo->restart(); });
     MBVarnum = new platform::MediaBox(PBack);
     MBVarnum->setGeometry(120, 456, 400, 22);
@@ -114,14 +118,22 @@ void TFStart::Timer1Timer() {
         break;
     }
     case StartTick::StoryButton:
-        media.MediaBoxShow(MBStory, QLatin1Char('f'), 200, state.ManyColours ? QStringLiteral("zor412c") : QStringLiteral("zor412b"));
+        media.MediaBoxShow(MBStory, QLatin1Char('f'), 200,
+                           state.ManyColours ? QStringLiteral("zor412c")
+                                             : QStringLiteral("zor412b"));
         setFocus();
         break;
     case StartTick::FastButton:
-        media.MediaBoxShow(MBFast, QLatin1Char('f'), 200, state.ManyColours ? QStringLiteral("zor412d") : QStringLiteral("zor412a"));
+        media.MediaBoxShow(MBFast, QLatin1Char('f'), 200,
+                           state.ManyColours ? QStringLiteral("zor412d")
+                                             : QStringLiteral("zor412a"));
         break;
-    case StartTick::Titles: takeTitles(); break;
-    case StartTick::SchoolPanel: schoolPanel(); break;
+    case StartTick::Titles:
+        takeTitles();
+        break;
+    case StartTick::SchoolPanel:
+        schoolPanel();
+        break;
     case StartTick::MakerName:
         media.MediaBoxShow(MBVarnum, QLatin1Char('f'), 200, QStringLiteral("varnum"));
         VLogo->show();
@@ -133,8 +145,12 @@ void TFStart::Timer1Timer() {
         }
         setFocus();
         break;
-    case StartTick::Jingle: shell_.PlaySoundIfOn(QStringLiteral("zorv2")); break;
-    case StartTick::Nothing: Timer1.stop(); break;
+    case StartTick::Jingle:
+        shell_.PlaySoundIfOn(QStringLiteral("zorv2"));
+        break;
+    case StartTick::Nothing:
+        Timer1.stop();
+        break;
     }
     if (const int next = startTickInterval(now)) {
         Timer1.setInterval(platform::Timing::realMilliseconds(next));
@@ -142,7 +158,8 @@ void TFStart::Timer1Timer() {
 }
 
 void TFStart::takeTitles() {
-    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTtitel"));
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTtitel"));
     LTitel->setText(common::entryLine(entry, 0));
     LTitelBack->setText(common::entryLine(entry, 0));
     MBStory->setToolTip(common::entryLine(entry, 1));

@@ -1,10 +1,12 @@
 #include "about_screen.h"
 
+#include "common/text_file.h"
 #include "game_state.h"
 #include "platform/file_lookup.h"
 #include "platform/movie_player.h"
 #include "resource_paths.h"
 #include "shell.h"
+#include "text_store.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,8 +54,16 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     setStaysOnTop(true);
     setCursor(Qt::PointingHandCursor);
 
-    auto* title =
-        line(PBack, QStringLiteral("Ravodive Razerur"), face(QStringLiteral("Merlin"), 40), kGold);
+    // The words come from the language's entry "RTabout": title, (maker), a line about the game,
+    // how to go on. The studio's name is a name and the same in every language.
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("FILES.TXT"), QStringLiteral("RTabout"));
+    auto entryOr = [&entry](int n, const QString& fallback) {
+        const QString text = common::entryLine(entry, n);
+        return text.trimmed().isEmpty() ? fallback : text;
+    };
+    auto* title = line(PBack, entryOr(0, QStringLiteral("Ravodive Razerur")),
+                       face(QStringLiteral("Merlin"), 40), kGold);
     title->setGeometry(20, 16, 600, 54);
     PMovie = new platform::MoviePanel(PBack);
     PMovie->setGeometry(160, 74, 320, 240);
@@ -61,14 +71,14 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
 
     QStringList lines;
     if (which == 1) {
-        lines << QStringLiteral("A mathematics adventure in seventy-two rooms")
-              << QStringLiteral("made by %1").arg(makerName())
-              << QStringLiteral("Version %1").arg(QStringLiteral(ZORVATH_VERSION_TEXT));
+        lines << entryOr(2, QString()) << makerName()
+              << QStringLiteral("Ravodive Razerur %1").arg(QStringLiteral(ZORVATH_VERSION_TEXT));
     } else {
-        lines << QStringLiteral("Rooms, riddles, pictures, sounds and movies: %1").arg(makerName())
-              << QStringLiteral("Built with Qt, libjpeg-turbo and GStreamer; voices by eSpeak NG;"
-                                " sounds made with SoX; letters from free fonts.")
-              << QStringLiteral("For every pupil who likes a good puzzle.");
+        // How it was made: names of the free tools, the same in every language.
+        lines << makerName()
+              << QStringLiteral(
+                     "Qt  \u00b7  libjpeg-turbo  \u00b7  GStreamer  \u00b7  eSpeak NG  \u00b7  SoX")
+              << entryOr(2, QString());
     }
     int top = 320;
     for (int i = 0; i < lines.size(); ++i) {
@@ -78,7 +88,7 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
         label->setGeometry(40, top, 560, main ? 54 : 38);
         top += main ? 56 : 40;
     }
-    auto* hint = line(PBack, QStringLiteral("Click to go back"),
+    auto* hint = line(PBack, entryOr(3, QStringLiteral("Click to go back")),
                       face(QStringLiteral("Comic Sans MS"), 13), kGold);
     hint->setGeometry(20, 446, 600, 18);
 

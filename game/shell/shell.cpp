@@ -56,6 +56,7 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     connect(FButts, &TFButts::commandClicked, this, &Shell::panelCommand);
     connect(FButts, &TFButts::hidden, this, [this] {
         state_.PanelShown = false;
+        showPanelButtonPicture(2);
         focusCurrentScreen();
     });
     connect(FButts->CBMode, &QCheckBox::clicked, this, &Shell::bigModeBoxClicked);
@@ -230,11 +231,15 @@ void Shell::terminate() {
 
 void Shell::focusCurrentScreen() {
     QWidget* screen = state_.CurrentScreen;
-    if (screen != nullptr && screen->isVisible()) {
-        // The control that had the focus last gets it back (the answer field of a room).
-        QWidget* last = screen->focusWidget();
-        (last != nullptr && last->isVisible() ? last : screen)->setFocus(Qt::OtherFocusReason);
+    if (screen == nullptr || !screen->isVisible()) {
+        return;
     }
+    // The control of the screen that had the keyboard gets it back (a room's answer field).
+    QWidget* control = screen->focusWidget();
+    if (control == nullptr || !control->isVisible() || !screen->isAncestorOf(control)) {
+        control = screen;
+    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- panels ----
@@ -283,6 +288,7 @@ void Shell::OpenPanel() {
     FButts->show();
     screen_.raiseOverlays();
     state_.PanelShown = true;
+    showPanelButtonPicture(1);
     focusCurrentScreen();
 }
 
@@ -293,8 +299,14 @@ void Shell::ClosePanel() {
     focusCurrentScreen();
 }
 
+void Shell::showPanelButtonPicture(int picture) {
+    // The box fades to the picture of the panel's state: 1 open, 2 closed.
+    if (FButt->MB1->imageIndex() != picture) {
+        FButt->MB1->startTransition();
+    }
+}
+
 void Shell::togglePanel() {
-    FButt->MB1->startTransition();
     if (panelOpen()) {
         ClosePanel();
     } else {

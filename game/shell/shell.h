@@ -107,6 +107,7 @@ public:
 
 private:
     void bigModeBoxClicked(bool ticked);
+    void showPanelButtonPicture(int picture);
     void panelCommand(int number);
 
     GameState& state_;

@@ -3,6 +3,7 @@
 // A pupil at the keyboard: presses keys on whatever screen is in front, and reads only what that
 // screen shows. Answers are worked out from the problem texts on the screen.
 
+#include "problem_solver.h"
 #include "platform/form.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
@@ -111,27 +112,7 @@ public:
     }
 
     // The answer to a problem text, worked out here.
-    static QString solve(const QString& shown) {
-        static const QRegularExpression binary(
-            QStringLiteral(R"(^\s*(-?\d+)\s*(\+|-|x|\x{2022}|/|:)\s*(-?\d+)\s*[=^]\s*$)"));
-        const QRegularExpressionMatch m = binary.match(shown);
-        if (!m.hasMatch()) {
-            return {};
-        }
-        const long long a = m.captured(1).toLongLong();
-        const long long b = m.captured(3).toLongLong();
-        const QString op = m.captured(2);
-        if (op == QLatin1String("+")) {
-            return QString::number(a + b);
-        }
-        if (op == QLatin1String("-")) {
-            return QString::number(a - b);
-        }
-        if (op == QLatin1String("/") || op == QLatin1String(":")) {
-            return b == 0 ? QString() : QString::number(a / b);
-        }
-        return QString::number(a * b);
-    }
+    static QString solve(const QString& shown) { return solveProblem(shown); }
 
     // Answers the row whose field has the focus; `right` false types a wrong answer.
     bool answerRow(bool right) {

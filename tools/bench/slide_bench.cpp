@@ -3,7 +3,7 @@
 //   zorvath-slide-bench [installation folder]
 // With --show it instead holds a sample room with the panels and the open button panel on the
 // screen for a number of seconds, for screenshots (normal or big mode), or the about screens.
-//   zorvath-slide-bench folder --show normal|big|about1|about2 seconds
+//   zorvath-slide-bench folder --show normal|big|hourglass|about1|about2 seconds
 
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -43,7 +43,7 @@ platform::Form* makeRoom(game::Shell& shell) {
     room->setObjectName(QStringLiteral("FBench"));
     auto* picture = new QLabel(room->PBack);
     picture->setGeometry(0, 0, 640, 480);
-    QPixmap background = shell.media().picture(QStringLiteral("zor301"));
+    QPixmap background = shell.media().picture(QStringLiteral("zor402"));
     if (background.isNull()) {
         background = QPixmap(640, 480);
         QPainter p(&background);
@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
         state.RoomNumber = 5;
         room->showForm();
         main.rummen();
-        shell.OpenPanel();
+        if (show == QLatin1String("hourglass")) {
+            shell.StartHourglass();
+        } else {
+            shell.OpenPanel();
+        }
         return QApplication::exec();
     }
 

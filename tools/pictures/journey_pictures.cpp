@@ -20,7 +20,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-float fl(double v) { return static_cast<float>(v); }
+float fl(double v) {
+    return static_cast<float>(v);
+}
 
 // The display face of the titles (the font the game calls "Merlin"), from Debian's package;
 // a serif face when it is not installed.
@@ -28,7 +30,8 @@ QFont titleFont(double pixels) {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        const QStringList families =
+            id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         return families.isEmpty() ? QStringLiteral("DejaVu Serif") : families.first();
     }();
     QFont f(family);
@@ -41,7 +44,8 @@ QFont handFont(double pixels, bool bold = false) {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        const QStringList families =
+            id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
     }();
     QFont f(family);
@@ -74,8 +78,8 @@ void blendIn(QImage& img, const QImage& over, const Field& m) {
 void wall(QImage& img, const QRect& area, const StoneTone& tone, int rowHeight, uint32_t seed) {
     paintStone(img, area, tone, seed);
     Field blockTone;
-    const Field blocks =
-        blockMask(img.size(), area, rowHeight, rowHeight * 2, rowHeight * 4, 2.5f, seed + 1, &blockTone);
+    const Field blocks = blockMask(img.size(), area, rowHeight, rowHeight * 2, rowHeight * 4, 2.5f,
+                                   seed + 1, &blockTone);
     const Field inArea = rectField(img.size(), area);
     Field toneHere(img.size(), 1.0f);
     for (size_t i = 0; i < toneHere.v.size(); ++i)
@@ -152,7 +156,8 @@ void dunes(QImage& img, int horizon, uint32_t seed) {
     d.lineTo(w, img.height());
     d.lineTo(0, img.height());
     d.closeSubpath();
-    applyLights(sand, {{QPointF(w * 0.5, horizon - 40), fl(w * 0.7), QColor(255, 170, 90), 0.6f}}, 0.45f);
+    applyLights(sand, {{QPointF(w * 0.5, horizon - 40), fl(w * 0.7), QColor(255, 170, 90), 0.6f}},
+                0.45f);
     blendIn(img, sand, pathMask(img.size(), d));
 }
 
@@ -170,10 +175,14 @@ void pyramid(QImage& img, QPointF apex, double halfBase, double baseY, uint32_t 
     right.lineTo(apex.x() + halfBase, baseY);
     right.closeSubpath();
     QImage face = img.copy();
-    const QRect box = QRectF(apex.x() - halfBase, apex.y(), halfBase * 2, baseY - apex.y()).toAlignedRect();
+    const QRect box =
+        QRectF(apex.x() - halfBase, apex.y(), halfBase * 2, baseY - apex.y()).toAlignedRect();
     wall(face, box, sandstone(), std::max(6, static_cast<int>((baseY - apex.y()) / 22)), seed);
     QImage lit = face.copy();
-    applyLights(lit, {{QPointF(apex.x() - halfBase, baseY), fl(halfBase * 2.4), QColor(255, 180, 110), 0.7f}}, 0.75f);
+    applyLights(
+        lit,
+        {{QPointF(apex.x() - halfBase, baseY), fl(halfBase * 2.4), QColor(255, 180, 110), 0.7f}},
+        0.75f);
     QImage shade = face.copy();
     applyLights(shade, {}, 0.45f);
     blendIn(img, lit, pathMask(size, left));
@@ -296,7 +305,7 @@ QImage startButton(bool story, bool rich) {
         p.drawEllipse(QRectF(18, 24, 35, 32));
         p.setBrush(QColor(255, 255, 85));
         QPolygonF a{QPointF(35.5, 56), QPointF(47, 70), QPointF(40, 70), QPointF(40, 88),
-                    QPointF(31, 88), QPointF(31, 70), QPointF(24, 70)};
+                    QPointF(31, 88),   QPointF(31, 70), QPointF(24, 70)};
         p.drawPolygon(a);
         p.setFont(titleFont(24));
         p.setPen(QColor(255, 255, 85));
@@ -308,7 +317,8 @@ QImage startButton(bool story, bool rich) {
 // The maker's name in gold (400 x 22).
 QImage makerName() {
     QImage img = canvas({400, 22});
-    goldText(img, QRectF(0, 0, 400, 22), QStringLiteral("Scarab Lantern Studio"), titleFont(18), 4191);
+    goldText(img, QRectF(0, 0, 400, 22), QStringLiteral("Scarab Lantern Studio"), titleFont(18),
+             4191);
     return img;
 }
 
@@ -318,7 +328,10 @@ QImage cardChamber() {
     const QSize size(640, 480);
     QImage img = canvas(size);
     wall(img, img.rect(), shadowStone(), 40, 4111);
-    applyLights(img, {{QPointF(20, 40), 260, colour::torch, 0.9f}, {QPointF(620, 40), 260, colour::torch, 0.9f}}, 0.45f);
+    applyLights(
+        img,
+        {{QPointF(20, 40), 260, colour::torch, 0.9f}, {QPointF(620, 40), 260, colour::torch, 0.9f}},
+        0.45f);
     frieze(img, QRect(0, 0, 640, 30), FriezeStyle::Painted, 4112);
     frieze(img, QRect(0, 448, 640, 32), FriezeStyle::Gilded, 4113);
     const QRectF slabBox(54, 40, 574, 400);
@@ -531,8 +544,10 @@ QImage passage(const QColor& light, int level, uint32_t seed) {
         for (int i = 0; i < 8; ++i) {
             const double y = far.bottom() - 10 - i * 15;
             const double inset = i * 6;
-            p.fillRect(QRectF(far.left() + inset, y, far.width() - 2 * inset, 4), QColor(90, 56, 30, 170));
-            p.fillRect(QRectF(far.left() + inset, y + 4, far.width() - 2 * inset, 11), QColor(220, 170, 110, 120));
+            p.fillRect(QRectF(far.left() + inset, y, far.width() - 2 * inset, 4),
+                       QColor(90, 56, 30, 170));
+            p.fillRect(QRectF(far.left() + inset, y + 4, far.width() - 2 * inset, 11),
+                       QColor(220, 170, 110, 120));
         }
     }
     addGlow(img, far.center(), 110, light, 0.55f);
@@ -541,7 +556,8 @@ QImage passage(const QColor& light, int level, uint32_t seed) {
         p.drawRect(far);
     });
     gild(img, frame, far.adjusted(-4, -4, 4, 4), 1.2f, seed + 3);
-    frieze(img, QRect(0, 0, 640, 30), level == 0 ? FriezeStyle::Carved : FriezeStyle::Painted, seed + 4);
+    frieze(img, QRect(0, 0, 640, 30), level == 0 ? FriezeStyle::Carved : FriezeStyle::Painted,
+           seed + 4);
     drawTorch(img, QPointF(110, 150), 1.3f, seed + 5);
     drawTorch(img, QPointF(530, 150), 1.3f, seed + 6);
     if (level == 2) {
@@ -561,8 +577,11 @@ QImage fork() {
     const QSize size(640, 480);
     QImage img = canvas(size);
     wall(img, img.rect(), sandstone(), 40, 3510);
-    applyLights(img, {{QPointF(265, 150), 200, colour::torch, 0.6f}, {QPointF(375, 150), 200, colour::torch, 0.6f},
-                      {QPointF(60, 110), 200, colour::torch, 0.9f}, {QPointF(580, 110), 200, colour::torch, 0.9f}},
+    applyLights(img,
+                {{QPointF(265, 150), 200, colour::torch, 0.6f},
+                 {QPointF(375, 150), 200, colour::torch, 0.6f},
+                 {QPointF(60, 110), 200, colour::torch, 0.9f},
+                 {QPointF(580, 110), 200, colour::torch, 0.9f}},
                 0.42f);
     QImage floorStone = img.copy();
     wall(floorStone, QRect(0, 300, 640, 180), sandstone(), 30, 3511);
@@ -586,8 +605,8 @@ QImage fork() {
         });
         dropShadow(img, rim, QPointF(2, 2), 2.0f, 0.7f);
         gild(img, rim, door.adjusted(-4, -4, 4, 4), 1.3f, 3512 + way);
-        goldText(img, QRectF(door.left(), 40, door.width(), 50), way == 0 ? QStringLiteral("1") : QStringLiteral("2"),
-                 titleFont(44), 3514 + way);
+        goldText(img, QRectF(door.left(), 40, door.width(), 50),
+                 way == 0 ? QStringLiteral("1") : QStringLiteral("2"), titleFont(44), 3514 + way);
         // An arrow on the floor in front of each door.
         const Field arrow = renderMask(size, [&](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing);
@@ -698,7 +717,8 @@ QImage treasure(int view) {
         ray.setColorAt(0, QColor(255, 220, 140, 0));
         ray.setColorAt(1, QColor(255, 220, 140, 90));
         p.setBrush(ray);
-        p.drawPolygon(QPolygonF{QPointF(230, 480), QPointF(410, 480), QPointF(560, 480), QPointF(80, 480)});
+        p.drawPolygon(
+            QPolygonF{QPointF(230, 480), QPointF(410, 480), QPointF(560, 480), QPointF(80, 480)});
     } else {
         // Heaps of gold coins and two chests.
         const Field heaps = renderMask(size, [&](QPainter& p) {
@@ -720,13 +740,15 @@ QImage treasure(int view) {
         });
         fillMask(img, coins, QColor(150, 92, 12), 0.8f);
         for (int i = 0; i < 14; ++i)
-            addGlow(img, QPointF(dice.uniform(40, 600), dice.uniform(405, 470)), 4, QColor(255, 250, 220), 0.9f);
+            addGlow(img, QPointF(dice.uniform(40, 600), dice.uniform(405, 470)), 4,
+                    QColor(255, 250, 220), 0.9f);
         if (view == 1) {
             for (const double x : {110.0, 430.0}) {
                 const QRectF chest(x, 330, 110, 80);
                 const Field box = rectField(size, chest);
                 QImage wood = img.copy();
-                StoneTone woodTone{QColor(70, 36, 16), QColor(110, 60, 28), QColor(150, 86, 40), 20, 0.9f, 8};
+                StoneTone woodTone{
+                    QColor(70, 36, 16), QColor(110, 60, 28), QColor(150, 86, 40), 20, 0.9f, 8};
                 paintStone(wood, chest.toAlignedRect(), woodTone, 1146);
                 applyLights(wood, {{QPointF(320, 460), 420, QColor(255, 190, 80), 1.0f}}, 0.5f);
                 blendIn(img, wood, box);
@@ -758,7 +780,9 @@ QImage treasure(int view) {
                 for (int i = 0; i < 12; ++i)
                     p.drawLine(QPointF(200, 270 + i * 15), QPointF(440, 270 + i * 15));
             });
-            inlay(img, multiply(stripes, invert(pathMask(size, roundedRect(QRectF(270, 262, 100, 130), 40)))),
+            inlay(img,
+                  multiply(stripes,
+                           invert(pathMask(size, roundedRect(QRectF(270, 262, 100, 130), 40)))),
                   colour::lapis, 1.0f);
             const QPainterPath face = roundedRect(QRectF(270, 262, 100, 130), 40);
             gild(img, pathMask(size, face), QRectF(270, 262, 100, 130), 2.5f, 1150);
@@ -781,6 +805,8 @@ QImage treasure(int view) {
         signs = maximum(signs, g.mask(i % 2 ? QStringLiteral("ankh") : QStringLiteral("star"), size,
                                       QRectF(40 + i * 78, 14, 22, 22)));
     gild(img, signs, QRectF(0, 10, 640, 30), 0.8f, 1151);
+    // The vault above stays dim: the final's lines are written over it.
+    darkenBand(img, 40, 230, 0.35f, 40);
     vignette(img, 0.45f);
     return img;
 }
@@ -790,7 +816,9 @@ QImage mummy(bool wrapped) {
     const QSize size(640, 480);
     QImage img = canvas(size);
     wall(img, img.rect(), shadowStone(), 44, wrapped ? 2081 : 2071);
-    applyLights(img, {{QPointF(320, 200), 300, QColor(140, 200, 120), 0.6f}, {QPointF(60, 80), 200, colour::torch, 0.8f}},
+    applyLights(img,
+                {{QPointF(320, 200), 300, QColor(140, 200, 120), 0.6f},
+                 {QPointF(60, 80), 200, colour::torch, 0.8f}},
                 0.25f);
     const QPainterPath body = [wrapped] {
         QPainterPath b;
@@ -847,7 +875,8 @@ QImage mummy(bool wrapped) {
             Dice d(2073);
             for (int i = 0; i < 40; ++i) {
                 const double y = 96 + i * 9;
-                p.drawLine(QPointF(200, y + d.uniform(-6, 6)), QPointF(440, y + d.uniform(-6, 6) + 10));
+                p.drawLine(QPointF(200, y + d.uniform(-6, 6)),
+                           QPointF(440, y + d.uniform(-6, 6) + 10));
             }
         });
         fillMask(img, wraps, QColor(150, 130, 100), 0.6f);
@@ -913,24 +942,31 @@ QImage scroll(bool swedish) {
     }
     frieze(img, QRect(36, 46, 308, 30), FriezeStyle::Painted, 13);
     frieze(img, QRect(36, 484, 308, 30), FriezeStyle::Painted, 14);
-    const QStringList lines = swedish ? QStringList{QStringLiteral("Zorvaths rulle"), QString(),
-                                                    QStringLiteral("Den som vandrar"),
-                                                    QStringLiteral("genom pyramiden"),
-                                                    QStringLiteral("räknar med huvudet"),
-                                                    QStringLiteral("och går med hjärtat."), QString(),
-                                                    QStringLiteral("Sjuttio rum, sexton gångar"),
-                                                    QStringLiteral("och tusen gåtor"),
-                                                    QStringLiteral("väntar på nästa forskare."), QString(),
-                                                    QStringLiteral("Tack för att du spelade!")}
-                                      : QStringList{QStringLiteral("The Scroll of Zorvath"), QString(),
-                                                    QStringLiteral("Whoever walks"),
-                                                    QStringLiteral("through the pyramid"),
-                                                    QStringLiteral("counts with the head"),
-                                                    QStringLiteral("and goes with the heart."), QString(),
-                                                    QStringLiteral("Seventy rooms, sixteen passages"),
-                                                    QStringLiteral("and a thousand riddles"),
-                                                    QStringLiteral("wait for the next explorer."), QString(),
-                                                    QStringLiteral("Thank you for playing!")};
+    const QStringList lines = swedish
+                                  ? QStringList{QStringLiteral("Zorvaths rulle"),
+                                                QString(),
+                                                QStringLiteral("Den som vandrar"),
+                                                QStringLiteral("genom pyramiden"),
+                                                QStringLiteral("räknar med huvudet"),
+                                                QStringLiteral("och går med hjärtat."),
+                                                QString(),
+                                                QStringLiteral("Sjuttio rum, sexton gångar"),
+                                                QStringLiteral("och tusen gåtor"),
+                                                QStringLiteral("väntar på nästa forskare."),
+                                                QString(),
+                                                QStringLiteral("Tack för att du spelade!")}
+                                  : QStringList{QStringLiteral("The Scroll of Zorvath"),
+                                                QString(),
+                                                QStringLiteral("Whoever walks"),
+                                                QStringLiteral("through the pyramid"),
+                                                QStringLiteral("counts with the head"),
+                                                QStringLiteral("and goes with the heart."),
+                                                QString(),
+                                                QStringLiteral("Seventy rooms, sixteen passages"),
+                                                QStringLiteral("and a thousand riddles"),
+                                                QStringLiteral("wait for the next explorer."),
+                                                QString(),
+                                                QStringLiteral("Thank you for playing!")};
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     double y = 96;
@@ -1023,23 +1059,31 @@ QImage ladderFrame(int frame) {
 QImage ladderRoof() {
     const QSize size(640, 80);
     QImage img = canvas(size);
-    // A painted ceiling: lapis with gold stars, as the tombs have it, above a frieze.
+    // A painted ceiling, lapis with gold stars as the tombs have it, over a dark beam that
+    // carries the count line.
     paintStone(img, img.rect(), shadowStone(), 3101);
-    fillMask(img, rectField(size, QRectF(0, 0, 640, 48)), colour::lapis, 0.85f);
+    applyLights(img, {}, 0.55f);
+    fillMask(img, rectField(size, QRectF(0, 0, 640, 28)), colour::lapis, 0.9f);
     Field stars(size, 0.0f);
     const Glyphs& g = Glyphs::get();
-    for (int i = 0; i < 16; ++i)
-        stars = maximum(stars, g.mask(QStringLiteral("star"), size, QRectF(14 + i * 40, 8 + (i % 2) * 14, 16, 16)));
-    gild(img, stars, QRectF(0, 0, 640, 48), 0.6f, 3102);
-    frieze(img, QRect(0, 48, 640, 32), FriezeStyle::Painted, 3103);
+    for (int i = 0; i < 20; ++i)
+        stars = maximum(stars, g.mask(QStringLiteral("star"), size,
+                                      QRectF(6 + i * 32, 4 + (i % 2) * 8, 12, 12)));
+    gild(img, stars, QRectF(0, 0, 640, 28), 0.5f, 3102);
+    goldRule(img, QRectF(0, 28, 640, 3));
+    goldRule(img, QRectF(0, 76, 640, 3));
+    for (const double x : {16.0, 604.0})
+        goldenSign(img, QStringLiteral("ankh"), QRectF(x, 36, 20, 36), false, 3103);
     return img;
 }
 
 QImage ladderFloor() {
     const QSize size(640, 80);
     QImage img = canvas(size);
-    wall(img, img.rect(), sandstone(), 26, 3091);
-    applyLights(img, {{QPointF(320, 0), 360, colour::torch, 0.9f}}, 0.4f);
+    // Dark flagstones, lit only near the foot of the ladder, so that gold lines read over them.
+    wall(img, img.rect(), shadowStone(), 26, 3091);
+    applyLights(img, {{QPointF(320, 10), 200, colour::torch, 0.7f}}, 0.35f);
+    darkenBand(img, 0, 40, 0.35f, 30);
     goldRule(img, QRectF(0, 0, 640, 3));
     return img;
 }
@@ -1061,65 +1105,88 @@ QImage infoButton() {
     return img;
 }
 
-QImage black(QSize size) { return canvas(size); }
+QImage black(QSize size) {
+    return canvas(size);
+}
 
 } // namespace
 
 void addJourneyPictures(std::vector<PictureSpec>& out) {
-    auto add = [&out](const char* name, const char* format, QSize frame, int frames, int colours, const char* shows,
-                      std::function<QImage()> paint) {
-        out.push_back({QLatin1String(name), QLatin1String(format), frame, frames, colours, QLatin1String(shows),
-                       std::move(paint)});
+    auto add = [&out](const char* name, const char* format, QSize frame, int frames, int colours,
+                      const char* shows, std::function<QImage()> paint) {
+        out.push_back({QLatin1String(name), QLatin1String(format), frame, frames, colours,
+                       QLatin1String(shows), std::move(paint)});
     };
-    add("mBlack", "bmp", {71, 105}, 1, 0, "black face of the start buttons before they appear",
-        [] { return black({71, 105}); });
-    add("bblack", "bmp", {640, 480}, 1, 0, "black picture of the finals", [] { return black({640, 480}); });
+    add("mBlack", "bmp", {71, 105}, 1, 0, "black face of the start buttons before they appear", [] {
+        return black({71, 105});
+    });
+    add("bblack", "bmp", {640, 480}, 1, 0, "black picture of the finals", [] {
+        return black({640, 480});
+    });
     add("zor412c", "bmp", {71, 105}, 1, 0, "start: the story button, a scroll with a pyramid",
         [] { return startButton(true, true); });
-    add("zor412d", "bmp", {71, 105}, 1, 0, "start: straight to room 1, a lit doorway with a golden 1",
+    add("zor412d", "bmp", {71, 105}, 1, 0,
+        "start: straight to room 1, a lit doorway with a golden 1",
         [] { return startButton(false, true); });
     add("zor412b", "bmp", {71, 105}, 1, 16, "start: the story button, sixteen colours",
         [] { return startButton(true, false); });
     add("zor412a", "bmp", {71, 105}, 1, 16, "start: straight to room 1, sixteen colours",
         [] { return startButton(false, false); });
     add("varnum", "bmp", {400, 22}, 1, 0, "start: the maker's name in gold", makerName);
-    add("zor411", "jpg", {640, 480}, 1, 0, "rules and help cards: dark slab in a torch-lit chamber", cardChamber);
-    add("zor211", "jpg", {640, 480}, 1, 0, "map: the pyramid cut open, a lit niche at every room place",
+    add("zor411", "jpg", {640, 480}, 1, 0, "rules and help cards: dark slab in a torch-lit chamber",
+        cardChamber);
+    add("zor211", "jpg", {640, 480}, 1, 0,
+        "map: the pyramid cut open, a lit niche at every room place",
         [] { return pyramidMap(false); });
-    add("zor211a", "jpg", {640, 480}, 1, 0, "results: the map with room for the message and the time",
-        [] { return pyramidMap(true); });
-    add("zor352a", "jpg", {640, 480}, 1, 0, "results after a corridor, lower pyramid: stairs into torchlight",
+    add("zor211a", "jpg", {640, 480}, 1, 0,
+        "results: the map with room for the message and the time", [] { return pyramidMap(true); });
+    add("zor352a", "jpg", {640, 480}, 1, 0,
+        "results after a corridor, lower pyramid: stairs into torchlight",
         [] { return passage(QColor(255, 170, 80), 0, 3521); });
-    add("zor353", "jpg", {640, 480}, 1, 0, "results after a corridor, middle pyramid: a scarab over the stairs",
+    add("zor353", "jpg", {640, 480}, 1, 0,
+        "results after a corridor, middle pyramid: a scarab over the stairs",
         [] { return passage(QColor(255, 200, 120), 1, 3531); });
-    add("zor354", "jpg", {640, 480}, 1, 0, "results after a corridor, upper pyramid: limestone and gold",
+    add("zor354", "jpg", {640, 480}, 1, 0,
+        "results after a corridor, upper pyramid: limestone and gold",
         [] { return passage(QColor(255, 228, 160), 2, 3541); });
-    add("zor351", "jpg", {640, 480}, 1, 0, "the fork: door 1 on the left, door 2 on the right", fork);
+    add("zor351", "jpg", {640, 480}, 1, 0, "the fork: door 1 on the left, door 2 on the right",
+        fork);
     add("zor408H", "bmp", {75, 110}, 8, 0, "the explorer walking on, with a lantern", [] {
         return strip({75, 110}, 8, [](int f) { return walker(f, 8); });
     });
-    add("zor114", "jpg", {640, 480}, 1, 0, "victory: the treasure chamber's door opens", [] { return treasure(0); });
-    add("zor114a", "jpg", {640, 480}, 1, 0, "victory: chests and heaps of gold", [] { return treasure(1); });
+    add("zor114", "jpg", {640, 480}, 1, 0, "victory: the treasure chamber's door opens",
+        [] { return treasure(0); });
+    add("zor114a", "jpg", {640, 480}, 1, 0, "victory: chests and heaps of gold",
+        [] { return treasure(1); });
     add("zor114b", "jpg", {640, 480}, 1, 0, "victory: the golden mask", [] { return treasure(2); });
-    add("zor207", "jpg", {640, 480}, 1, 0, "mummy final: a friendly mummy with glowing eyes", [] { return mummy(false); });
+    add("zor207", "jpg", {640, 480}, 1, 0, "mummy final: a friendly mummy with glowing eyes",
+        [] { return mummy(false); });
     add("zor208", "jpg", {640, 480}, 1, 0, "mummy final: the pupil wrapped in a golden sarcophagus",
         [] { return mummy(true); });
-    add("zor616", "bmp", {198, 300}, 1, 0, "game end: the pyramid under the stars and a golden moon", goodbye);
-    add("zor001", "bmp", {380, 560}, 1, 0, "finals: the scroll, in Swedish", [] { return scroll(true); });
-    add("zor001eng", "bmp", {380, 560}, 1, 0, "finals: the scroll, in English", [] { return scroll(false); });
+    add("zor616", "bmp", {198, 300}, 1, 0,
+        "game end: the pyramid under the stars and a golden moon", goodbye);
+    add("zor001", "bmp", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
+        [] { return scroll(true); });
+    add("zor001eng", "bmp", {380, 560}, 1, 0, "finals: the scroll, in English",
+        [] { return scroll(false); });
     add("zor_swe", "jpg", {640, 480}, 1, 0, "finals: the Swedish title picture", [] {
-        return titlePicture(QStringLiteral("Zorvaths pyramid"), QStringLiteral("Tack för att du spelade!"));
+        return titlePicture(QStringLiteral("Zorvaths pyramid"),
+                            QStringLiteral("Tack för att du spelade!"));
     });
     add("zor_eng", "jpg", {640, 480}, 1, 0, "finals: the English title picture", [] {
-        return titlePicture(QStringLiteral("The Pyramid of Zorvath"), QStringLiteral("Thank you for playing!"));
+        return titlePicture(QStringLiteral("The Pyramid of Zorvath"),
+                            QStringLiteral("Thank you for playing!"));
     });
-    add("zor407", "bmp", {100, 150}, 6, 0, "victory: the torch, its flame flickering",
-        [] { return strip({100, 150}, 6, torchFrame); });
-    add("zor306", "bmp", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook",
-        [] { return strip({110, 307}, kLadderFrames, ladderFrame); });
+    add("zor407", "bmp", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
+        return strip({100, 150}, 6, torchFrame);
+    });
+    add("zor306", "bmp", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook", [] {
+        return strip({110, 307}, kLadderFrames, ladderFrame);
+    });
     add("zor310", "bmp", {640, 80}, 1, 0, "rope ladders: the starry painted ceiling", ladderRoof);
     add("zor309", "bmp", {640, 80}, 1, 0, "rope ladders: the torch-lit floor", ladderFloor);
-    add("zorvico", "bmp", {52, 52}, 1, 0, "info screen: the close button, a golden eye on lapis", infoButton);
+    add("zorvico", "bmp", {52, 52}, 1, 0, "info screen: the close button, a golden eye on lapis",
+        infoButton);
 }
 
 } // namespace tool::pictures

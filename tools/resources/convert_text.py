@@ -19,6 +19,33 @@ def fail(message):
     sys.exit(1)
 
 
+KEY_PREFIXES = ("RT", "error")
+
+
+def looks_like_key(line):
+    return line.startswith(KEY_PREFIXES) and " " not in line and line != "*"
+
+
+def unclosed_entries(source, lines):
+    """An entry whose "*" went missing runs on into the next one, and the screen that reads it
+    shows the wrong lines. A key line after a blank line inside an entry is such a case."""
+    if os.path.basename(source) == "manager.txt":
+        return []  # the manager's memos end with "xx", not "*"
+    found = []
+    inside = None
+    for number, line in enumerate(lines, start=1):
+        line = line.rstrip("\r")
+        if inside is None:
+            if looks_like_key(line):
+                inside = (number, line)
+        elif line == "*":
+            inside = None
+        elif looks_like_key(line) and number >= 2 and lines[number - 2].rstrip("\r") == "":
+            found.append(f"{source}:{inside[0]}: the entry {inside[1]} has no closing \"*\" before {line}")
+            inside = (number, line)
+    return found
+
+
 def convert(source, output):
     try:
         with open(source, "rb") as f:
@@ -55,6 +82,7 @@ def convert(source, output):
                 problems.append(
                     f"{source}:{number}:{column}: '{ch}' (U+{ord(ch):04X} {name}) has no Windows-1252 form")
         out += b"\r\n"
+    problems += unclosed_entries(source, lines)
     if problems:
         fail("\n".join(problems))
 

@@ -18,6 +18,7 @@
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
+#include "problem_solver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,25 +36,8 @@ using namespace game;
 namespace {
 
 QString solve(const QString& shown) {
-    static const QRegularExpression binary(
-        QStringLiteral(R"(^\s*(-?\d+)\s*(\+|-|x|\x{2022}|/|:)\s*(-?\d+)\s*[=^]\s*$)"));
-    const QRegularExpressionMatch m = binary.match(shown);
-    if (!m.hasMatch()) {
-        return QStringLiteral("7");
-    }
-    const long long a = m.captured(1).toLongLong();
-    const long long b = m.captured(3).toLongLong();
-    const QString op = m.captured(2);
-    if (op == QLatin1String("+")) {
-        return QString::number(a + b);
-    }
-    if (op == QLatin1String("-")) {
-        return QString::number(a - b);
-    }
-    if (op == QLatin1String("/") || op == QLatin1String(":")) {
-        return QString::number(a / b);
-    }
-    return QString::number(a * b);
+    const QString answer = testsupport::solveProblem(shown);
+    return answer.isEmpty() ? QStringLiteral("7") : answer;
 }
 
 struct Screens {

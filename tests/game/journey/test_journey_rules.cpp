@@ -22,12 +22,17 @@ private slots:
     void rulesPrefixByLanguage_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("swe") << "swe" << "REGLER: ";
-        QTest::newRow("dan") << "dan" << "REGLER: ";
-        QTest::newRow("eng") << "eng" << "RULES: ";
+        QTest::newRow("swe") << "swe"
+                             << "REGLER: ";
+        QTest::newRow("dan") << "dan"
+                             << "REGLER: ";
+        QTest::newRow("eng") << "eng"
+                             << "RULES: ";
         QTest::newRow("fin") << "fin" << QString::fromUtf8("SÄÄNNÖT: ");
-        QTest::newRow("isl") << "isl" << "REGLUR: ";
-        QTest::newRow("unknown has no blank") << "xyz" << "RULES:";
+        QTest::newRow("isl") << "isl"
+                             << "REGLUR: ";
+        QTest::newRow("unknown has no blank") << "xyz"
+                                              << "RULES:";
     }
     void rulesPrefixByLanguage() {
         QFETCH(QString, code);
@@ -36,10 +41,11 @@ private slots:
     }
 
     void rulesCardTitleAndRoomTitle() {
-        const QStringList rules = lines({"# comment", "RTnim", "Nim", "Take pieces.", "*", "Whoever takes the last wins.",
-                                         "xx", "RTother", "Other"});
+        const QStringList rules = lines({"# comment", "RTnim", "Nim", "Take pieces.", "*",
+                                         "Whoever takes the last wins.", "xx", "RTother", "Other"});
         QString title = QStringLiteral("old");
-        const CardContent card = rulesCard(rules, QStringLiteral("RTnim"), QStringLiteral("eng"), &title);
+        const CardContent card =
+            rulesCard(rules, QStringLiteral("RTnim"), QStringLiteral("eng"), &title);
         QCOMPARE(title, QStringLiteral("Nim"));
         QCOMPARE(card.text[1], QStringLiteral("RULES: Nim"));
         QCOMPARE(card.text[2], QStringLiteral("Take pieces."));
@@ -58,7 +64,8 @@ private slots:
             rules << QStringLiteral("line %1").arg(i);
         }
         QString title;
-        const CardContent card = rulesCard(rules, QStringLiteral("RTlong"), QStringLiteral("swe"), &title);
+        const CardContent card =
+            rulesCard(rules, QStringLiteral("RTlong"), QStringLiteral("swe"), &title);
         QCOMPARE(card.text[15], QStringLiteral("line 14"));
         QCOMPARE(card.text[1], QStringLiteral("REGLER: line 0"));
     }
@@ -66,7 +73,8 @@ private slots:
     void laterOccurrenceOverwrites() {
         const QStringList rules = lines({"RTk", "First", "a", "b", "xx", "RTk", "Second", "xx"});
         QString title;
-        const CardContent card = rulesCard(rules, QStringLiteral("RTk"), QStringLiteral("eng"), &title);
+        const CardContent card =
+            rulesCard(rules, QStringLiteral("RTk"), QStringLiteral("eng"), &title);
         QCOMPARE(title, QStringLiteral("Second"));
         // Only the lines the later occurrence has are replaced.
         QCOMPARE(card.text[3], QStringLiteral("b"));
@@ -74,16 +82,19 @@ private slots:
 
     void rulesOfAMissingKeyAreEmpty() {
         QString title = QStringLiteral("old");
-        const CardContent card = rulesCard(lines({"RTa", "A", "xx"}), QStringLiteral("RTnone"), QStringLiteral("eng"), &title);
+        const CardContent card = rulesCard(lines({"RTa", "A", "xx"}), QStringLiteral("RTnone"),
+                                           QStringLiteral("eng"), &title);
         QVERIFY(title.isEmpty());
         QVERIFY(!card.found);
         QCOMPARE(card.text[1], QStringLiteral("RULES: "));
     }
 
     void helpCardAddsTheRoomTitle() {
-        const QStringList helps = lines({"RTno", "No help here.", "xx", "RTadd", "Help", "one", "xx"});
+        const QStringList helps =
+            lines({"RTno", "No help here.", "xx", "RTadd", "Help", "one", "xx"});
         QString title = QStringLiteral("Addition");
-        const CardContent card = helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("eng"), &title);
+        const CardContent card =
+            helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("eng"), &title);
         QCOMPARE(card.text[1], QStringLiteral("Help: Addition"));
         QCOMPARE(title, QStringLiteral("Addition"));
         QVERIFY(!card.smallTitle);
@@ -92,8 +103,10 @@ private slots:
     void helpWithoutKeyFallsBackAndClearsTitle_data() {
         QTest::addColumn<QStringList>("helps");
         QTest::addColumn<QString>("key");
-        QTest::newRow("missing key") << lines({"RTno", "No help here.", "second", "xx", "RTadd", "Help", "xx"}) << "RTsub";
-        QTest::newRow("key only on line 0") << lines({"RTsub", "Sub", "xx", "RTno", "No help here.", "second", "xx"}) << "RTsub";
+        QTest::newRow("missing key")
+            << lines({"RTno", "No help here.", "second", "xx", "RTadd", "Help", "xx"}) << "RTsub";
+        QTest::newRow("key only on line 0")
+            << lines({"RTsub", "Sub", "xx", "RTno", "No help here.", "second", "xx"}) << "RTsub";
     }
     void helpWithoutKeyFallsBackAndClearsTitle() {
         QFETCH(QStringList, helps);
@@ -107,8 +120,19 @@ private slots:
         QVERIFY(card.text[2].isEmpty());
     }
 
+    void anEmptyKeyHasNoHelp() {
+        // The blank lines between entries never count as the entry of an empty key.
+        const QStringList helps = lines({"# help", "", "RTno", "No help here.", "xx", "", "RTadd", "Help", "one", "xx", ""});
+        QString title = QStringLiteral("Addition");
+        const CardContent card = helpCard(helps, QString(), QStringLiteral("eng"), &title);
+        QVERIFY(card.smallTitle);
+        QCOMPARE(card.text[1], QStringLiteral("No help here."));
+        QVERIFY(!rulesCard(helps, QString(), QStringLiteral("eng"), &title).found);
+    }
+
     void currencySignIsABulletInSwedishOnly() {
-        const QStringList helps = lines({"# help", "RTadd", "Hjälp", "¤ Räkna tiotalen först.", "xx"});
+        const QStringList helps =
+            lines({"# help", "RTadd", "Hjälp", "¤ Räkna tiotalen först.", "xx"});
         QString title;
         QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("swe"), &title).text[2],
                  QString::fromUtf8("• Räkna tiotalen först."));
@@ -220,7 +244,8 @@ private slots:
         for (const LanguageChoice& choice : languageChoices()) {
             codes << QLatin1String(choice.code);
         }
-        QCOMPARE(codes, (QStringList{"dan", "eng", "fin", "fre", "ger", "isl", "ita", "nor", "swe", "dut"}));
+        QCOMPARE(codes, (QStringList{"dan", "eng", "fin", "fre", "ger", "isl", "ita", "nor", "swe",
+                                     "dut"}));
     }
 };
 

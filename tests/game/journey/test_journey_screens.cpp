@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -109,7 +108,8 @@ struct Game {
         QVERIFY(!image.isNull());
         if (!folder.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(folder));
-            image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+            image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name +
+                       QStringLiteral(".png"));
         }
     }
 
@@ -146,7 +146,8 @@ private slots:
             }
             pupil.stop();
             QTest::qWait(300);
-            startChecked = start->LTitel->text() == QStringLiteral("Zorvaths pyramid") && start->MBSchool->isVisible() &&
+            startChecked = start->LTitel->text() == QStringLiteral("Zorvaths pyramid") &&
+                           start->MBSchool->isVisible() &&
                            start->LVersion1->text() == versionText() && game.state.RoomNumber == -1;
             game.shot(QStringLiteral("start-swe"));
             // Any key: straight to room 1, without the story.
@@ -154,7 +155,8 @@ private slots:
         });
         pupil.start();
         game.main->requestActivation();
-        QVERIFY(waitFor([&] { return game.state.RoomNumber == 1 && game.state.ClockRunning; }, 60000));
+        QVERIFY(
+            waitFor([&] { return game.state.RoomNumber == 1 && game.state.ClockRunning; }, 60000));
         QVERIFY(startChecked);
         QVERIFY(game.open(QStringLiteral("FStart")) == nullptr);
         QVERIFY(game.shell->FClock->isVisible());
@@ -167,10 +169,15 @@ private slots:
             Qt::Key key;
             const char* form;
             const char* shot;
-        } keys[] = {{Qt::Key_F1, "FHelp", "f1-help"}, {Qt::Key_F2, "FRules", "f2-rules"}, {Qt::Key_F3, "FRep", "f3-ladders"},
-                    {Qt::Key_F4, "FKarta", "f4-map"},  {Qt::Key_F11, "FInfo", "f11-info"}};
+        } keys[] = {{Qt::Key_F1, "FHelp", "f1-help"},
+                    {Qt::Key_F2, "FRules", "f2-rules"},
+                    {Qt::Key_F3, "FRep", "f3-ladders"},
+                    {Qt::Key_F4, "FKarta", "f4-map"},
+                    {Qt::Key_F11, "FInfo", "f11-info"}};
         for (const auto& k : keys) {
-            QWidget* front = game.main.get();
+            // Each key goes where the keyboard's focus is, as a pupil's key would.
+            QWidget* front = game.screen.stage()->focusWidget();
+            QCOMPARE(front, static_cast<QWidget*>(game.main.get()));
             const bool seen = game.whileOpen(
                 QLatin1String(k.form),
                 [&](platform::Form* form) {
@@ -178,7 +185,8 @@ private slots:
                     game.shot(QLatin1String(k.shot));
                     // The info screen closes from its memo, every other screen on any key.
                     auto* info = qobject_cast<TFInfo*>(form);
-                    QTest::keyClick(info != nullptr ? static_cast<QWidget*>(info->MFakta) : form, Qt::Key_Escape);
+                    QTest::keyClick(info != nullptr ? static_cast<QWidget*>(info->MFakta) : form,
+                                    Qt::Key_Escape);
                 },
                 [&] { QTest::keyClick(front, k.key); });
             QVERIFY2(seen, k.form);
@@ -186,6 +194,9 @@ private slots:
         }
         QCOMPARE(game.state.RoomTitle, QStringLiteral("Addition"));
         QVERIFY(game.messages.texts.isEmpty());
+        // A card closing over the bare main form has no outcome: no empty results screen.
+        QTest::qWait(100);
+        QVERIFY(game.open(QStringLiteral("FResult")) == nullptr);
     }
 
     void languageDialogSwitchesEveryOpenText() {
@@ -209,7 +220,8 @@ private slots:
                 QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("RBger"))->isEnabled());
                 QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng"))->isEnabled());
                 game.shot(QStringLiteral("language-swe"));
-                QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")),
+                                  Qt::LeftButton);
                 switched = dialog->LNamn->text() == QStringLiteral("Choose a language");
                 game.shot(QStringLiteral("language-eng"));
                 QTest::mouseClick(dialog->BClose, Qt::LeftButton);
@@ -241,7 +253,8 @@ private slots:
             QStringLiteral("FResult"),
             [&](platform::Form*) {
                 QTest::qWait(100);
-                QCOMPARE(results->LResultat->text(), QStringLiteral("Great! You go on to the next room."));
+                QCOMPARE(results->LResultat->text(),
+                         QStringLiteral("Great! You go on to the next room."));
                 QCOMPARE(results->LNRoom->text(), QStringLiteral("16"));
                 QVERIFY(results->LLeget->isVisible());
                 game.shot(QStringLiteral("results-up"));
@@ -284,6 +297,26 @@ private slots:
             },
             [&] { results->run(); }));
         QCOMPARE(game.state.RoomNumber, 15);
+
+        // At the fork of room 24 by mouse: a press beside the doors chooses nothing, the left
+        // door chooses way 1 and the release goes on.
+        game.state.RoomNumber = 23;
+        game.state.ExitDirection = QStringLiteral("up");
+        game.state.SubChoice = 0;
+        bool stayed = false;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FResult"),
+            [&](platform::Form*) {
+                QTest::mouseClick(results, Qt::LeftButton, {}, QPoint(20, 20));
+                QVERIFY(results->forkShown());
+                QTest::mouseClick(results->Image1, Qt::LeftButton, {}, QPoint(600, 100));
+                stayed = results->isOpen() && game.state.SubChoice == 0;
+                QTest::mouseClick(results->Image1, Qt::LeftButton, {}, QPoint(260, 200));
+            },
+            [&] { results->run(); }));
+        QVERIFY(stayed);
+        QCOMPARE(int(game.state.SubChoice), 1);
+        QCOMPARE(game.state.RoomNumber, 24);
     }
 
     void movieClosesOnceOnAClick() {
@@ -305,7 +338,10 @@ private slots:
                 emit cinema->MediaPlayer1->ended();
                 closes = cinema->closeCount() == 1 ? closes : -2;
             },
-            [&] { game.journey->PlayMovie(QStringLiteral("vabout"), QStringLiteral("Test"), QString(), 2); });
+            [&] {
+                game.journey->PlayMovie(QStringLiteral("vabout"), QStringLiteral("Test"), QString(),
+                                        2);
+            });
         QVERIFY(seen);
         QCOMPARE(closes, 1);
         QVERIFY(sound.endsWith(QStringLiteral("plupp.wav")));
@@ -352,7 +388,8 @@ private slots:
         game.state.PupilRecord.setSkipsLeft(1);
         game.state.ExitDirection = QStringLiteral("x");
         QVERIFY(game.whileOpen(
-            QStringLiteral("FRep"), [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
+            QStringLiteral("FRep"),
+            [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
             [&] { game.journey->ShowRopeLadders(); }));
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
         QCOMPARE(game.state.ExitDirection, QStringLiteral("x"));
@@ -374,7 +411,8 @@ private slots:
             [&](platform::Form* form) {
                 auto* rep = static_cast<TFRep*>(form);
                 if (before >= 4) {
-                    QCOMPARE(rep->LMax->text(), QStringLiteral("You cannot carry more than four rope ladders."));
+                    QCOMPARE(rep->LMax->text(),
+                             QStringLiteral("You cannot carry more than four rope ladders."));
                     QVERIFY(rep->LMax->isVisible());
                 } else {
                     // Keys are ignored during the award sequence (it waits while it runs).
@@ -385,7 +423,8 @@ private slots:
                     });
                     QVERIFY(waitFor([&] { return rep->isEnabled() && rep->Label1->isVisible(); }));
                     QVERIFY(ignored);
-                    QCOMPARE(rep->Label2->text(), QStringLiteral("You have been given a new rope ladder."));
+                    QCOMPARE(rep->Label2->text(),
+                             QStringLiteral("You have been given a new rope ladder."));
                     game.shot(QStringLiteral("ladders-award"));
                 }
                 QTest::keyClick(rep, Qt::Key_Space);
@@ -397,9 +436,12 @@ private slots:
     void finalsRunToTheEndWithTheFontsReleased_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("language");
-        QTest::newRow("victory") << "victory" << "swe";
-        QTest::newRow("mummy by the time-out") << "mummy" << "eng";
-        QTest::newRow("game end") << "end" << "swe";
+        QTest::newRow("victory") << "victory"
+                                 << "swe";
+        QTest::newRow("mummy by the time-out") << "mummy"
+                                               << "eng";
+        QTest::newRow("game end") << "end"
+                                  << "swe";
     }
     void finalsRunToTheEndWithTheFontsReleased() {
         QFETCH(QString, way);

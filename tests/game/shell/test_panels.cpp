@@ -188,14 +188,17 @@ private slots:
 
     void f12OpensAndClosesTheButtonPanel() {
         KeysFixture f;
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
         QVERIFY(f.key(vk::F12));
         QVERIFY(f.shell->panelOpen());
         QVERIFY(f.state.PanelShown);
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 1);
         QCOMPARE(f.shell->FButts->geometry(), QRect(512 - 90 + 318, 384 - 202, 90, 366));
         QCOMPARE(f.shell->FButts->buttons[5]->geometry(), QRect(2, 5 * 28 + 1 + 78, 86, 28));
         QVERIFY(f.key(vk::F12));
         QVERIFY(!f.shell->panelOpen());
         QVERIFY(!f.state.PanelShown);
+        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
     }
 
     void theBigModeBoxSwitchesTheScreenAndPlacesThePanels() {

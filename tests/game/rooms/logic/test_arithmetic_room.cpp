@@ -3,6 +3,7 @@
 #include "platform/timing.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
 #include "shell_fixture.h"
+#include "problem_solver.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,25 +19,8 @@ namespace {
 
 // The answer of a shown problem, worked out from its text alone.
 QString solve(const QString& shown) {
-    static const QRegularExpression binary(
-        QStringLiteral(R"(^\s*(-?\d+)\s*(\+|-|x|\x{2022}|/|:)\s*(-?\d+)\s*[=^]\s*$)"));
-    const QRegularExpressionMatch m = binary.match(shown);
-    if (!m.hasMatch()) {
-        return QStringLiteral("?");
-    }
-    const long long a = m.captured(1).toLongLong();
-    const long long b = m.captured(3).toLongLong();
-    const QString op = m.captured(2);
-    if (op == QLatin1String("+")) {
-        return QString::number(a + b);
-    }
-    if (op == QLatin1String("-")) {
-        return QString::number(a - b);
-    }
-    if (op == QLatin1String("/") || op == QLatin1String(":")) {
-        return QString::number(a / b);
-    }
-    return QString::number(a * b);
+    const QString answer = testsupport::solveProblem(shown);
+    return answer.isEmpty() ? QStringLiteral("?") : answer;
 }
 
 struct RoomDriver {
