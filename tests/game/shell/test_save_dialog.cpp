@@ -156,7 +156,9 @@ struct DialogFixture {
     // Opens the dialog and runs `inside` while it shows; false when it never showed.
     bool run(SaveDialogMode mode, const std::function<void(TFFil&)>& inside) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // The guard drops the call when the dialog never showed.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
             if (TFFil* d = dialog()) {
                 seen = true;
                 inside(*d);
