@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,13 @@ public:
         for (QLabel* l : visibleLabels()) {
             if (l->text().contains(text)) {
                 return true;
+            }
+        }
+        if (platform::Form* f = front()) {
+            for (QPlainTextEdit* memo : f->findChildren<QPlainTextEdit*>()) {
+                if (memo->isVisibleTo(f) && memo->toPlainText().contains(text)) {
+                    return true;
+                }
             }
         }
         return false;

@@ -160,6 +160,7 @@ private Q_SLOTS:
     }
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
+    void failingRepeatingAndChoosingTheWay();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -333,6 +334,72 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
     QCOMPARE(s.RoomNumber, 9);
     QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
+}
+
+void TestJourney::failingRepeatingAndChoosingTheWay() {
+    Installation installation;
+    // Positions saved on an earlier day: before the single-pass room 46, and at the fork of 43.
+    writeSavedPosition(installation.root + QStringLiteral("NILS.zv3"), 46, 200);
+    writeSavedPosition(installation.root + QStringLiteral("SARA.zv3"), 43, 180);
+    testsupport::RecordedMessages messages;
+    game::GameSession session;
+    QVERIFY(session.checkStartup(installation.root, fastStartup()));
+    session.begin();
+    JourneyPlayer pupil(session);
+    Steps steps{pupil, session};
+    game::GameState& s = session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("NILS"), QStringLiteral("ZV"), &message);
+    steps.results();
+
+    // Room 46 takes each answer once. Nine right and one wrong: the same room again.
+    steps.intoRoom(46);
+    pupil.thenCheck(QStringLiteral("room 46 says it takes each answer once"),
+                    [&] { return pupil.screenShows(QStringLiteral("bara en chans")) || pupil.screenShows(QStringLiteral("only one chance")); });
+    for (int row = 1; row <= 10; ++row) {
+        pupil.then(QStringLiteral("room 46 row %1").arg(row), [&pupil, row] { return pupil.answerRow(row != 7); });
+    }
+    steps.results();
+    pupil.thenCheck(QStringLiteral("one wrong: room 46 again, nothing recorded"),
+                    [&] { return s.RoomNumber == 46 && s.PupilRecord.roomResult(46).failures == 0; });
+    // Ten wrong: the room is failed, recorded, and the pupil goes one room down.
+    steps.intoRoom(46);
+    for (int row = 1; row <= 10; ++row) {
+        pupil.then(QStringLiteral("room 46 wrong row %1").arg(row), [&pupil] { return pupil.answerRow(false); });
+    }
+    steps.results();
+    pupil.thenCheck(QStringLiteral("failed: room 45, one failure of room 46"), [&] {
+        return s.RoomNumber == 45 && s.PupilRecord.roomResult(46).failures == 1 &&
+               !s.PupilRecord.roomResult(46).title.isEmpty();
+    });
+
+    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
+    steps.pressLater(Qt::Key_F9, true);
+    steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    // At a fork the results screen asks for the way; "2" takes the right-hand one.
+    pupil.thenCheck(QStringLiteral("the fork is shown"), [&] { return pupil.frontName() == QLatin1String("FResult"); });
+    pupil.thenPress(Qt::Key_2);
+    pupil.then(QStringLiteral("results closed"), [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(43);
+    pupil.thenCheck(QStringLiteral("the second way of room 43 is subtraction"), [&] {
+        return pupil.screenShows(QStringLiteral("Subtraktion")) || pupil.screenShows(QStringLiteral("Subtraction"));
+    });
+    for (int row = 1; row <= 10; ++row) {
+        pupil.then(QStringLiteral("room 43 row %1").arg(row), [&pupil] { return pupil.answerRow(true); });
+    }
+    steps.results();
+    pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
 QTEST_MAIN(TestJourney)
