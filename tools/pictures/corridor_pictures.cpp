@@ -851,15 +851,16 @@ QImage darkTabletRoom() {
     const std::vector<Light> torches = {{QPointF(34, 52), 230.0f, colour::torch, 1.1f},
                                         {QPointF(606, 52), 230.0f, colour::torch, 1.1f}};
     torchWall(img, torches, 0.45f, 4031);
-    frieze(img, QRect(0, 0, 640, 36), FriezeStyle::Painted, 4032);
+    // The dark lintel along the top carries the room's golden name, as in the other rooms.
     {
         QPainter p(&img);
-        p.fillRect(QRect(0, 37, 640, 62), QColor(56, 38, 24));
+        p.fillRect(QRect(0, 0, 640, 47), QColor(56, 38, 24));
     }
-    goldRule(img, QRectF(0, 98, 640, 3));
-    goldRule(img, QRectF(0, 36, 640, 2));
-    goldenSign(img, QStringLiteral("eye"), QRectF(78, 46, 44, 44), false, 4033);
-    goldenSign(img, QStringLiteral("eye"), QRectF(518, 46, 44, 44), true, 4034);
+    goldRule(img, QRectF(0, 46, 640, 2));
+    frieze(img, QRect(0, 48, 640, 36), FriezeStyle::Painted, 4032);
+    goldRule(img, QRectF(0, 84, 640, 3));
+    goldenSign(img, QStringLiteral("eye"), QRectF(84, 2, 42, 42), false, 4033);
+    goldenSign(img, QStringLiteral("eye"), QRectF(514, 2, 42, 42), true, 4034);
     // A tablet of dark basalt: silver figures and the answer fields read on its even dark face.
     const QRectF tab(14, 106, 612, 310);
     StoneTone basalt{QColor(30, 28, 30), QColor(44, 40, 40), QColor(60, 54, 50), 120, 0.1f, 4};

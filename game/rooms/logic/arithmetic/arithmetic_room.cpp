@@ -135,7 +135,9 @@ TFHead::TFHead(Shell& shell, const RoomEntry& entry) : platform::Form(), shell_(
         auto* problem = new QLabel(PBack);
         problem->setObjectName(QStringLiteral("Label%1").arg(row));
         problem->setFont(face("Head", 23, true));
-        problem->move(problemPlace(row));
+        // The estimates are the widest problems ("155 x   7 ^"): their column starts a little
+        // further left so the sign stays clear of the answer.
+        problem->move(problemPlace(row) - QPoint(kind_ == arithmetic::Kind::Over ? 22 : 0, 0));
         problem->resize(150, 40);
         problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setColour(problem, QPalette::WindowText, Qt::black);
