@@ -1,6 +1,7 @@
 // The resources built into dist/: fonts with the faces the game registers, sounds in the game's
 // format that neither clip nor drag on, and movies that the game's kind of player plays to the end.
 
+#include "platform/movie_player.h"
 #include "shell/resource_manifest.h"
 
 #include <QDir>
@@ -228,6 +229,20 @@ private slots:
         QVERIFY(player.hasAudio());
         QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
         QCOMPARE(frameSize, size);
+
+        // And the game's own player, into its panel, to the end.
+        platform::MoviePlayer game;
+        platform::MoviePanel panel;
+        panel.resize(size);
+        game.setPanel(&panel);
+        game.setMuted(true);
+        QSignalSpy ended(&game, &platform::MoviePlayer::ended);
+        QSignalSpy failed(&game, &platform::MoviePlayer::failed);
+        QString error;
+        QVERIFY2(game.open(dist(QStringLiteral("movie/%1.avi").arg(name)), &error), qPrintable(error));
+        game.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() || !failed.isEmpty(), 30000);
+        QVERIFY(failed.isEmpty());
     }
 };
 
