@@ -19,7 +19,8 @@ PupilRecord PupilRecord::fresh() {
 }
 
 QByteArray PupilRecord::storedPupilCode() const {
-    return readShortBytes(std::span<const std::uint8_t>(bytes).subspan(Offset::pupilCode, kCodeCapacity + 1));
+    return readShortBytes(
+        std::span<const std::uint8_t>(bytes).subspan(Offset::pupilCode, kCodeCapacity + 1));
 }
 
 QString PupilRecord::pupilCode() const {
@@ -36,13 +37,21 @@ TextFit PupilRecord::setPupilCode(const QString& code) {
     return raw->size() > static_cast<qsizetype>(kCodeCapacity) ? TextFit::Cut : TextFit::Fits;
 }
 
-double PupilRecord::startTime() const { return le::readDouble(bytes, Offset::startTime); }
+double PupilRecord::startTime() const {
+    return le::readDouble(bytes, Offset::startTime);
+}
 
-void PupilRecord::setStartTime(double days) { le::writeDouble(bytes, Offset::startTime, days); }
+void PupilRecord::setStartTime(double days) {
+    le::writeDouble(bytes, Offset::startTime, days);
+}
 
-double PupilRecord::savingTime() const { return le::readDouble(bytes, Offset::savingTime); }
+double PupilRecord::savingTime() const {
+    return le::readDouble(bytes, Offset::savingTime);
+}
 
-void PupilRecord::setSavingTime(double days) { le::writeDouble(bytes, Offset::savingTime, days); }
+void PupilRecord::setSavingTime(double days) {
+    le::writeDouble(bytes, Offset::savingTime, days);
+}
 
 PupilRecord::RoomResult PupilRecord::roomResult(int room) const {
     if (!hasEntry(room)) {
@@ -50,7 +59,8 @@ PupilRecord::RoomResult PupilRecord::roomResult(int room) const {
     }
     const std::size_t at = entryOffset(room);
     RoomResult result;
-    result.title = readShortText(std::span<const std::uint8_t>(bytes).subspan(at, kTitleCapacity + 1));
+    result.title =
+        readShortText(std::span<const std::uint8_t>(bytes).subspan(at, kTitleCapacity + 1));
     result.failures = le::readInt32(bytes, at + kTitleCapacity + 1);
     return result;
 }
@@ -59,7 +69,8 @@ TextFit PupilRecord::setRoomTitle(int room, const QString& title) {
     if (!hasEntry(room)) {
         return TextFit::Refused;
     }
-    return writeShortText(std::span<std::uint8_t>(bytes).subspan(entryOffset(room), kTitleCapacity + 1), title);
+    return writeShortText(
+        std::span<std::uint8_t>(bytes).subspan(entryOffset(room), kTitleCapacity + 1), title);
 }
 
 void PupilRecord::setRoomFailures(int room, std::int32_t failures) {

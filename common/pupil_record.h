@@ -3,7 +3,6 @@
 #include "short_text.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -18,13 +17,13 @@ public:
     static constexpr int kEntrySize = 35;
 
     struct Offset {
-        static constexpr int pupilCode = 0;   // short text, capacity 8, scrambled
-        static constexpr int room = 9;        // byte
-        static constexpr int startTime = 10;  // date-time
-        static constexpr int savingTime = 18; // date-time
-        static constexpr int skipsLeft = 26;  // byte
-        static constexpr int reserved27 = 27; // 2 bytes
-        static constexpr int roomResults = 29; // 70 entries of 35 bytes
+        static constexpr int pupilCode = 0;       // short text, capacity 8, scrambled
+        static constexpr int room = 9;            // byte
+        static constexpr int startTime = 10;      // date-time
+        static constexpr int savingTime = 18;     // date-time
+        static constexpr int skipsLeft = 26;      // byte
+        static constexpr int reserved27 = 27;     // 2 bytes
+        static constexpr int roomResults = 29;    // 70 entries of 35 bytes
         static constexpr int reserved2479 = 2479; // 56 bytes
     };
 

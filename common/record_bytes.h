@@ -9,9 +9,9 @@ namespace common::le {
 // Little-endian fields at a byte offset, without alignment.
 inline std::int32_t readInt32(std::span<const std::uint8_t> data, std::size_t offset) {
     const auto* p = data.data() + offset;
-    const std::uint32_t value = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                (static_cast<std::uint32_t>(p[2]) << 16) |
-                                (static_cast<std::uint32_t>(p[3]) << 24);
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     return static_cast<std::int32_t>(value);
 }
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
-
 #include <algorithm>
 
 namespace common {
@@ -51,12 +50,15 @@ WriteOutcome writeFileAtomically(const QString& path, qint64 expectedSize, Write
         return WriteOutcome::WriteFailed;
     }
     if (!file.commit()) {
-        return file.error() == QFileDevice::WriteError ? WriteOutcome::WriteFailed : WriteOutcome::OtherError;
+        return file.error() == QFileDevice::WriteError ? WriteOutcome::WriteFailed
+                                                       : WriteOutcome::OtherError;
     }
     return WriteOutcome::Ok;
 }
 
-void say(const char* text) { platform::MessageBox::information(QString::fromLatin1(text)); }
+void say(const char* text) {
+    platform::MessageBox::information(QString::fromLatin1(text));
+}
 
 } // namespace
 

@@ -32,8 +32,12 @@ bool ReadPupilFile(const QString& path, PupilRecord& buffer);
 bool WritePupilFile(const QString& path, const PupilRecord& buffer);
 
 // The name of the settings file beside both programs.
-inline QString settingsFileName() { return QStringLiteral("zorvath3.sys"); }
+inline QString settingsFileName() {
+    return QStringLiteral("zorvath3.sys");
+}
 // The extension of pupil files.
-inline QString pupilFileExtension() { return QStringLiteral(".zv3"); }
+inline QString pupilFileExtension() {
+    return QStringLiteral(".zv3");
+}
 
 } // namespace common

@@ -5,11 +5,13 @@
 namespace common {
 
 namespace {
-std::span<std::uint8_t> field(std::array<std::uint8_t, SettingsRecord::kSize>& b, int offset, int capacity) {
-    return std::span<std::uint8_t>(b).subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(capacity) + 1);
+std::span<std::uint8_t> field(std::array<std::uint8_t, SettingsRecord::kSize>& b, int offset,
+                              int capacity) {
+    return std::span<std::uint8_t>(b).subspan(static_cast<std::size_t>(offset),
+                                              static_cast<std::size_t>(capacity) + 1);
 }
-std::span<const std::uint8_t> field(const std::array<std::uint8_t, SettingsRecord::kSize>& b, int offset,
-                                    int capacity) {
+std::span<const std::uint8_t> field(const std::array<std::uint8_t, SettingsRecord::kSize>& b,
+                                    int offset, int capacity) {
     return std::span<const std::uint8_t>(b).subspan(static_cast<std::size_t>(offset),
                                                     static_cast<std::size_t>(capacity) + 1);
 }
@@ -40,13 +42,17 @@ SettingsRecord SettingsRecord::gameDefaults(const QString& programFolder) {
     return r;
 }
 
-QString SettingsRecord::text(int offset, int capacity) const { return readShortText(field(bytes, offset, capacity)); }
+QString SettingsRecord::text(int offset, int capacity) const {
+    return readShortText(field(bytes, offset, capacity));
+}
 
 TextFit SettingsRecord::setText(int offset, int capacity, const QString& value) {
     return writeShortText(field(bytes, offset, capacity), value);
 }
 
-QByteArray SettingsRecord::schoolNameBytes() const { return readShortBytes(field(bytes, Offset::schoolName, 50)); }
+QByteArray SettingsRecord::schoolNameBytes() const {
+    return readShortBytes(field(bytes, Offset::schoolName, 50));
+}
 
 void SettingsRecord::setSchoolNameBytes(const QByteArray& raw) {
     writeShortBytes(field(bytes, Offset::schoolName, 50), raw);

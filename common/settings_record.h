@@ -3,7 +3,6 @@
 #include "short_text.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -18,26 +17,26 @@ public:
 
     // Offsets of the fields in the record.
     struct Offset {
-        static constexpr int languageCode = 0;      // short text, capacity 3
-        static constexpr int maximumTime = 4;       // byte, hours 1..9
-        static constexpr int carried5 = 5;          // integer
-        static constexpr int bigModeAllowed = 9;    // flag
-        static constexpr int soundAllowed = 10;     // flag
-        static constexpr int saveToHardDisk = 11;   // flag
-        static constexpr int printerAllowed = 12;   // flag
-        static constexpr int schoolName = 13;       // short text, capacity 50, scrambled in the file
-        static constexpr int townName = 64;         // short text, capacity 50
-        static constexpr int shortResourcePath = 115; // short text, capacity 50
-        static constexpr int carried166 = 166;      // short text, capacity 50
-        static constexpr int resourcePath = 217;    // short text, capacity 100
-        static constexpr int savePath = 318;        // short text, capacity 100
-        static constexpr int mirrorPath = 419;      // short text, capacity 100
-        static constexpr int testMode = 520;        // flag
-        static constexpr int debugMode = 521;       // flag
-        static constexpr int carried522 = 522;      // byte
-        static constexpr int accessCode = 523;      // short text, capacity 20
-        static constexpr int carried544 = 544;      // integer
-        static constexpr int reserved548 = 548;     // 51 bytes
+        static constexpr int languageCode = 0;    // short text, capacity 3
+        static constexpr int maximumTime = 4;     // byte, hours 1..9
+        static constexpr int carried5 = 5;        // integer
+        static constexpr int bigModeAllowed = 9;  // flag
+        static constexpr int soundAllowed = 10;   // flag
+        static constexpr int saveToHardDisk = 11; // flag
+        static constexpr int printerAllowed = 12; // flag
+        static constexpr int schoolName = 13;     // short text, capacity 50, scrambled in the file
+        static constexpr int townName = 64;       // short text, capacity 50
+        static constexpr int shortResourcePath = 115;   // short text, capacity 50
+        static constexpr int carried166 = 166;          // short text, capacity 50
+        static constexpr int resourcePath = 217;        // short text, capacity 100
+        static constexpr int savePath = 318;            // short text, capacity 100
+        static constexpr int mirrorPath = 419;          // short text, capacity 100
+        static constexpr int testMode = 520;            // flag
+        static constexpr int debugMode = 521;           // flag
+        static constexpr int carried522 = 522;          // byte
+        static constexpr int accessCode = 523;          // short text, capacity 20
+        static constexpr int carried544 = 544;          // integer
+        static constexpr int reserved548 = 548;         // 51 bytes
         static constexpr int changeFolderAllowed = 599; // flag
     };
 
@@ -52,7 +51,9 @@ public:
     QString languageCode() const { return text(Offset::languageCode, 3); }
     TextFit setLanguageCode(const QString& code) { return setText(Offset::languageCode, 3, code); }
     int maximumTime() const { return bytes[Offset::maximumTime]; }
-    void setMaximumTime(int hours) { bytes[Offset::maximumTime] = static_cast<std::uint8_t>(hours); }
+    void setMaximumTime(int hours) {
+        bytes[Offset::maximumTime] = static_cast<std::uint8_t>(hours);
+    }
     std::int32_t carried5() const { return integer(Offset::carried5); }
     void setCarried5(std::int32_t value) { setInteger(Offset::carried5, value); }
 
@@ -70,7 +71,9 @@ public:
     QString townName() const { return text(Offset::townName, 50); }
     TextFit setTownName(const QString& name) { return setText(Offset::townName, 50, name); }
     QString shortResourcePath() const { return text(Offset::shortResourcePath, 50); }
-    TextFit setShortResourcePath(const QString& p) { return setText(Offset::shortResourcePath, 50, p); }
+    TextFit setShortResourcePath(const QString& p) {
+        return setText(Offset::shortResourcePath, 50, p);
+    }
     QString carried166() const { return text(Offset::carried166, 50); }
     QString resourcePath() const { return text(Offset::resourcePath, 100); }
     TextFit setResourcePath(const QString& p) { return setText(Offset::resourcePath, 100, p); }

@@ -21,7 +21,8 @@ QByteArray shifted(const QByteArray& bytes, int shift) {
 QByteArray readShortBytes(std::span<const std::uint8_t> field) {
     const std::size_t capacity = field.size() - 1;
     const std::size_t length = std::min<std::size_t>(field[0], capacity);
-    return QByteArray(reinterpret_cast<const char*>(field.data() + 1), static_cast<qsizetype>(length));
+    return QByteArray(reinterpret_cast<const char*>(field.data() + 1),
+                      static_cast<qsizetype>(length));
 }
 
 QString readShortText(std::span<const std::uint8_t> field) {
@@ -30,9 +31,11 @@ QString readShortText(std::span<const std::uint8_t> field) {
 
 void writeShortBytes(std::span<std::uint8_t> field, const QByteArray& bytes) {
     const std::size_t capacity = field.size() - 1;
-    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), capacity);
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), capacity);
     field[0] = static_cast<std::uint8_t>(length);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()), length, field.begin() + 1);
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()), length,
+                field.begin() + 1);
 }
 
 TextFit writeShortText(std::span<std::uint8_t> field, const QString& text) {
@@ -53,12 +56,20 @@ void shiftField(std::span<std::uint8_t> field, int shift) {
 }
 } // namespace
 
-void scrambleField(std::span<std::uint8_t> field) { shiftField(field, kScrambleShift); }
+void scrambleField(std::span<std::uint8_t> field) {
+    shiftField(field, kScrambleShift);
+}
 
-void unscrambleField(std::span<std::uint8_t> field) { shiftField(field, -kScrambleShift); }
+void unscrambleField(std::span<std::uint8_t> field) {
+    shiftField(field, -kScrambleShift);
+}
 
-QByteArray ScrambleText(const QByteArray& bytes) { return shifted(bytes, kScrambleShift); }
+QByteArray ScrambleText(const QByteArray& bytes) {
+    return shifted(bytes, kScrambleShift);
+}
 
-QByteArray UnscrambleText(const QByteArray& bytes) { return shifted(bytes, -kScrambleShift); }
+QByteArray UnscrambleText(const QByteArray& bytes) {
+    return shifted(bytes, -kScrambleShift);
+}
 
 } // namespace common

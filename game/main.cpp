@@ -1,3 +1,5 @@
 #include "shell/game_app.h"
 
-int main(int argc, char** argv) { return game::runGame(argc, argv); }
+int main(int argc, char** argv) {
+    return game::runGame(argc, argv);
+}

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-
 #include <optional>
 
 namespace platform {
@@ -25,7 +24,9 @@ ClockState& state() {
     return s;
 }
 
-double systemNow() { return toDays(QDateTime::currentDateTime()); }
+double systemNow() {
+    return toDays(QDateTime::currentDateTime());
+}
 
 // Re-anchor whenever the speed changes, so time already passed keeps the speed it passed at.
 void anchor(double days) {
@@ -61,7 +62,9 @@ void Clock::setNow(double days) {
     anchor(days);
 }
 
-void Clock::advanceSeconds(double seconds) { state().offsetSeconds += seconds; }
+void Clock::advanceSeconds(double seconds) {
+    state().offsetSeconds += seconds;
+}
 
 void Clock::beforeSpeedChange(double newSpeed) {
     const double current = now();
@@ -70,6 +73,8 @@ void Clock::beforeSpeedChange(double newSpeed) {
     state().anchorSpeed = newSpeed;
 }
 
-void Clock::reset() { state() = ClockState{}; }
+void Clock::reset() {
+    state() = ClockState{};
+}
 
 } // namespace platform

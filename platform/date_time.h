@@ -10,7 +10,11 @@ double toDays(const QDateTime& moment);
 QDateTime fromDays(double days);
 
 constexpr double kSecondsPerDay = 86400.0;
-inline double secondsToDays(double seconds) { return seconds / kSecondsPerDay; }
-inline double daysToSeconds(double days) { return days * kSecondsPerDay; }
+inline double secondsToDays(double seconds) {
+    return seconds / kSecondsPerDay;
+}
+inline double daysToSeconds(double days) {
+    return days * kSecondsPerDay;
+}
 
 } // namespace platform

@@ -22,6 +22,8 @@ void DriveBox::selectVolumeOf(const QString& path) {
     }
 }
 
-QString DriveBox::volume() const { return currentData().toString(); }
+QString DriveBox::volume() const {
+    return currentData().toString();
+}
 
 } // namespace platform

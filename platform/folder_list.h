@@ -31,5 +31,4 @@ private:
     QString pending_;
 };
 
-
 } // namespace platform

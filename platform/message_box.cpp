@@ -33,8 +33,12 @@ bool MessageBox::question(const QString& text, QWidget* parent) {
            QMessageBox::Yes;
 }
 
-void MessageBox::installRecorder(Recorder* recorder) { gRecorder = recorder; }
+void MessageBox::installRecorder(Recorder* recorder) {
+    gRecorder = recorder;
+}
 
-MessageBox::Recorder* MessageBox::recorder() { return gRecorder; }
+MessageBox::Recorder* MessageBox::recorder() {
+    return gRecorder;
+}
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "movie_player.h"
 
+#include "video_frame_image.h"
+
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
-
-#include "video_frame_image.h"
 
 namespace platform {
 

@@ -1,7 +1,6 @@
 #include "random.h"
 
 #include <QDateTime>
-
 #include <random>
 
 namespace platform {
@@ -13,7 +12,9 @@ std::mt19937& engine() {
 }
 } // namespace
 
-void Random::seed(std::uint32_t value) { engine().seed(value); }
+void Random::seed(std::uint32_t value) {
+    engine().seed(value);
+}
 
 void Random::randomize() {
     engine().seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));

@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 
@@ -55,16 +54,22 @@ void Timing::setSpeed(double factor) {
     gSpeed = speed;
 }
 
-double Timing::speed() { return gSpeed; }
+double Timing::speed() {
+    return gSpeed;
+}
 
 int Timing::realMilliseconds(double nominalMilliseconds) {
     const double real = nominalMilliseconds / gSpeed;
     return std::max(1, static_cast<int>(std::lround(real)));
 }
 
-void Timing::waitSeconds(double seconds) { runLoopFor(realMilliseconds(seconds * 1000.0)); }
+void Timing::waitSeconds(double seconds) {
+    runLoopFor(realMilliseconds(seconds * 1000.0));
+}
 
-void Timing::waitMilliseconds(int milliseconds) { runLoopFor(realMilliseconds(milliseconds)); }
+void Timing::waitMilliseconds(int milliseconds) {
+    runLoopFor(realMilliseconds(milliseconds));
+}
 
 void Timing::busyWaitSeconds(double seconds) {
     InputBlocker blocker;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
 #include <algorithm>
 
 namespace platform {
@@ -19,11 +18,10 @@ QString withSlash(QString path) {
 }
 
 bool isPseudoFileSystem(const QStorageInfo& info) {
-    static const QList<QByteArray> pseudo = {"proc",   "sysfs",     "devtmpfs", "devpts", "cgroup",
-                                             "cgroup2", "securityfs", "pstore",  "bpf",    "tracefs",
-                                             "debugfs", "mqueue",    "hugetlbfs", "configfs",
-                                             "fusectl", "autofs",    "overlay",  "squashfs",
-                                             "nsfs",    "binfmt_misc", "efivarfs"};
+    static const QList<QByteArray> pseudo = {
+        "proc",    "sysfs",  "devtmpfs", "devpts",   "cgroup", "cgroup2",     "securityfs",
+        "pstore",  "bpf",    "tracefs",  "debugfs",  "mqueue", "hugetlbfs",   "configfs",
+        "fusectl", "autofs", "overlay",  "squashfs", "nsfs",   "binfmt_misc", "efivarfs"};
     return pseudo.contains(info.fileSystemType());
 }
 
@@ -31,7 +29,8 @@ bool isPseudoFileSystem(const QStorageInfo& info) {
 // for memory sticks.
 bool isRemovable(const QStorageInfo& info) {
     const QString root = info.rootPath();
-    if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"))) {
+    if (root.startsWith(QStringLiteral("/media/")) ||
+        root.startsWith(QStringLiteral("/run/media/"))) {
         return true;
     }
     QString device = QString::fromLocal8Bit(info.device());
@@ -40,7 +39,8 @@ bool isRemovable(const QStorageInfo& info) {
     }
     QString name = QFileInfo(QFileInfo(device).canonicalFilePath()).fileName();
     // sdb1 -> sdb, mmcblk0p1 -> mmcblk0
-    while (!name.isEmpty() && name.back().isDigit() && !QFile::exists(QStringLiteral("/sys/block/") + name)) {
+    while (!name.isEmpty() && name.back().isDigit() &&
+           !QFile::exists(QStringLiteral("/sys/block/") + name)) {
         name.chop(1);
     }
     if (name.endsWith(QLatin1Char('p')) && !QFile::exists(QStringLiteral("/sys/block/") + name)) {
@@ -66,7 +66,8 @@ QList<Volume> mountedVolumes() {
         volume.removable = isRemovable(info);
         const QString label = info.displayName();
         volume.displayName = label == info.rootPath() ? volume.rootPath
-                                                      : label + QStringLiteral("  (") + volume.rootPath + QLatin1Char(')');
+                                                      : label + QStringLiteral("  (") +
+                                                            volume.rootPath + QLatin1Char(')');
         volumes.append(volume);
     }
     std::stable_sort(volumes.begin(), volumes.end(),

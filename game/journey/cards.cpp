@@ -64,8 +64,7 @@ void TFCard::fill(const QString& key) {
         l->setText(card.text[static_cast<size_t>(i)]);
         // A line longer than the card is written smaller rather than cut off.
         QFont font = i == 1 ? title : body;
-        while (font.pixelSize() > 12 &&
-               QFontMetrics(font).horizontalAdvance(l->text()) > 540) {
+        while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(l->text()) > 540) {
             font.setPixelSize(font.pixelSize() - 1);
         }
         l->setFont(font);

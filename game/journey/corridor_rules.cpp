@@ -6,14 +6,22 @@ namespace game {
 
 const std::vector<CorridorRow>& corridorTable() {
     static const std::vector<CorridorRow> rows = {
-        {"RTland", 4, 601, "zor601", CorridorKind::Typed},      {"RTmum", 8, 602, "zor602", CorridorKind::Typed},
-        {"RTpyrams", 12, 603, "zor603", CorridorKind::Typed},   {"RTstone", 19, 605, "zor605", CorridorKind::Typed},
-        {"RTyear", 21, 604, "zor604", CorridorKind::Typed},     {"RTcp", 28, 608, "zor608", CorridorKind::SlideShow},
-        {"RTriver", 32, 606, "zor606", CorridorKind::Typed},    {"RTrom", 34, 615, "zor615", CorridorKind::PictureClick},
-        {"RTsquare", 38, 607, "zor607", CorridorKind::Typed},   {"RTstars", 41, 609, "zor609", CorridorKind::Stars},
-        {"RTstatue", 45, 610, "zor610", CorridorKind::Typed},   {"RTelise", 50, 611, "zor611", CorridorKind::Typed},
-        {"RTtower", 55, 612, "zor612", CorridorKind::Typed},    {"RTchest", 60, 0, "zor613", CorridorKind::Chest},
-        {"RTpil45", 66, 0, "zor614", CorridorKind::Darts},      {"RTzorv", 70, 616, "zor616", CorridorKind::Typed},
+        {"RTland", 4, 601, "zor601", CorridorKind::Typed},
+        {"RTmum", 8, 602, "zor602", CorridorKind::Typed},
+        {"RTpyrams", 12, 603, "zor603", CorridorKind::Typed},
+        {"RTstone", 19, 605, "zor605", CorridorKind::Typed},
+        {"RTyear", 21, 604, "zor604", CorridorKind::Typed},
+        {"RTcp", 28, 608, "zor608", CorridorKind::SlideShow},
+        {"RTriver", 32, 606, "zor606", CorridorKind::Typed},
+        {"RTrom", 34, 615, "zor615", CorridorKind::PictureClick},
+        {"RTsquare", 38, 607, "zor607", CorridorKind::Typed},
+        {"RTstars", 41, 609, "zor609", CorridorKind::Stars},
+        {"RTstatue", 45, 610, "zor610", CorridorKind::Typed},
+        {"RTelise", 50, 611, "zor611", CorridorKind::Typed},
+        {"RTtower", 55, 612, "zor612", CorridorKind::Typed},
+        {"RTchest", 60, 0, "zor613", CorridorKind::Chest},
+        {"RTpil45", 66, 0, "zor614", CorridorKind::Darts},
+        {"RTzorv", 70, 616, "zor616", CorridorKind::Typed},
     };
     return rows;
 }
@@ -35,7 +43,8 @@ QString withoutLeadingBlanks(const QString& typed) {
     return typed.mid(i);
 }
 
-TypedAnswer checkCorridorAnswer(const QString& typed, const AnswerSlots& accepted, const QString& testAnswer) {
+TypedAnswer checkCorridorAnswer(const QString& typed, const AnswerSlots& accepted,
+                                const QString& testAnswer) {
     const QString answer = withoutLeadingBlanks(typed).left(4);
     if (answer.isEmpty()) {
         return TypedAnswer::Empty;
@@ -108,7 +117,8 @@ bool DartGame::throwAt(QPoint click) {
         return false;
     }
     const int points = pointsFor(click);
-    text_ = text_.isEmpty() ? QString::number(points) : text_ + QLatin1Char('+') + QString::number(points);
+    text_ = text_.isEmpty() ? QString::number(points)
+                            : text_ + QLatin1Char('+') + QString::number(points);
     total_ += points;
     ++throws_;
     return true;

@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -31,7 +30,8 @@ std::optional<CorridorRow> corridorAfter(int room);
 // A typed answer: leading blanks removed, then its first four characters compared exactly with
 // the slots and the test answer. Nothing but blanks is no answer at all.
 enum class TypedAnswer { Empty, Right, Wrong };
-TypedAnswer checkCorridorAnswer(const QString& typed, const AnswerSlots& accepted, const QString& testAnswer);
+TypedAnswer checkCorridorAnswer(const QString& typed, const AnswerSlots& accepted,
+                                const QString& testAnswer);
 // The field's text as the check leaves it (leading blanks gone).
 QString withoutLeadingBlanks(const QString& typed);
 

@@ -49,13 +49,14 @@ void GameSession::begin() {
     // A request to close the window from outside is the game's own End.
     Shell* shell = shell_.get();
     GameState* state = state_.get();
-    QObject::connect(screen_.get(), &platform::VirtualScreen::closeRequested, shell, [shell, state] {
-        if (state->ClockRunning) {
-            shell->runCommand(GlobalCommand::End);
-        } else {
-            shell->terminate();
-        }
-    });
+    QObject::connect(screen_.get(), &platform::VirtualScreen::closeRequested, shell,
+                     [shell, state] {
+                         if (state->ClockRunning) {
+                             shell->runCommand(GlobalCommand::End);
+                         } else {
+                             shell->terminate();
+                         }
+                     });
     screen_->showOnWholeScreen();
     main_->requestActivation();
 }

@@ -3,7 +3,6 @@
 #include "startup.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace platform {

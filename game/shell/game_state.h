@@ -7,18 +7,18 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <cstdint>
 
 namespace game {
 
 // The shared game state: owned by the shell, read and written by every screen.
 struct GameState {
-    int RoomNumber = -1;            // -1 logo and start screen, 0 intro, 1..72 rooms
-    std::uint8_t SubChoice = 1;     // way at a fork (1 or 2); 0: the results screen is due
-    bool CorridorNext = false;      // the current room's corridor comes before the next room
-    bool CorridorPassed = false;    // the screen that closed last was a corridor
-    QString ExitDirection = QStringLiteral("x"); // "x", "none", "up", "down", "left", "hemtat", "bytt"
+    int RoomNumber = -1;         // -1 logo and start screen, 0 intro, 1..72 rooms
+    std::uint8_t SubChoice = 1;  // way at a fork (1 or 2); 0: the results screen is due
+    bool CorridorNext = false;   // the current room's corridor comes before the next room
+    bool CorridorPassed = false; // the screen that closed last was a corridor
+    QString ExitDirection =
+        QStringLiteral("x");         // "x", "none", "up", "down", "left", "hemtat", "bytt"
     QPointer<QWidget> CurrentScreen; // the form in front; never dangles
     QString RoomKey;
     QString RoomTitle;
@@ -27,8 +27,8 @@ struct GameState {
     double StartTime = 0;   // days
     double ElapsedTime = 0; // days
     QString TestAnswer;
-    QString ResourceRoot;   // ends in '/'
-    QString ProgramFolder;  // ends in '/'
+    QString ResourceRoot;  // ends in '/'
+    QString ProgramFolder; // ends in '/'
     bool StartAborted = false;
     double CpuSpeed = 200;
     bool ManyColours = true;

@@ -31,8 +31,10 @@ TFPathes::TFPathes(GameState& state, QWidget* parent) : QDialog(parent), state_(
     strong.setBold(true);
     LPath->setFont(strong);
     LSearch = new QLabel(QStringLiteral("Please search for the correct path to Zorvath or"), this);
-    LManager = new QLabel(QStringLiteral("run ZorvathManager and change to the correct language."), this);
-    LNewInstall = new QLabel(QStringLiteral("You can also do a completely new installation!"), this);
+    LManager =
+        new QLabel(QStringLiteral("run ZorvathManager and change to the correct language."), this);
+    LNewInstall =
+        new QLabel(QStringLiteral("You can also do a completely new installation!"), this);
 
     MSide = new QPlainTextEdit(this);
     MSide->setReadOnly(true);

@@ -48,11 +48,13 @@ QString pupilNameProblem(const QString& name) {
             return QStringLiteral("A name may not contain control characters.");
         }
     }
-    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) ||
+        name.endsWith(QLatin1Char(' '))) {
         return QStringLiteral("A name may not begin with a point or end with a point or a blank.");
     }
-    static const QRegularExpression reserved(QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\..*)?$)"),
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reserved(
+        QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\..*)?$)"),
+        QRegularExpression::CaseInsensitiveOption);
     if (reserved.match(name.trimmed()).hasMatch()) {
         return QStringLiteral("That name is reserved by the system.");
     }
@@ -64,16 +66,17 @@ QString pupilNameProblem(const QString& name) {
 
 QStringList pupilNamesIn(const QString& folder) {
     QStringList names;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*") + common::pupilFileExtension()},
-                                                     QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*") + common::pupilFileExtension()},
+                               QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
         names.append(file.chopped(4));
     }
     return names;
 }
 
-SaveResult savePosition(GameState& state, const QString& folder, const QString& name, const QString& typedCode,
-                        double now) {
+SaveResult savePosition(GameState& state, const QString& folder, const QString& name,
+                        const QString& typedCode, double now) {
     const QString code = trimmedCode(typedCode);
     if (name.isEmpty() || code.isEmpty()) {
         return SaveResult::MissingNameOrCode;
@@ -101,8 +104,8 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
     return common::WritePupilFile(file, record) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
-FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name, const QString& typedCode,
-                          double now) {
+FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name,
+                          const QString& typedCode, double now) {
     const QString code = trimmedCode(typedCode);
     if (name.isEmpty() || code.isEmpty()) {
         return FetchResult::WrongCode;

@@ -22,15 +22,15 @@ enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFaile
 // Saves the position under name and code into `folder` (ending in '/'); `mirrorFolder`, when not
 // empty and an existing folder, gets its copy first. An existing file is replaced only when its
 // code is the typed one; a failed write leaves the earlier file as it was.
-SaveResult savePosition(GameState& state, const QString& folder, const QString& name, const QString& code,
-                        double now);
+SaveResult savePosition(GameState& state, const QString& folder, const QString& name,
+                        const QString& code, double now);
 
 enum class FetchResult { Fetched, NoFile, WrongCode, BadName };
 
 // Fetches a saved position: the pupil record, the room, and the play clock going on from the
 // saved play time.
-FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name, const QString& code,
-                          double now);
+FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name,
+                          const QString& code, double now);
 
 // Changing room: the room box read as a whole number (its leading digits); accepted only when it
 // is not 0 and lower than the room now played.

@@ -217,7 +217,8 @@ constexpr FontResource kFonts[] = {
     {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
 };
 
-constexpr const char* kTextFiles[] = {"geom.txt", "korr.txt", "files.txt", "games.txt", "rules.txt", "helps.txt", "info.txt"};
+constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",
+                                      "rules.txt", "helps.txt", "info.txt"};
 
 constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTknapp", 0, 9, "captions of the ten panel buttons, top to bottom"},

@@ -64,13 +64,17 @@ QString SoundPathInProgram(const GameState& state, const QString& name) {
     return state.ProgramFolder + QStringLiteral("sound/") + withDefaultExtension(name, ".wav");
 }
 
-QString MoviePathInRoot(const GameState& state, const QString& name) { return moviePath(state.ResourceRoot, name); }
+QString MoviePathInRoot(const GameState& state, const QString& name) {
+    return moviePath(state.ResourceRoot, name);
+}
 
 QString MoviePathInProgram(const GameState& state, const QString& name) {
     return moviePath(state.ProgramFolder, name);
 }
 
-QString CurrentFolderPath() { return asFolder(QDir::currentPath()); }
+QString CurrentFolderPath() {
+    return asFolder(QDir::currentPath());
+}
 
 QString chooseResourceFile(const GameState& state, ResourceKind kind, const QString& name) {
     QString inProgram;

@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-QString cut100(const QString& text) { return text.left(100); }
+QString cut100(const QString& text) {
+    return text.left(100);
+}
 
 // Stores the root as the resource path, writes the settings file and reads it back, so that
 // what the game goes on with is what the file holds.
@@ -38,7 +40,9 @@ StartupServices realStartupServices() {
     return services;
 }
 
-QString settingsFilePath(const GameState& state) { return state.ProgramFolder + common::settingsFileName(); }
+QString settingsFilePath(const GameState& state) {
+    return state.ProgramFolder + common::settingsFileName();
+}
 
 QString languageEnglishName(const QString& code) {
     static const struct {
@@ -59,7 +63,8 @@ bool hasTextFolder(const QString& root, const QString& languageCode) {
     return QFileInfo(root + QStringLiteral("text/") + languageCode).isDir();
 }
 
-bool runStartupChecks(GameState& state, const QString& programFolder, const StartupServices& services) {
+bool runStartupChecks(GameState& state, const QString& programFolder,
+                      const StartupServices& services) {
     state.ProgramFolder = asFolder(programFolder);
     const double speed = services.measureCpuSpeed ? services.measureCpuSpeed() : 0.0;
     state.CpuSpeed = speed > 0 ? speed : 200.0;
@@ -71,12 +76,14 @@ bool runStartupChecks(GameState& state, const QString& programFolder, const Star
         common::ReadSettingsFile(settingsPath, state.Settings);
     }
     const QString stored = state.Settings.resourcePath();
-    state.ResourceRoot = (stored.isEmpty() || stored == QLatin1String(" ")) ? state.ProgramFolder : stored;
+    state.ResourceRoot =
+        (stored.isEmpty() || stored == QLatin1String(" ")) ? state.ProgramFolder : stored;
     state.ResourceRoot = asFolder(state.ResourceRoot);
 
     state.StartAborted = false;
     const QString language = state.Settings.languageCode();
-    if (!hasTextFolder(state.ResourceRoot, language) && !hasTextFolder(state.ProgramFolder, language)) {
+    if (!hasTextFolder(state.ResourceRoot, language) &&
+        !hasTextFolder(state.ProgramFolder, language)) {
         if (services.askResourcePath) {
             services.askResourcePath(state);
         } else {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace game {
@@ -30,7 +29,8 @@ bool hasTextFolder(const QString& root, const QString& languageCode);
 // The start-up checks: program folder, processor speed, defaults, the settings file, the
 // resource root and the text folder, and a corrected settings file written back. True when the
 // game may run; `state.StartAborted` tells a refusal.
-bool runStartupChecks(GameState& state, const QString& programFolder, const StartupServices& services);
+bool runStartupChecks(GameState& state, const QString& programFolder,
+                      const StartupServices& services);
 
 // "Try to start!" of the resource-path dialog: accepts the typed folder (a '/' appended) when it
 // holds the language's text folder, stores it and writes the settings file. Returns false and

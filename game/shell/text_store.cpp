@@ -12,9 +12,11 @@ void TFUsual::LoadTextStore() {
     const struct {
         const char* name;
         QStringList* list;
-    } files[] = {{"geom.txt", &MGeom}, {"korr.txt", &MKorr}, {"files.txt", &MFiles}, {"games.txt", &MGames}};
+    } files[] = {
+        {"geom.txt", &MGeom}, {"korr.txt", &MKorr}, {"files.txt", &MFiles}, {"games.txt", &MGames}};
     for (const auto& f : files) {
-        common::ReadTextFile(chooseResourceFile(state_, ResourceKind::Text, QLatin1String(f.name)), *f.list);
+        common::ReadTextFile(chooseResourceFile(state_, ResourceKind::Text, QLatin1String(f.name)),
+                             *f.list);
     }
 }
 
@@ -43,8 +45,12 @@ QStringList TFUsual::lookup(const QString& file, const QString& key) const {
     return list != nullptr ? common::lookupEntry(*list, key) : QStringList();
 }
 
-void TFUsual::LookupText(const QString& file, const QString& key) { MFing = lookup(file, key); }
+void TFUsual::LookupText(const QString& file, const QString& key) {
+    MFing = lookup(file, key);
+}
 
-void TFUsual::LookupText2(const QString& file, const QString& key) { MText = lookup(file, key); }
+void TFUsual::LookupText2(const QString& file, const QString& key) {
+    MText = lookup(file, key);
+}
 
 } // namespace game

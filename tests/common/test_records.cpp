@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -249,7 +248,8 @@ void TestRecords::schoolNameShorterThanTwoIsIgnored() {
     const SettingsRecord defaults = SettingsRecord::gameDefaults(QStringLiteral("/game/"));
     SettingsRecord s = defaults;
     RecordedMessages messages;
-    QCOMPARE(common::ReadSettingsFile(path("short-school.sys"), s), common::SettingsFileRead::Ignored);
+    QCOMPARE(common::ReadSettingsFile(path("short-school.sys"), s),
+             common::SettingsFileRead::Ignored);
     QCOMPARE(s, defaults);
     QVERIFY(messages.texts.isEmpty());
 }
@@ -274,7 +274,8 @@ void TestRecords::pupilCodeIsScrambled() {
     QCOMPARE(p.storedPupilCode(), shifted("abc", common::kScrambleShift));
     QCOMPARE(p.pupilCode(), QStringLiteral("abc"));
     // The shift wraps around within a byte.
-    QCOMPARE(common::UnscrambleText(common::ScrambleText("\xfe\xff\x01")), QByteArray("\xfe\xff\x01"));
+    QCOMPARE(common::UnscrambleText(common::ScrambleText("\xfe\xff\x01")),
+             QByteArray("\xfe\xff\x01"));
     QCOMPARE(common::ScrambleText(QByteArray(60, 'a')).size(), 50);
     p.setRoom(1);
     QVERIFY(common::WritePupilFile(path("room1.zv3"), p));
@@ -287,17 +288,22 @@ void TestRecords::badSettingsFiles_data() {
     QTest::addColumn<QString>("message");
     QByteArray good(600, 0);
     putText(good, 13, "Valid");
-    QTest::newRow("empty") << QByteArray() << false << QStringLiteral("Could not get the Lerer-file(code 2)!");
-    QTest::newRow("short") << good.left(599) << false << QStringLiteral("Could not get the Lerer-file(code 2)!");
-    QTest::newRow("long") << good + 'x' << false << QStringLiteral("Could not get the Lerer-file(code 2)!");
-    QTest::newRow("unreadable") << QByteArray() << true << QStringLiteral("Could not get the Lerer-file(code 1)!");
+    QTest::newRow("empty") << QByteArray() << false
+                           << QStringLiteral("Could not get the Lerer-file(code 2)!");
+    QTest::newRow("short") << good.left(599) << false
+                           << QStringLiteral("Could not get the Lerer-file(code 2)!");
+    QTest::newRow("long") << good + 'x' << false
+                          << QStringLiteral("Could not get the Lerer-file(code 2)!");
+    QTest::newRow("unreadable") << QByteArray() << true
+                                << QStringLiteral("Could not get the Lerer-file(code 1)!");
 }
 
 void TestRecords::badSettingsFiles() {
     QFETCH(QByteArray, content);
     QFETCH(bool, asFolder);
     QFETCH(QString, message);
-    const QString file = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".sys"));
+    const QString file =
+        dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".sys"));
     if (asFolder) {
         QVERIFY(QDir().mkpath(file)); // exists, cannot be opened as a file
     } else {
@@ -312,7 +318,8 @@ void TestRecords::badSettingsFiles() {
 
     // A missing file says nothing and changes nothing.
     messages.texts.clear();
-    QCOMPARE(common::ReadSettingsFile(file + QStringLiteral(".none"), s), common::SettingsFileRead::Missing);
+    QCOMPARE(common::ReadSettingsFile(file + QStringLiteral(".none"), s),
+             common::SettingsFileRead::Missing);
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(s, before);
 }
@@ -335,7 +342,8 @@ void TestRecords::badPupilFiles() {
     QFETCH(QByteArray, content);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    const QString file = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".zv3"));
+    const QString file =
+        dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".zv3"));
     if (kind == 0) {
         writeBytes(file, content);
     } else if (kind == 1) {
@@ -377,11 +385,15 @@ void TestRecords::failedWriteKeepsOldFile() {
         written = pupil ? common::WritePupilFile(file, p) : common::WriteSettingsFile(file, s);
     }
     QVERIFY(!written);
-    QCOMPARE(messages.texts, QStringList{pupil ? QStringLiteral("Could not create the pupilfile (code Pupil 1)!")
-                                               : QStringLiteral("Could not save the file(code 1)!")});
+    QCOMPARE(messages.texts,
+             QStringList{pupil ? QStringLiteral("Could not create the pupilfile (code Pupil 1)!")
+                               : QStringLiteral("Could not save the file(code 1)!")});
     QCOMPARE(readAll(file), old);
     // No temporary file is left behind.
-    QCOMPARE(QDir(dir_.path()).entryList({QFileInfo(file).fileName() + QLatin1Char('*')}, QDir::Files).size(), 1);
+    QCOMPARE(QDir(dir_.path())
+                 .entryList({QFileInfo(file).fileName() + QLatin1Char('*')}, QDir::Files)
+                 .size(),
+             1);
 }
 
 void TestRecords::writeIntoMissingFolderFails() {
@@ -435,7 +447,8 @@ void TestRecords::gameDefaults() {
     QCOMPARE(d.languageCode(), QStringLiteral("swe"));
     QCOMPARE(d.maximumTime(), 6);
     QCOMPARE(d.carried5(), 1);
-    QVERIFY(d.bigModeAllowed() && d.soundAllowed() && d.saveToHardDiskAllowed() && d.printerAllowed());
+    QVERIFY(d.bigModeAllowed() && d.soundAllowed() && d.saveToHardDiskAllowed() &&
+            d.printerAllowed());
     QVERIFY(d.changeFolderAllowed());
     QVERIFY(d.schoolName().size() >= 2);
     QVERIFY(d.townName().isEmpty() && d.accessCode().isEmpty() && d.mirrorPath().isEmpty());

@@ -46,7 +46,8 @@ void TestTextFile::lookup_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList basic = lines({"comment", "RTnim", "first", "second", "*", "RTother", "x", "*"});
+    const QStringList basic =
+        lines({"comment", "RTnim", "first", "second", "*", "RTother", "x", "*"});
     QTest::newRow("found") << basic << "RTnim" << lines({"RTnim", "first", "second"});
     QTest::newRow("missing key") << basic << "RTnone" << QStringList();
     QTest::newRow("case-sensitive key") << basic << "rtnim" << QStringList();
@@ -58,16 +59,18 @@ void TestTextFile::lookup_data() {
     QTest::newRow("key twice, in file order")
         << lines({"RTk", "one", "*", "between", "RTk", "two", "*"}) << "RTk"
         << lines({"RTk", "one", "RTk", "two"});
-    QStringList long45 = QStringList{QStringLiteral("RTlong")} + numbered(QStringLiteral("line"), 45);
+    QStringList long45 =
+        QStringList{QStringLiteral("RTlong")} + numbered(QStringLiteral("line"), 45);
     QTest::newRow("45 lines without star: key and 40")
-        << long45 << "RTlong" << (QStringList{QStringLiteral("RTlong")} + numbered(QStringLiteral("line"), 40));
+        << long45 << "RTlong"
+        << (QStringList{QStringLiteral("RTlong")} + numbered(QStringLiteral("line"), 40));
     QTest::newRow("end of file pads with empty lines")
         << lines({"RTend", "only"}) << "RTend"
         << (lines({"RTend", "only"}) + QStringList(39, QString()));
     const QString longKey = QString(50, QLatin1Char('k'));
     QTest::newRow("key cut to 50 characters")
-        << QStringList{longKey, QStringLiteral("v"), QStringLiteral("*")} << (longKey + QStringLiteral("extra"))
-        << QStringList{longKey, QStringLiteral("v")};
+        << QStringList{longKey, QStringLiteral("v"), QStringLiteral("*")}
+        << (longKey + QStringLiteral("extra")) << QStringList{longKey, QStringLiteral("v")};
     QTest::newRow("star inside text ends the entry")
         << lines({"RTk", "a", "*", "b"}) << "RTk" << lines({"RTk", "a"});
     QTest::newRow("a line of two stars is text")

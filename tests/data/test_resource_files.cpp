@@ -239,7 +239,8 @@ private slots:
         QSignalSpy ended(&game, &platform::MoviePlayer::ended);
         QSignalSpy failed(&game, &platform::MoviePlayer::failed);
         QString error;
-        QVERIFY2(game.open(dist(QStringLiteral("movie/%1.avi").arg(name)), &error), qPrintable(error));
+        QVERIFY2(game.open(dist(QStringLiteral("movie/%1.avi").arg(name)), &error),
+                 qPrintable(error));
         game.play();
         QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() || !failed.isEmpty(), 30000);
         QVERIFY(failed.isEmpty());

@@ -2,7 +2,6 @@
 #include "common/record_files.h"
 
 #include <QBuffer>
-
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,6 @@
 #include "common/text_file.h"
 
 #include <QBuffer>
-
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QStringList result = common::lookupEntry(lines, lines[i]);
         if (result.isEmpty() || result.front() != lines[i].left(common::kNameLimit)) {
             // A line equal to a key that is not found can only be "*" or lie past line 2000.
-            if (lines[i].left(common::kNameLimit) != QLatin1String("*") && lines[i].size() <= common::kNameLimit) {
+            if (lines[i].left(common::kNameLimit) != QLatin1String("*") &&
+                lines[i].size() <= common::kNameLimit) {
                 std::abort();
             }
         }

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -19,7 +18,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const QByteArray bytes = f.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                   static_cast<size_t>(bytes.size()));
             ++count;
         }
     }

@@ -3,10 +3,10 @@
 // A pupil at the keyboard: presses keys on whatever screen is in front, and reads only what that
 // screen shows. Answers are worked out from the problem texts on the screen.
 
-#include "problem_solver.h"
 #include "platform/form.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
+#include "problem_solver.h"
 #include "shell/game_app.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 
@@ -106,8 +105,8 @@ public:
         static const QRegularExpression problemShape(QStringLiteral(R"([=^]\s*$)"));
         for (QLabel* l : visibleLabels()) {
             const QRect r(l->mapTo(f, QPoint()), l->size());
-            if (!problemShape.match(l->text()).hasMatch() || std::abs(r.center().y() - at.center().y()) > 12 ||
-                r.right() > at.left() + 4) {
+            if (!problemShape.match(l->text()).hasMatch() ||
+                std::abs(r.center().y() - at.center().y()) > 12 || r.right() > at.left() + 4) {
                 continue;
             }
             const int distance = at.left() - r.right();
@@ -142,7 +141,9 @@ public:
         steps_.push_back({what, std::move(step), timeoutMs});
     }
     void thenWaitFor(const QString& name, int timeoutMs = 20000) {
-        then(QStringLiteral("wait for ") + name, [this, name] { return frontName() == name; }, timeoutMs);
+        then(
+            QStringLiteral("wait for ") + name, [this, name] { return frontName() == name; },
+            timeoutMs);
     }
     void thenPress(Qt::Key key) {
         then(QStringLiteral("press a key"), [this, key] {

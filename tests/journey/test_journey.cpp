@@ -359,18 +359,23 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 
     // Room 46 takes each answer once. Nine right and one wrong: the same room again.
     steps.intoRoom(46);
-    pupil.thenCheck(QStringLiteral("room 46 says it takes each answer once"),
-                    [&] { return pupil.screenShows(QStringLiteral("bara en chans")) || pupil.screenShows(QStringLiteral("only one chance")); });
+    pupil.thenCheck(QStringLiteral("room 46 says it takes each answer once"), [&] {
+        return pupil.screenShows(QStringLiteral("bara en chans")) ||
+               pupil.screenShows(QStringLiteral("only one chance"));
+    });
     for (int row = 1; row <= 10; ++row) {
-        pupil.then(QStringLiteral("room 46 row %1").arg(row), [&pupil, row] { return pupil.answerRow(row != 7); });
+        pupil.then(QStringLiteral("room 46 row %1").arg(row),
+                   [&pupil, row] { return pupil.answerRow(row != 7); });
     }
     steps.results();
-    pupil.thenCheck(QStringLiteral("one wrong: room 46 again, nothing recorded"),
-                    [&] { return s.RoomNumber == 46 && s.PupilRecord.roomResult(46).failures == 0; });
+    pupil.thenCheck(QStringLiteral("one wrong: room 46 again, nothing recorded"), [&] {
+        return s.RoomNumber == 46 && s.PupilRecord.roomResult(46).failures == 0;
+    });
     // Ten wrong: the room is failed, recorded, and the pupil goes one room down.
     steps.intoRoom(46);
     for (int row = 1; row <= 10; ++row) {
-        pupil.then(QStringLiteral("room 46 wrong row %1").arg(row), [&pupil] { return pupil.answerRow(false); });
+        pupil.then(QStringLiteral("room 46 wrong row %1").arg(row),
+                   [&pupil] { return pupil.answerRow(false); });
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("failed: room 45, one failure of room 46"), [&] {
@@ -384,15 +389,19 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
     // At a fork the results screen asks for the way; "2" takes the right-hand one.
-    pupil.thenCheck(QStringLiteral("the fork is shown"), [&] { return pupil.frontName() == QLatin1String("FResult"); });
+    pupil.thenCheck(QStringLiteral("the fork is shown"),
+                    [&] { return pupil.frontName() == QLatin1String("FResult"); });
     pupil.thenPress(Qt::Key_2);
-    pupil.then(QStringLiteral("results closed"), [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
     steps.intoRoom(43);
     pupil.thenCheck(QStringLiteral("the second way of room 43 is subtraction"), [&] {
-        return pupil.screenShows(QStringLiteral("Subtraktion")) || pupil.screenShows(QStringLiteral("Subtraction"));
+        return pupil.screenShows(QStringLiteral("Subtraktion")) ||
+               pupil.screenShows(QStringLiteral("Subtraction"));
     });
     for (int row = 1; row <= 10; ++row) {
-        pupil.then(QStringLiteral("room 43 row %1").arg(row), [&pupil] { return pupil.answerRow(true); });
+        pupil.then(QStringLiteral("room 43 row %1").arg(row),
+                   [&pupil] { return pupil.answerRow(true); });
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });

@@ -114,13 +114,16 @@ void TestPlatformServices::virtualKeys_data() {
     QTest::newRow("down") << int(Qt::Key_Down) << 0 << 40 << 0u;
     QTest::newRow("digit 7") << int(Qt::Key_7) << 0 << 55 << 0u;
     QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 103 << 0u;
-    QTest::newRow("letter w with alt") << int(Qt::Key_W) << int(Qt::AltModifier) << 87 << unsigned(platform::AltKey);
+    QTest::newRow("letter w with alt")
+        << int(Qt::Key_W) << int(Qt::AltModifier) << 87 << unsigned(platform::AltKey);
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112 << 0u;
-    QTest::newRow("F12 shifted") << int(Qt::Key_F12) << int(Qt::ShiftModifier) << 123 << unsigned(platform::ShiftKey);
+    QTest::newRow("F12 shifted") << int(Qt::Key_F12) << int(Qt::ShiftModifier) << 123
+                                 << unsigned(platform::ShiftKey);
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << 8 << 0u;
     QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << 189 << 0u;
     QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 188 << 0u;
-    QTest::newRow("ctrl escape") << int(Qt::Key_Escape) << int(Qt::ControlModifier) << 27 << unsigned(platform::CtrlKey);
+    QTest::newRow("ctrl escape") << int(Qt::Key_Escape) << int(Qt::ControlModifier) << 27
+                                 << unsigned(platform::CtrlKey);
     QTest::newRow("no code") << int(Qt::Key_Launch0) << 0 << 0 << 0u;
 }
 

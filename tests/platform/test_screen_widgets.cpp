@@ -116,7 +116,8 @@ private slots:
     void aRequestToCloseTheWindowGoesToTheGame() {
         platform::VirtualScreen screen;
         int requests = 0;
-        connect(&screen, &platform::VirtualScreen::closeRequested, this, [&requests] { ++requests; });
+        connect(&screen, &platform::VirtualScreen::closeRequested, this,
+                [&requests] { ++requests; });
         screen.show();
         QVERIFY(!screen.close());
         QCOMPARE(requests, 1);

@@ -10,7 +10,9 @@ namespace testsupport {
 // questions; installed for its lifetime.
 class RecordedMessages : public platform::MessageBox::Recorder {
 public:
-    RecordedMessages() : previous_(platform::MessageBox::recorder()) { platform::MessageBox::installRecorder(this); }
+    RecordedMessages() : previous_(platform::MessageBox::recorder()) {
+        platform::MessageBox::installRecorder(this);
+    }
     ~RecordedMessages() override { platform::MessageBox::installRecorder(previous_); }
     RecordedMessages(const RecordedMessages&) = delete;
     RecordedMessages& operator=(const RecordedMessages&) = delete;

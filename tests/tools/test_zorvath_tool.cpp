@@ -36,7 +36,9 @@ Run runTool(const QStringList& args) {
     return r;
 }
 
-QJsonObject json(const Run& r) { return QJsonDocument::fromJson(r.out).object(); }
+QJsonObject json(const Run& r) {
+    return QJsonDocument::fromJson(r.out).object();
+}
 
 void writeWindows1252(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -67,7 +69,8 @@ private:
 };
 
 void TestZorvathTool::showSettingsWrittenByTheGame() {
-    common::SettingsRecord s = common::SettingsRecord::gameDefaults(QStringLiteral("/opt/zorvath/"));
+    common::SettingsRecord s =
+        common::SettingsRecord::gameDefaults(QStringLiteral("/opt/zorvath/"));
     s.setSchoolName(QStringLiteral("Västra skolan"));
     s.setTownName(QStringLiteral("Göteborg"));
     s.setLanguageCode(QStringLiteral("eng"));
@@ -90,7 +93,8 @@ void TestZorvathTool::showSettingsWrittenByTheGame() {
     QCOMPARE(o[QStringLiteral("accessCode")].toString(), QStringLiteral("lärare"));
     QCOMPARE(o[QStringLiteral("resourcePath")].toString(), QStringLiteral("/opt/zorvath/"));
     QCOMPARE(o[QStringLiteral("changeFolderAllowed")].toInt(), 1);
-    QCOMPARE(o[QStringLiteral("reserved548")].toString().mid(2 * (560 - 548), 2), QStringLiteral("ab"));
+    QCOMPARE(o[QStringLiteral("reserved548")].toString().mid(2 * (560 - 548), 2),
+             QStringLiteral("ab"));
     QVERIFY(o[QStringLiteral("takenByGame")].toBool());
 }
 
@@ -109,12 +113,14 @@ void TestZorvathTool::showSettingsTheGameWroteBack() {
     services.measureCpuSpeed = [] { return 1000.0; };
     QVERIFY(game::runStartupChecks(state, program, services));
 
-    const Run r = runTool({QStringLiteral("records"), QStringLiteral("show"), program + QStringLiteral("zorvath3.sys")});
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("show"),
+                           program + QStringLiteral("zorvath3.sys")});
     QCOMPARE(r.exitCode, 0);
     const QJsonObject o = json(r);
     QCOMPARE(o[QStringLiteral("resourcePath")].toString(), resources + QLatin1Char('/'));
     QCOMPARE(o[QStringLiteral("languageCode")].toString(), QStringLiteral("eng"));
-    QCOMPARE(o[QStringLiteral("schoolName")].toString(), common::SettingsRecord::defaultSchoolName());
+    QCOMPARE(o[QStringLiteral("schoolName")].toString(),
+             common::SettingsRecord::defaultSchoolName());
 }
 
 void TestZorvathTool::showPupilFile() {
@@ -136,11 +142,13 @@ void TestZorvathTool::showPupilFile() {
     QCOMPARE(o[QStringLiteral("room")].toInt(), 9);
     QCOMPARE(o[QStringLiteral("skipsLeft")].toInt(), 3);
     QCOMPARE(o[QStringLiteral("playedSeconds")].toInt(), 3723);
-    QCOMPARE(o[QStringLiteral("startTimeText")].toString(), QStringLiteral("2025-12-09T12:00:00.000"));
+    QCOMPARE(o[QStringLiteral("startTimeText")].toString(),
+             QStringLiteral("2025-12-09T12:00:00.000"));
     const QJsonArray rooms = o[QStringLiteral("roomResults")].toArray();
     QCOMPARE(rooms.size(), 70);
     QCOMPARE(rooms[3].toObject()[QStringLiteral("room")].toInt(), 4);
-    QCOMPARE(rooms[3].toObject()[QStringLiteral("title")].toString(), QStringLiteral("Multiplication"));
+    QCOMPARE(rooms[3].toObject()[QStringLiteral("title")].toString(),
+             QStringLiteral("Multiplication"));
     QCOMPARE(rooms[3].toObject()[QStringLiteral("failures")].toInt(), 2);
     QCOMPARE(rooms[0].toObject()[QStringLiteral("failures")].toInt(), 0);
 }
@@ -149,8 +157,9 @@ void TestZorvathTool::setSchoolCreatesAFileTheGameTakes() {
     const QString program = dir_.filePath(QStringLiteral("install/"));
     QDir().mkpath(program + QStringLiteral("text/swe"));
     const QString file = program + QStringLiteral("zorvath3.sys");
-    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file, QStringLiteral("--school"),
-                           QStringLiteral("Pyramidskolan"), QStringLiteral("--town"), QStringLiteral("Kiruna")});
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                           QStringLiteral("--school"), QStringLiteral("Pyramidskolan"),
+                           QStringLiteral("--town"), QStringLiteral("Kiruna")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(file));
     QCOMPARE(QFileInfo(file).size(), 600);
@@ -176,8 +185,9 @@ void TestZorvathTool::setSchoolKeepsTheOtherFields() {
     s.bytes[570] = 0x5A;
     const QString file = dir_.filePath(QStringLiteral("existing.sys"));
     QVERIFY(common::WriteSettingsFile(file, s));
-    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file, QStringLiteral("--town"),
-                           QStringLiteral("Umeå"), QStringLiteral("--school"), QStringLiteral("Nya skolan")});
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                           QStringLiteral("--town"), QStringLiteral("Umeå"),
+                           QStringLiteral("--school"), QStringLiteral("Nya skolan")});
     QCOMPARE(r.exitCode, 0);
     common::SettingsRecord back;
     QCOMPARE(common::ReadSettingsFile(file, back), common::SettingsFileRead::Read);
@@ -196,8 +206,9 @@ void TestZorvathTool::setSchoolRefusesBadNames_data() {
 void TestZorvathTool::setSchoolRefusesBadNames() {
     QFETCH(QString, school);
     const QString file = dir_.filePath(QStringLiteral("refused.sys"));
-    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file, QStringLiteral("--school"),
-                           school, QStringLiteral("--town"), QStringLiteral("T")});
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                           QStringLiteral("--school"), school, QStringLiteral("--town"),
+                           QStringLiteral("T")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(file));
@@ -207,7 +218,8 @@ void TestZorvathTool::lookupPrintsTheResultList() {
     const QString root = dir_.filePath(QStringLiteral("res/"));
     writeWindows1252(root + QStringLiteral("text/swe/games.txt"),
                      QStringLiteral("RTnim\r\nNim\r\nTa stickor\r\n*\r\nRTnim\r\nIgen\r\n*\r\n"));
-    writeWindows1252(root + QStringLiteral("text/swe/rules.txt"), QStringLiteral("RTnim\r\nRegler för Nim\r\n*\r\n"));
+    writeWindows1252(root + QStringLiteral("text/swe/rules.txt"),
+                     QStringLiteral("RTnim\r\nRegler för Nim\r\n*\r\n"));
     for (const char* f : {"geom.txt", "korr.txt", "files.txt"}) {
         writeWindows1252(root + QStringLiteral("text/swe/") + QLatin1String(f), QString());
     }
@@ -232,14 +244,20 @@ void TestZorvathTool::badArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("nothing") << QStringList() << 2;
-    QTest::newRow("unknown command") << QStringList{QStringLiteral("records"), QStringLiteral("burn")} << 2;
-    QTest::newRow("show without file") << QStringList{QStringLiteral("records"), QStringLiteral("show")} << 2;
+    QTest::newRow("unknown command")
+        << QStringList{QStringLiteral("records"), QStringLiteral("burn")} << 2;
+    QTest::newRow("show without file")
+        << QStringList{QStringLiteral("records"), QStringLiteral("show")} << 2;
     QTest::newRow("show missing file")
-        << QStringList{QStringLiteral("records"), QStringLiteral("show"), QStringLiteral("/no/such/file")} << 1;
-    QTest::newRow("show a folder") << QStringList{QStringLiteral("records"), QStringLiteral("show"), QDir::tempPath()} << 1;
+        << QStringList{QStringLiteral("records"), QStringLiteral("show"),
+                       QStringLiteral("/no/such/file")}
+        << 1;
+    QTest::newRow("show a folder")
+        << QStringList{QStringLiteral("records"), QStringLiteral("show"), QDir::tempPath()} << 1;
     QTest::newRow("set-school without town")
-        << QStringList{QStringLiteral("records"), QStringLiteral("set-school"), QStringLiteral("x.sys"),
-                       QStringLiteral("--school"), QStringLiteral("Skolan")}
+        << QStringList{QStringLiteral("records"), QStringLiteral("set-school"),
+                       QStringLiteral("x.sys"), QStringLiteral("--school"),
+                       QStringLiteral("Skolan")}
         << 2;
     QTest::newRow("lookup short of arguments")
         << QStringList{QStringLiteral("texts"), QStringLiteral("lookup"), QStringLiteral("/")} << 2;

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-
 #include <algorithm>
 #include <vector>
 
@@ -22,7 +21,9 @@ QStringList makeTextFile(QStringList& keys) {
         keys.append(key);
         lines.append(key);
         for (int i = 0; i < 8; ++i) {
-            lines.append(QStringLiteral("Line %1 of %2, a sentence of ordinary length for a pupil.").arg(i).arg(key));
+            lines.append(QStringLiteral("Line %1 of %2, a sentence of ordinary length for a pupil.")
+                             .arg(i)
+                             .arg(key));
         }
         lines.append(QStringLiteral("*"));
     }
@@ -55,8 +56,9 @@ int main(int argc, char** argv) {
         }
         lookupRuns.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    out << "lookups: 10000 LookupText calls on a " << file.size() << "-line file: " << median(lookupRuns)
-        << " ms (median of 5; " << found << " lines found)\n";
+    out << "lookups: 10000 LookupText calls on a " << file.size()
+        << "-line file: " << median(lookupRuns) << " ms (median of 5; " << found
+        << " lines found)\n";
 
     QTemporaryDir dir;
     common::PupilRecord record = common::PupilRecord::fresh();
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
         sum += back.room();
     }
     const double readMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    out << "pupil files: write 1000 (each flushed to disk and renamed into place): " << writeMs << " ms\n";
+    out << "pupil files: write 1000 (each flushed to disk and renamed into place): " << writeMs
+        << " ms\n";
     out << "pupil files: read 1000: " << readMs << " ms (checksum " << sum << ")\n";
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
+#include "problem_solver.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
 #include "rooms/logic/room_protocol.h"
 #include "shell/game_state.h"
@@ -18,7 +19,6 @@
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
-#include "problem_solver.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "common/record_files.h"
 #include "common/text_file.h"
-#include "shell/game_state.h"
 #include "record_json.h"
+#include "shell/game_state.h"
 #include "shell/resource_paths.h"
 #include "shell/text_store.h"
 #include "texts_check.h"
@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-
 #include <functional>
 
 namespace tool {
@@ -22,12 +21,11 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-const char* const kUsage =
-    "usage:\n"
-    "  zorvath-tool records show FILE\n"
-    "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
-    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
-    "  zorvath-tool texts check ROOT [LANG...]\n";
+const char* const kUsage = "usage:\n"
+                           "  zorvath-tool records show FILE\n"
+                           "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
+                           "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
+                           "  zorvath-tool texts check ROOT [LANG...]\n";
 
 int usage(QTextStream& err, const QString& problem) {
     if (!problem.isEmpty()) {
@@ -58,9 +56,10 @@ int recordsShow(const QStringList& args, QTextStream& out, QTextStream& err) {
         std::copy(data.begin(), data.end(), reinterpret_cast<char*>(record.bytes.data()));
         json = pupilToJson(record);
     } else {
-        err << "zorvath-tool: " << path << " is neither a settings file (" << common::SettingsRecord::kSize
-            << " bytes) nor a pupil file (" << common::PupilRecord::kSize << " bytes): it has "
-            << QFileInfo(path).size() << " bytes\n";
+        err << "zorvath-tool: " << path << " is neither a settings file ("
+            << common::SettingsRecord::kSize << " bytes) nor a pupil file ("
+            << common::PupilRecord::kSize << " bytes): it has " << QFileInfo(path).size()
+            << " bytes\n";
         return kFailure;
     }
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
@@ -90,7 +89,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         return usage(err, QStringLiteral("records set-school needs FILE, --school and --town"));
     }
     if (school.trimmed().size() < 2) {
-        err << "zorvath-tool: the school name must have at least 2 characters, or the game ignores the file\n";
+        err << "zorvath-tool: the school name must have at least 2 characters, or the game ignores "
+               "the file\n";
         return kFailure;
     }
     const QFileInfo info(path);
@@ -98,7 +98,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         common::SettingsRecord::gameDefaults(game::asFolder(info.absoluteDir().absolutePath()));
     if (info.exists()) {
         if (info.size() != common::SettingsRecord::kSize) {
-            err << "zorvath-tool: " << path << " is not a settings file (" << info.size() << " bytes)\n";
+            err << "zorvath-tool: " << path << " is not a settings file (" << info.size()
+                << " bytes)\n";
             return kFailure;
         }
         if (common::ReadSettingsFile(path, settings) == common::SettingsFileRead::Failed) {
@@ -116,7 +117,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
             err << "zorvath-tool: the " << name << " was cut to 50 characters\n";
             break;
         case common::TextFit::Refused:
-            err << "zorvath-tool: the " << name << " has a character the settings file cannot hold\n";
+            err << "zorvath-tool: the " << name
+                << " has a character the settings file cannot hold\n";
             return kFailure;
         }
     }
@@ -139,13 +141,15 @@ int textsLookup(const QStringList& args, QTextStream& out, QTextStream& err) {
         return kFailure;
     }
     if (!QFileInfo(state.ResourceRoot + QStringLiteral("text/") + args[1]).isDir()) {
-        err << "zorvath-tool: no text folder for " << args[1] << " under " << state.ResourceRoot << "\n";
+        err << "zorvath-tool: no text folder for " << args[1] << " under " << state.ResourceRoot
+            << "\n";
         return kFailure;
     }
     game::TFUsual store(state);
     store.LoadTextStore();
     QStringList rules;
-    const QString rulesPath = game::chooseResourceFile(state, game::ResourceKind::Text, QStringLiteral("rules.txt"));
+    const QString rulesPath =
+        game::chooseResourceFile(state, game::ResourceKind::Text, QStringLiteral("rules.txt"));
     if (QFileInfo::exists(rulesPath)) {
         common::ReadTextFile(rulesPath, rules);
     }

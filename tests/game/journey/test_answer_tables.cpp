@@ -18,12 +18,11 @@ private Q_SLOTS:
 };
 
 namespace {
-const QString kTable = QStringLiteral(
-    "# comment\n"
-    "501 1: 110 | ETTHUNDRATIO | HUNDRATIO\n"
-    "524 4: KUB | KUBEN | A | B | C | D | E\n"
-    "601 *: KHEO | CHEO\n"
-    "601 3: SPEC\n");
+const QString kTable = QStringLiteral("# comment\n"
+                                      "501 1: 110 | ETTHUNDRATIO | HUNDRATIO\n"
+                                      "524 4: KUB | KUBEN | A | B | C | D | E\n"
+                                      "601 *: KHEO | CHEO\n"
+                                      "601 3: SPEC\n");
 }
 
 void TestAnswerTables::lookupFillsSlotsInOrder() {

@@ -123,9 +123,12 @@ void TestCorridorRules::dartTotals_data() {
     const QPoint p11(310, 270);
     const QPoint p1(410, 230);
     const QPoint p0(600, 230);
-    QTest::newRow("45 passes") << QList<QPoint>{p17, p17, p11, p0, p0} << 45 << true << "17+17+11+0+0";
-    QTest::newRow("46 fails") << QList<QPoint>{p17, p17, p11, p1, p0} << 46 << false << "17+17+11+1+0";
-    QTest::newRow("45 early then more") << QList<QPoint>{p17, p17, p11, p1, p1} << 47 << false << "17+17+11+1+1";
+    QTest::newRow("45 passes") << QList<QPoint>{p17, p17, p11, p0, p0} << 45 << true
+                               << "17+17+11+0+0";
+    QTest::newRow("46 fails") << QList<QPoint>{p17, p17, p11, p1, p0} << 46 << false
+                              << "17+17+11+1+0";
+    QTest::newRow("45 early then more")
+        << QList<QPoint>{p17, p17, p11, p1, p1} << 47 << false << "17+17+11+1+1";
 }
 
 void TestCorridorRules::dartTotals() {

@@ -122,7 +122,8 @@ private slots:
 
     void anEmptyKeyHasNoHelp() {
         // The blank lines between entries never count as the entry of an empty key.
-        const QStringList helps = lines({"# help", "", "RTno", "No help here.", "xx", "", "RTadd", "Help", "one", "xx", ""});
+        const QStringList helps = lines(
+            {"# help", "", "RTno", "No help here.", "xx", "", "RTadd", "Help", "one", "xx", ""});
         QString title = QStringLiteral("Addition");
         const CardContent card = helpCard(helps, QString(), QStringLiteral("eng"), &title);
         QVERIFY(card.smallTitle);

@@ -35,25 +35,32 @@ void TestResultsRules::outcome_data() {
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("failuresRecorded");
 
-    QTest::newRow("room up") << 5 << false << "up" << 6 << "mysko1" << "zor211a" << 0 << 20 << true << true << 0;
-    QTest::newRow("room 70 up ends the results") << 70 << false << "up" << 71 << "mysko1" << "zor211a" << 0 << 20
-                                                  << true << false << 0;
-    QTest::newRow("room down") << 5 << false << "down" << 4 << "zorv1a" << "zor211a" << 2 << 20 << true << true << 1;
-    QTest::newRow("room 1 down stays at 1") << 1 << false << "down" << 1 << "zorv1a" << "zor211a" << 2 << 20 << true
-                                            << true << 1;
-    QTest::newRow("room left") << 5 << false << "left" << 5 << "footstep" << "" << 3 << 190 << false << true << 0;
-    QTest::newRow("fetched") << 9 << false << "hemtat" << 9 << "git" << "zor211a" << 4 << 20 << true << true << 0;
-    QTest::newRow("changed room") << 9 << false << "bytt" << 9 << "ojojoj" << "" << 5 << 200 << false << true << 0;
-    QTest::newRow("none does nothing") << 9 << false << "none" << 9 << "" << "" << -1 << 0 << false << true << 0;
-    QTest::newRow("corridor up, low") << 4 << true << "up" << 5 << "zorv5b" << "zor352a" << 1 << 355 << false << true
-                                      << 0;
-    QTest::newRow("corridor up to 20") << 19 << true << "up" << 20 << "zorv5b" << "zor353" << 1 << 355 << false
-                                       << true << 0;
-    QTest::newRow("corridor up to 40") << 39 << true << "up" << 40 << "zorv5b" << "zor354" << 1 << 355 << false
-                                       << true << 0;
-    QTest::newRow("corridor up past 70") << 70 << true << "up" << 71 << "" << "" << -1 << 0 << false << false << 0;
-    QTest::newRow("corridor down replays the room") << 12 << true << "down" << 12 << "femman" << "zor353" << 2 << 410
-                                                    << false << true << 0;
+    QTest::newRow("room up") << 5 << false << "up" << 6 << "mysko1"
+                             << "zor211a" << 0 << 20 << true << true << 0;
+    QTest::newRow("room 70 up ends the results") << 70 << false << "up" << 71 << "mysko1"
+                                                 << "zor211a" << 0 << 20 << true << false << 0;
+    QTest::newRow("room down") << 5 << false << "down" << 4 << "zorv1a"
+                               << "zor211a" << 2 << 20 << true << true << 1;
+    QTest::newRow("room 1 down stays at 1") << 1 << false << "down" << 1 << "zorv1a"
+                                            << "zor211a" << 2 << 20 << true << true << 1;
+    QTest::newRow("room left") << 5 << false << "left" << 5 << "footstep"
+                               << "" << 3 << 190 << false << true << 0;
+    QTest::newRow("fetched") << 9 << false << "hemtat" << 9 << "git"
+                             << "zor211a" << 4 << 20 << true << true << 0;
+    QTest::newRow("changed room") << 9 << false << "bytt" << 9 << "ojojoj"
+                                  << "" << 5 << 200 << false << true << 0;
+    QTest::newRow("none does nothing") << 9 << false << "none" << 9 << ""
+                                       << "" << -1 << 0 << false << true << 0;
+    QTest::newRow("corridor up, low") << 4 << true << "up" << 5 << "zorv5b"
+                                      << "zor352a" << 1 << 355 << false << true << 0;
+    QTest::newRow("corridor up to 20") << 19 << true << "up" << 20 << "zorv5b"
+                                       << "zor353" << 1 << 355 << false << true << 0;
+    QTest::newRow("corridor up to 40") << 39 << true << "up" << 40 << "zorv5b"
+                                       << "zor354" << 1 << 355 << false << true << 0;
+    QTest::newRow("corridor up past 70") << 70 << true << "up" << 71 << ""
+                                         << "" << -1 << 0 << false << false << 0;
+    QTest::newRow("corridor down replays the room") << 12 << true << "down" << 12 << "femman"
+                                                    << "zor353" << 2 << 410 << false << true << 0;
 }
 
 void TestResultsRules::outcome() {

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -69,7 +68,9 @@ void TestPupilFiles::saveInRoom10AndFetchResumesAt9() {
     state_.StartTime = saveMoment - 1.5 * kHour; // 1 h 30 min played
     state_.PupilRecord.setSkipsLeft(3);
     state_.PupilRecord.setRoomFailures(4, 2);
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), saveMoment), SaveResult::Saved);
+    QCOMPARE(
+        savePosition(state_, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), saveMoment),
+        SaveResult::Saved);
     common::PupilRecord stored;
     QVERIFY(common::ReadPupilFile(folder_ + QStringLiteral("ANNA.zv3"), stored));
     QCOMPARE(stored.room(), 9);
@@ -79,8 +80,9 @@ void TestPupilFiles::saveInRoom10AndFetchResumesAt9() {
     // A day later, in a new game.
     GameState later;
     const double fetchMoment = saveMoment + 1.0;
-    QCOMPARE(fetchPosition(later, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), fetchMoment),
-             FetchResult::Fetched);
+    QCOMPARE(
+        fetchPosition(later, folder_, QStringLiteral("ANNA"), QStringLiteral("KOD1"), fetchMoment),
+        FetchResult::Fetched);
     QCOMPARE(later.RoomNumber, 9);
     QCOMPARE(later.PupilRecord.skipsLeft(), 3);
     QCOMPARE(later.PupilRecord.roomResult(4).failures, 2);
@@ -90,34 +92,42 @@ void TestPupilFiles::saveInRoom10AndFetchResumesAt9() {
 
 void TestPupilFiles::roomOneIsStoredAsOne() {
     state_.RoomNumber = 1;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("BO"), QStringLiteral("X1"), 46000.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("BO"), QStringLiteral("X1"), 46000.0),
+             SaveResult::Saved);
     QCOMPARE(contents(folder_ + QStringLiteral("BO.zv3"))[9], char(1));
 }
 
 void TestPupilFiles::wrongCodeNeverOverwrites() {
     state_.RoomNumber = 20;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("RIGHT"), 46000.0), SaveResult::Saved);
+    QCOMPARE(
+        savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("RIGHT"), 46000.0),
+        SaveResult::Saved);
     const QByteArray before = contents(folder_ + QStringLiteral("CARL.zv3"));
     const QByteArray mirrorBefore = contents(mirror_ + QStringLiteral("CARL.zv3"));
     state_.RoomNumber = 30;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("WRONG"), 46001.0),
-             SaveResult::WrongCode);
+    QCOMPARE(
+        savePosition(state_, folder_, QStringLiteral("CARL"), QStringLiteral("WRONG"), 46001.0),
+        SaveResult::WrongCode);
     QCOMPARE(contents(folder_ + QStringLiteral("CARL.zv3")), before);
     QCOMPARE(contents(mirror_ + QStringLiteral("CARL.zv3")), mirrorBefore);
 }
 
 void TestPupilFiles::rightCodeOverwritesAndMirrorComesFirst() {
     state_.RoomNumber = 20;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46000.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46000.0),
+             SaveResult::Saved);
     state_.RoomNumber = 31;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46001.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46001.0),
+             SaveResult::Saved);
     QCOMPARE(contents(folder_ + QStringLiteral("DORA.zv3"))[9], char(30));
-    QCOMPARE(contents(mirror_ + QStringLiteral("DORA.zv3")), contents(folder_ + QStringLiteral("DORA.zv3")));
+    QCOMPARE(contents(mirror_ + QStringLiteral("DORA.zv3")),
+             contents(folder_ + QStringLiteral("DORA.zv3")));
 
     // When the pupil's own folder cannot take the file, the mirror copy is already there.
     testsupport::RecordedMessages messages;
     const QString gone = dir_.filePath(QStringLiteral("no-such-folder/"));
-    QCOMPARE(savePosition(state_, gone, QStringLiteral("EVA"), QStringLiteral("C0DE"), 46002.0), SaveResult::WriteFailed);
+    QCOMPARE(savePosition(state_, gone, QStringLiteral("EVA"), QStringLiteral("C0DE"), 46002.0),
+             SaveResult::WriteFailed);
     QVERIFY(QFile::exists(mirror_ + QStringLiteral("EVA.zv3")));
 }
 
@@ -152,27 +162,34 @@ void TestPupilFiles::nameWithBlanksIsKept() {
     QVERIFY(pupilNameProblem(QStringLiteral("ANNA B")).isEmpty());
     QVERIFY(pupilNameProblem(QStringLiteral("ÅSA")).isEmpty());
     state_.RoomNumber = 3;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("ANNA B"), QStringLiteral("K"), 46000.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("ANNA B"), QStringLiteral("K"), 46000.0),
+             SaveResult::Saved);
     QVERIFY(QFile::exists(folder_ + QStringLiteral("ANNA B.zv3")));
 }
 
 void TestPupilFiles::fetchFailures() {
-    QCOMPARE(fetchPosition(state_, folder_, QStringLiteral("NOBODY"), QStringLiteral("K"), 46000.0), FetchResult::NoFile);
+    QCOMPARE(fetchPosition(state_, folder_, QStringLiteral("NOBODY"), QStringLiteral("K"), 46000.0),
+             FetchResult::NoFile);
     state_.RoomNumber = 12;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("OK"), 46000.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("OK"), 46000.0),
+             SaveResult::Saved);
     GameState other;
-    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral("NO"), 46000.0), FetchResult::WrongCode);
-    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QString(), 46000.0), FetchResult::WrongCode);
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral("NO"), 46000.0),
+             FetchResult::WrongCode);
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QString(), 46000.0),
+             FetchResult::WrongCode);
     QCOMPARE(other.RoomNumber, -1);
     // Blanks around the code are dropped, as when leaving the code box.
-    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral(" OK "), 46000.0), FetchResult::Fetched);
+    QCOMPARE(fetchPosition(other, folder_, QStringLiteral("FIA"), QStringLiteral(" OK "), 46000.0),
+             FetchResult::Fetched);
     QCOMPARE(other.RoomNumber, 11);
 }
 
 void TestPupilFiles::failedWriteKeepsEarlierFile() {
     state_.RoomNumber = 40;
     state_.Settings.setMirrorPath(QString());
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("GUS"), QStringLiteral("K"), 46000.0), SaveResult::Saved);
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("GUS"), QStringLiteral("K"), 46000.0),
+             SaveResult::Saved);
     const QByteArray before = contents(folder_ + QStringLiteral("GUS.zv3"));
     state_.RoomNumber = 50;
     testsupport::RecordedMessages messages;
@@ -189,7 +206,8 @@ void TestPupilFiles::failedWriteKeepsEarlierFile() {
     }
     QCOMPARE(result, SaveResult::WriteFailed);
     QCOMPARE(contents(folder_ + QStringLiteral("GUS.zv3")), before);
-    QCOMPARE(messages.texts, QStringList{QStringLiteral("Could not create the pupilfile (code Pupil 1)!")});
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Could not create the pupilfile (code Pupil 1)!")});
 }
 
 void TestPupilFiles::changeRoomOnlyBack_data() {
@@ -222,7 +240,8 @@ void TestPupilFiles::namesOfAFolder() {
     }
     QFile other(folder_ + QStringLiteral("notes.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
-    QCOMPARE(pupilNamesIn(folder_), (QStringList{QStringLiteral("ANNA"), QStringLiteral("bea"), QStringLiteral("OLLE")}));
+    QCOMPARE(pupilNamesIn(folder_),
+             (QStringList{QStringLiteral("ANNA"), QStringLiteral("bea"), QStringLiteral("OLLE")}));
 }
 
 QTEST_MAIN(TestPupilFiles)

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
-
 #include <atomic>
 #include <thread>
 

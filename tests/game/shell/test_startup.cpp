@@ -48,7 +48,8 @@ private:
         };
         return s;
     }
-    void writeSettings(const QString& resourcePath, const QString& language = QStringLiteral("swe")) {
+    void writeSettings(const QString& resourcePath,
+                       const QString& language = QStringLiteral("swe")) {
         common::SettingsRecord s = common::SettingsRecord::gameDefaults(program_);
         s.setResourcePath(resourcePath);
         s.setLanguageCode(language);
@@ -77,11 +78,16 @@ void TestStartup::resourceRoot_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected"); // "P" stands for the program folder
     QTest::addColumn<bool>("writtenBack");
-    QTest::newRow("empty") << "" << "P" << true;
-    QTest::newRow("single blank") << " " << "P" << true;
-    QTest::newRow("bare drive letter") << "d" << "d:/" << true;
-    QTest::newRow("no slash at the end") << "ROOT" << "ROOT/" << true;
-    QTest::newRow("as stored") << "ROOT/" << "ROOT/" << false;
+    QTest::newRow("empty") << ""
+                           << "P" << true;
+    QTest::newRow("single blank") << " "
+                                  << "P" << true;
+    QTest::newRow("bare drive letter") << "d"
+                                       << "d:/" << true;
+    QTest::newRow("no slash at the end") << "ROOT"
+                                         << "ROOT/" << true;
+    QTest::newRow("as stored") << "ROOT/"
+                               << "ROOT/" << false;
 }
 
 void TestStartup::resourceRoot() {
@@ -153,11 +159,12 @@ void TestStartup::dialogChoiceIsStored() {
     const QString root = makeRoot("chosen");
     GameState state;
     QVERIFY(runStartupChecks(state, program_, services([&](GameState& s) {
-        QString tried;
-        QVERIFY(!tryResourcePath(s, dir_.filePath(QStringLiteral("wrong")), &tried));
-        QCOMPARE(tried, dir_.filePath(QStringLiteral("wrong/")));
-        QVERIFY(tryResourcePath(s, root.chopped(1), &tried));
-    })));
+                                 QString tried;
+                                 QVERIFY(!tryResourcePath(s, dir_.filePath(QStringLiteral("wrong")),
+                                                          &tried));
+                                 QCOMPARE(tried, dir_.filePath(QStringLiteral("wrong/")));
+                                 QVERIFY(tryResourcePath(s, root.chopped(1), &tried));
+                             })));
     QCOMPARE(state.ResourceRoot, root);
     QCOMPARE(storedSettings().resourcePath(), root);
     QCOMPARE(state.Settings.resourcePath(), root);

@@ -21,7 +21,9 @@ void writeText(const QString& path, const QByteArray& content) {
 }
 
 // One entry "RTwho" naming where the file lies.
-QByteArray entry(const char* where) { return QByteArray("RTwho\r\n") + where + "\r\n*\r\n"; }
+QByteArray entry(const char* where) {
+    return QByteArray("RTwho\r\n") + where + "\r\n*\r\n";
+}
 
 } // namespace
 
@@ -59,14 +61,29 @@ void TestTextStore::pathBuilders_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     const QString fifty = QString(50, QLatin1Char('n'));
-    QTest::newRow("text") << "text" << "geom" << "R/text/swe/geom.txt";
-    QTest::newRow("text with dot") << "text" << "geom.dat" << "R/text/swe/geom.dat";
-    QTest::newRow("picture") << "pic" << "zor402" << "R/pic/zor402.bmp";
-    QTest::newRow("picture jpg") << "pic" << "zor402.jpg" << "R/pic/zor402.jpg";
-    QTest::newRow("sound") << "sound" << "applad" << "R/sound/applad.wav";
-    QTest::newRow("spoken sound") << "sound" << "swe/remind" << "R/sound/swe/remind.wav";
-    QTest::newRow("movie always .avi") << "movie" << "vlogo.x" << "R/movie/vlogo.x.avi";
-    QTest::newRow("name cut to 50") << "pic" << (fifty + QStringLiteral("cut")) << (QStringLiteral("R/pic/") + fifty + QStringLiteral(".bmp"));
+    QTest::newRow("text") << "text"
+                          << "geom"
+                          << "R/text/swe/geom.txt";
+    QTest::newRow("text with dot") << "text"
+                                   << "geom.dat"
+                                   << "R/text/swe/geom.dat";
+    QTest::newRow("picture") << "pic"
+                             << "zor402"
+                             << "R/pic/zor402.bmp";
+    QTest::newRow("picture jpg") << "pic"
+                                 << "zor402.jpg"
+                                 << "R/pic/zor402.jpg";
+    QTest::newRow("sound") << "sound"
+                           << "applad"
+                           << "R/sound/applad.wav";
+    QTest::newRow("spoken sound") << "sound"
+                                  << "swe/remind"
+                                  << "R/sound/swe/remind.wav";
+    QTest::newRow("movie always .avi") << "movie"
+                                       << "vlogo.x"
+                                       << "R/movie/vlogo.x.avi";
+    QTest::newRow("name cut to 50") << "pic" << (fifty + QStringLiteral("cut"))
+                                    << (QStringLiteral("R/pic/") + fifty + QStringLiteral(".bmp"));
 }
 
 void TestTextStore::pathBuilders() {
@@ -128,31 +145,42 @@ void TestTextStore::missingFilesAreReportedAndKeepTheList() {
 void TestTextStore::languageChangeReloads() {
     for (const char* lang : {"swe", "eng"}) {
         for (const char* file : {"geom.txt", "korr.txt", "files.txt", "games.txt"}) {
-            writeText(root() + QStringLiteral("text/") + QLatin1String(lang) + QLatin1Char('/') + QLatin1String(file),
+            writeText(root() + QStringLiteral("text/") + QLatin1String(lang) + QLatin1Char('/') +
+                          QLatin1String(file),
                       entry(lang));
         }
     }
     TFUsual store(state_);
     store.LoadTextStore();
-    QCOMPARE(store.lookup(QStringLiteral("files.txt"), QStringLiteral("RTwho")).value(1), QStringLiteral("swe"));
+    QCOMPARE(store.lookup(QStringLiteral("files.txt"), QStringLiteral("RTwho")).value(1),
+             QStringLiteral("swe"));
     state_.Settings.setLanguageCode(QStringLiteral("eng"));
-    QCOMPARE(TextPathInRoot(state_, QStringLiteral("files")), root() + QStringLiteral("text/eng/files.txt"));
+    QCOMPARE(TextPathInRoot(state_, QStringLiteral("files")),
+             root() + QStringLiteral("text/eng/files.txt"));
     store.LoadTextStore();
     for (const char* file : {"geom.txt", "korr.txt", "files.txt", "games.txt"}) {
-        QCOMPARE(store.lookup(QLatin1String(file), QStringLiteral("RTwho")).value(1), QStringLiteral("eng"));
+        QCOMPARE(store.lookup(QLatin1String(file), QStringLiteral("RTwho")).value(1),
+                 QStringLiteral("eng"));
     }
 }
 
 void TestTextStore::lookupPicksTheListByFileName_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("geom") << "geom.txt" << "G";
-    QTest::newRow("any case") << "Games.txt" << "M";
-    QTest::newRow("upper case") << "KORR.TXT" << "K";
-    QTest::newRow("files") << "files.txt" << "F";
-    QTest::newRow("rules") << "rules.txt" << "R";
-    QTest::newRow("other file") << "helps.txt" << "";
-    QTest::newRow("no extension") << "games" << "";
+    QTest::newRow("geom") << "geom.txt"
+                          << "G";
+    QTest::newRow("any case") << "Games.txt"
+                              << "M";
+    QTest::newRow("upper case") << "KORR.TXT"
+                                << "K";
+    QTest::newRow("files") << "files.txt"
+                           << "F";
+    QTest::newRow("rules") << "rules.txt"
+                           << "R";
+    QTest::newRow("other file") << "helps.txt"
+                                << "";
+    QTest::newRow("no extension") << "games"
+                                  << "";
 }
 
 void TestTextStore::lookupPicksTheListByFileName() {

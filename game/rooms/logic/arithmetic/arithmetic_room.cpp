@@ -89,9 +89,11 @@ void AnswerField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = event->text();
-    const bool printable = !text.isEmpty() && text[0].unicode() >= 32 && !(event->modifiers() & Qt::AltModifier);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape ||
-        event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    const bool printable =
+        !text.isEmpty() && text[0].unicode() >= 32 && !(event->modifiers() & Qt::AltModifier);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape || event->key() == Qt::Key_Up ||
+        event->key() == Qt::Key_Down) {
         event->accept();
         return;
     }
@@ -102,7 +104,8 @@ void AnswerField::keyPressEvent(QKeyEvent* event) {
                 return;
             }
         }
-        if (this->text().size() - selectedText().size() + text.size() > ArithmeticRound::FieldMaxLength) {
+        if (this->text().size() - selectedText().size() + text.size() >
+            ArithmeticRound::FieldMaxLength) {
             event->accept();
             return;
         }
@@ -115,9 +118,12 @@ void AnswerField::keyPressEvent(QKeyEvent* event) {
 
 } // namespace arithmetic
 
-TFHead::TFHead(Shell& shell, const RoomEntry& entry) : platform::Form(), shell_(shell), entry_(entry) {
+TFHead::TFHead(Shell& shell, const RoomEntry& entry)
+    : platform::Form(), shell_(shell), entry_(entry) {
     setObjectName(QStringLiteral("FHead"));
-    const auto number = [&](std::size_t i) { return i < entry.numbers.size() ? entry.numbers[i] : 0; };
+    const auto number = [&](std::size_t i) {
+        return i < entry.numbers.size() ? entry.numbers[i] : 0;
+    };
     kind_ = arithmetic::kindForKey(entry.key).value_or(arithmetic::Kind::Add);
     retry_ = number(2) == 1;
     hourglass_ = number(3) == 1;
@@ -195,10 +201,12 @@ void TFHead::setUp() {
 
     // The background, or the mixed rooms' own when it is installed.
     QPixmap background;
-    const bool ownMixed = kind_ == arithmetic::Kind::Bland &&
-                          (QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1"))) ||
-                           QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1.jpg"))));
-    shell_.media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1") : QStringLiteral("zor402"));
+    const bool ownMixed =
+        kind_ == arithmetic::Kind::Bland &&
+        (QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1"))) ||
+         QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1.jpg"))));
+    shell_.media().LoadPicture(background,
+                               ownMixed ? QStringLiteral("bakKrit1") : QStringLiteral("zor402"));
     Image1->setPixmap(background);
     if (ownMixed) {
         for (QLabel* label : ProblemLabels) {
@@ -219,12 +227,12 @@ void TFHead::setUp() {
     }
 
     if (!retry_) {
-        MEjRetta->setPlainText(common::entryLine(shell_.texts().lookup(QStringLiteral("rules.txt"),
-                                                                       QStringLiteral("RTejretta")),
-                                                 1));
+        MEjRetta->setPlainText(common::entryLine(
+            shell_.texts().lookup(QStringLiteral("rules.txt"), QStringLiteral("RTejretta")), 1));
         MEjRetta->show();
     }
-    if (kind_ == arithmetic::Kind::ProcAv || kind_ == arithmetic::Kind::Proc || kind_ == arithmetic::Kind::Ekva) {
+    if (kind_ == arithmetic::Kind::ProcAv || kind_ == arithmetic::Kind::Proc ||
+        kind_ == arithmetic::Kind::Ekva) {
         Memo1->setPlainText(
             common::entryLine(shell_.texts().lookup(QStringLiteral("geom.txt"), entry_.key), 0));
         Memo1->show();
@@ -244,7 +252,9 @@ void TFHead::setUp() {
 
     state.ExitDirection = QStringLiteral("down");
     platform::Random::randomize();
-    const auto number = [&](std::size_t i) { return i < entry_.numbers.size() ? entry_.numbers[i] : 0; };
+    const auto number = [&](std::size_t i) {
+        return i < entry_.numbers.size() ? entry_.numbers[i] : 0;
+    };
     arithmetic::TaskParameters parameters;
     parameters.kind = kind_;
     parameters.a = number(0);
@@ -252,10 +262,11 @@ void TFHead::setUp() {
     parameters.roomNumber = state.RoomNumber;
     parameters.languageCode = language;
     const arithmetic::ProblemSet problems = arithmetic::generateProblems(parameters);
-    round_ = std::make_unique<arithmetic::ArithmeticRound>(kind_, problems, retry_, hourglass_, language,
-                                                           state.TestAnswer);
+    round_ = std::make_unique<arithmetic::ArithmeticRound>(kind_, problems, retry_, hourglass_,
+                                                           language, state.TestAnswer);
     for (int row = 1; row <= arithmetic::ProblemCount; ++row) {
-        ProblemLabels[static_cast<std::size_t>(row - 1)]->setText(problems[static_cast<std::size_t>(row - 1)].text);
+        ProblemLabels[static_cast<std::size_t>(row - 1)]->setText(
+            problems[static_cast<std::size_t>(row - 1)].text);
     }
     showRow(1);
 }
@@ -305,7 +316,8 @@ void TFHead::KeyNer(int virtualKey) {
     if (outcome.mark) {
         QLabel* mark = MarkLabels[static_cast<std::size_t>(outcome.mark->row - 1)];
         mark->setText(outcome.mark->labelText);
-        setColour(mark, QPalette::WindowText, QColor::fromRgb(arithmetic::markColourRgb(outcome.mark->colour)));
+        setColour(mark, QPalette::WindowText,
+                  QColor::fromRgb(arithmetic::markColourRgb(outcome.mark->colour)));
         mark->setVisible(!outcome.mark->labelText.isEmpty());
         Edits[static_cast<std::size_t>(outcome.mark->row - 1)]->hide();
     }
@@ -356,7 +368,9 @@ bool TFHead::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void registerArithmeticRoom(Shell& shell) {
-    shell.openers().rooms[RoomKind::Arithmetic] = [&shell](const RoomEntry& entry) { TFHead::open(shell, entry); };
+    shell.openers().rooms[RoomKind::Arithmetic] = [&shell](const RoomEntry& entry) {
+        TFHead::open(shell, entry);
+    };
     shell.openers().hourglassRoomPicture = [](QWidget* screen) -> QWidget* {
         if (auto* room = qobject_cast<TFHead*>(screen)) {
             return room->Image1;

@@ -51,9 +51,9 @@ public:
     // The room's controls by their names.
     QLabel* Image1 = nullptr;
     QLabel* LRumsNamn = nullptr;
-    std::array<QLabel*, arithmetic::ProblemCount> ProblemLabels{};  // Label1..Label10
+    std::array<QLabel*, arithmetic::ProblemCount> ProblemLabels{};          // Label1..Label10
     std::array<arithmetic::AnswerField*, arithmetic::ProblemCount> Edits{}; // Edit1..Edit10
-    std::array<QLabel*, arithmetic::ProblemCount> MarkLabels{};     // Label11..Label20
+    std::array<QLabel*, arithmetic::ProblemCount> MarkLabels{};             // Label11..Label20
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* MEjRetta = nullptr;
     QPushButton* BFinal = nullptr;

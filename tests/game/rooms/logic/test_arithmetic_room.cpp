@@ -1,14 +1,14 @@
 // The arithmetic room as a pupil plays it: reading the problems on the screen, typing answers,
 // and how the room ends.
 #include "platform/timing.h"
+#include "problem_solver.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
 #include "shell_fixture.h"
-#include "problem_solver.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -33,7 +33,8 @@ struct RoomDriver {
             f.state.RoomTitle = QStringLiteral("Title of ") + roomKey;
         };
         f.state.RoomNumber = 7;
-        room = TFHead::open(*f.shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
+        room =
+            TFHead::open(*f.shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
     }
 
     QLineEdit* field() {
@@ -58,7 +59,9 @@ struct RoomDriver {
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QString rightAnswerOf(int row) { return solve(room->ProblemLabels[static_cast<std::size_t>(row - 1)]->text()); }
+    QString rightAnswerOf(int row) {
+        return solve(room->ProblemLabels[static_cast<std::size_t>(row - 1)]->text());
+    }
     bool closed() { return room.isNull() || !room->isOpen(); }
 };
 
@@ -79,7 +82,8 @@ private Q_SLOTS:
 
 void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
     ShellFixture f;
-    f.writePicture(f.inRoot(QStringLiteral("pic/zor402.bmp")), QColor(230, 200, 150), "BMP", {640, 480});
+    f.writePicture(f.inRoot(QStringLiteral("pic/zor402.bmp")), QColor(230, 200, 150), "BMP",
+                   {640, 480});
     RoomDriver d(f, QStringLiteral("RTadd"), {12, 12, 1, 0});
     QCOMPARE(f.state.RoomKey, QStringLiteral("RTadd"));
     QCOMPARE(d.room->LRumsNamn->text(), QStringLiteral("Title of RTadd"));
@@ -106,9 +110,11 @@ void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (int row = 2; row <= 10; ++row) {
         d.answer(d.rightAnswerOf(row));
-        QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(QPalette::WindowText),
+        QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(
+                     QPalette::WindowText),
                  QColor(0, 128, 0));
-        QVERIFY(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->text().endsWith(QLatin1Char('R')));
+        QVERIFY(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->text().endsWith(
+            QLatin1Char('R')));
     }
     // Nine right: the retry room does not end; the field of row 1 is back.
     QVERIFY(!d.closed());
