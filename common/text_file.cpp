@@ -29,7 +29,8 @@ QStringList splitTextLines(const QByteArray& bytes) {
 
 TextFileRead readTextLines(QIODevice& device, QStringList& lines) {
     const QByteArray bytes = device.readAll();
-    if (device.isSequential() ? false : !device.atEnd()) {
+    // A file that could not be read to its end is not taken half.
+    if (!device.isSequential() && !device.atEnd()) {
         return TextFileRead::ReadError;
     }
     lines = splitTextLines(bytes);
@@ -44,9 +45,6 @@ TextFileRead readTextLines(const QString& path, QStringList& lines) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return TextFileRead::CannotOpen;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return TextFileRead::ReadError;
     }
     QStringList read;
     const TextFileRead result = readTextLines(file, read);

@@ -51,39 +51,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// A value by processor speed: the first step whose bound the speed lies below, else the last.
+struct SpeedStep {
+    double below;
+    int value;
+};
+
+template <std::size_t N> int bySpeed(const SpeedStep (&steps)[N], int beyond, double cpuSpeed) {
+    for (const SpeedStep& step : steps) {
+        if (cpuSpeed < step.below) {
+            return step.value;
+        }
+    }
+    return beyond;
+}
+
+} // namespace
+
 int TFIntro::scrollIntervalFor(double f) {
-    if (f < 340) {
-        return 1;
-    }
-    if (f < 400) {
-        return 3;
-    }
-    if (f < 500) {
-        return 4;
-    }
-    if (f < 600) {
-        return 6;
-    }
-    return 10;
+    static constexpr SpeedStep kIntervals[] = {{340, 1}, {400, 3}, {500, 4}, {600, 6}};
+    return bySpeed(kIntervals, 10, f);
 }
 
 int TFIntro::scrollStepFor(double f) {
-    if (f < 230) {
-        return 11;
-    }
-    if (f < 330) {
-        return 9;
-    }
-    if (f < 400) {
-        return 7;
-    }
-    if (f < 500) {
-        return 5;
-    }
-    if (f < 600) {
-        return 3;
-    }
-    return 2;
+    static constexpr SpeedStep kSteps[] = {{230, 11}, {330, 9}, {400, 7}, {500, 5}, {600, 3}};
+    return bySpeed(kSteps, 2, f);
 }
 
 TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map_places.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -32,11 +34,6 @@ bool isForkRoom(int room);
 int wayFromFork(QPoint press);
 // The way chosen by a key (a Qt key code): 1 or 2, or 0 for a key that chooses nothing.
 int wayFromKey(int qtKey);
-
-// The map place of a room (1..72 give 1..66).
-int markerPlace(int room);
-// Where the marker stands on the map screen for a place; nothing for a place above 65.
-bool mapMarkerPosition(int place, QPoint* position);
 
 // Time left of a maximum of `maxHours` hours after `elapsedDays` of play, as "h.mm.ss"
 // (hours with two digits when `twoDigitHours`), never below zero, at most 8 characters.

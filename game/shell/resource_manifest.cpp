@@ -130,13 +130,13 @@ constexpr NamedResource kSounds[] = {
     {"mysko2", "map screen and language dialog open; a rope ladder kept"},
     {"zorv5b", "results screen: a corridor passed"},
     {"zorv1a", "results screen: a room failed; mummy final"},
-    {"zorv1", "mummy final, step 7"},
+    {"zorv1", "mummy final, step 7; intro step 1, the opening gong"},
     {"femman", "results screen: a corridor failed"},
     {"footstep", "results screen: the same room again"},
-    {"git", "results screen: a journey fetched"},
+    {"git", "results screen: a journey fetched; the position was saved (RTsparat)"},
     {"yeahh", "help card opens"},
-    {"star", "game end"},
-    {"zorvhaha", "game end"},
+    {"star", "game end; corridor RTzorv answered; RTstars; the RTcp slide show starts"},
+    {"zorvhaha", "game end; corridors RTchest and RTmum passed"},
     {"plupp", "movie screen: a movie clicked away"},
     {"virvel", "rope ladders: an award"},
     {"zorv2d", "rope ladders: the ladder unrolls or rolls up"},
@@ -147,20 +147,16 @@ constexpr NamedResource kSounds[] = {
     {"egypt", "music at the entry of corridor RTland"},
     {"elise", "music at the entry of corridor RTelise"},
     {"haha", "corridor RTmum: a click on the picture; RTchest and RTmum failed"},
-    {"zorvhaha", "corridors RTchest and RTmum passed"},
     {"cuco", "corridor RTrom answered"},
     {"fanfar", "corridors RTstone and RTtower passed"},
     {"arab", "corridors RTsquare and RTstatue answered"},
-    {"star", "corridor RTzorv answered; RTstars; the RTcp slide show starts"},
     {"swisch", "a dart is thrown (RTpil45)"},
     {"knock", "corridor RTpyrams answered"},
     {"lib19", "with the movies pyrams and maren"},
     {"lib27", "with the movie nile"},
     {"cheops", "music of the RTcp slide show"},
     // The save dialog.
-    {"git", "the position was saved (RTsparat)"},
     // The intro story.
-    {"zorv1", "intro step 1, the opening gong"},
 };
 
 constexpr NamedResource kSpokenSounds[] = {
@@ -168,8 +164,8 @@ constexpr NamedResource kSpokenSounds[] = {
     {"timeout", "hourglass step 14, the time of the room is up"},
     {"veljveg", "results screen: the way divides"},
     {"gottord", "victory final, step 2"},
-    {"story7", "language dialog: first voice sample"},
-    {"story8", "language dialog: second voice sample"},
+    {"story7", "language dialog: first voice sample; intro page of step 16"},
+    {"story8", "language dialog: second voice sample; intro page of step 17"},
     // The corridors' spoken riddles, named by the corridor key.
     {"RTland", "spoken riddle of corridor RTland"},
     {"RTmum", "spoken riddle of corridor RTmum"},
@@ -199,8 +195,6 @@ constexpr NamedResource kSpokenSounds[] = {
     {"story5", "intro page of step 13"},
     {"story6a", "intro page of step 14"},
     {"story6b", "intro page of step 15"},
-    {"story7", "intro page of step 16"},
-    {"story8", "intro page of step 17"},
 };
 
 constexpr NamedResource kMovies[] = {

@@ -147,6 +147,27 @@ struct Steps {
     }
 };
 
+// The real game on an installation of its own, with a pupil at its keyboard.
+struct PlayedGame {
+    Installation installation;
+    testsupport::RecordedMessages messages;
+    game::GameSession session;
+    JourneyPlayer pupil{session};
+    Steps steps{pupil, session};
+
+    QString file(const char* pupilName) const {
+        return installation.root + QLatin1String(pupilName) + QStringLiteral(".zv3");
+    }
+    // The start-up checks, the screens and the window; false when the start was given up.
+    bool start() {
+        if (!session.checkStartup(installation.root, fastStartup())) {
+            return false;
+        }
+        session.begin();
+        return true;
+    }
+};
+
 } // namespace
 
 class TestJourney : public QObject {
@@ -164,12 +185,10 @@ private Q_SLOTS:
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
-    Installation installation;
-    testsupport::RecordedMessages messages;
-    game::GameSession session;
-    QVERIFY(session.checkStartup(installation.root, fastStartup()));
-    session.begin();
-    JourneyPlayer pupil(session);
+    PlayedGame played;
+    QVERIFY(played.start());
+    game::GameSession& session = played.session;
+    JourneyPlayer& pupil = played.pupil;
 
     // The logo, then the start screen; a key starts the journey in room 1.
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
@@ -221,17 +240,14 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
-    Installation installation;
+    PlayedGame played;
     // Two positions saved on an earlier day, in rooms 4 and 12 (rooms 3 and 5..11 are not built).
-    writeSavedPosition(installation.root + QStringLiteral("TOMAS.zv3"), 4, 20);
-    writeSavedPosition(installation.root + QStringLiteral("LISA.zv3"), 12, 75);
-    testsupport::RecordedMessages messages;
-    game::GameSession session;
-    QVERIFY(session.checkStartup(installation.root, fastStartup()));
-    session.begin();
-    JourneyPlayer pupil(session);
-    Steps steps{pupil, session};
-    game::GameState& s = session.state();
+    writeSavedPosition(played.file("TOMAS"), 4, 20);
+    writeSavedPosition(played.file("LISA"), 12, 75);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
         return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
@@ -268,8 +284,8 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
         common::PupilRecord saved;
-        return common::ReadPupilFile(installation.root + QStringLiteral("TOMAS.zv3"), saved) &&
-               saved.room() == 4 && s.RoomNumber == 5;
+        return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
+               s.RoomNumber == 5;
     });
     steps.pressLater(Qt::Key_F9, true);
     steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
@@ -320,8 +336,8 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 10 stores room 9"), [&] {
         common::PupilRecord saved;
-        return common::ReadPupilFile(installation.root + QStringLiteral("TOMAS.zv3"), saved) &&
-               saved.room() == 9 && pupil.frontName() == QLatin1String("FHead");
+        return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 9 &&
+               pupil.frontName() == QLatin1String("FHead");
     });
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
@@ -333,21 +349,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
     QCOMPARE(s.RoomNumber, 9);
-    QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('|'))));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
 }
 
 void TestJourney::failingRepeatingAndChoosingTheWay() {
-    Installation installation;
+    PlayedGame played;
     // Positions saved on an earlier day: before the single-pass room 46, and at the fork of 43.
-    writeSavedPosition(installation.root + QStringLiteral("NILS.zv3"), 46, 200);
-    writeSavedPosition(installation.root + QStringLiteral("SARA.zv3"), 43, 180);
-    testsupport::RecordedMessages messages;
-    game::GameSession session;
-    QVERIFY(session.checkStartup(installation.root, fastStartup()));
-    session.begin();
-    JourneyPlayer pupil(session);
-    Steps steps{pupil, session};
-    game::GameState& s = session.state();
+    writeSavedPosition(played.file("NILS"), 46, 200);
+    writeSavedPosition(played.file("SARA"), 43, 180);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
     QString message;
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);

@@ -4,6 +4,7 @@
 // its roof and floor, and the info button.
 #include "catalogue.h"
 #include "glyphs.h"
+#include "journey/map_places.h"
 #include "materials.h"
 
 #include <QFont>
@@ -365,43 +366,7 @@ QImage cardChamber() {
 
 // Where the map places stand (the marker's top left), as the game places its "X".
 bool mapPlace(int p, QPoint* at) {
-    int x = 0;
-    int y = 0;
-    if (p >= 1 && p <= 12) {
-        y = 400;
-        x = 36 * p + 14 + (p > 4 ? 40 : 0) + (p > 8 ? 40 : 0) + (p >= 12 ? 40 : 0);
-    } else if (p <= 24) {
-        y = 355;
-        x = 36 * p - 398 + (p > 17 ? 40 : 0) + (p >= 20 ? 40 : 0);
-    } else if (p <= 34) {
-        y = 310;
-        x = 36 * p - 794 + (p > 25 ? 35 : 0) + (p > 29 ? 35 : 0) + (p >= 32 ? 25 : 0);
-    } else if (p <= 42) {
-        y = 265;
-        x = 36 * p - 1118 + (p > 35 ? 26 : 0) + (p > 38 ? 30 : 0);
-    } else if (p <= 50) {
-        y = 225;
-        x = 34 * p - 1316 + 25 + (p >= 48 ? 25 : 0);
-    } else if (p <= 56) {
-        y = 185;
-        x = 31 * p - 1370 + (p >= 52 ? 25 : 0);
-    } else if (p <= 61) {
-        y = 140;
-        x = 26 * p - 1209;
-    } else if (p <= 63) {
-        y = 100;
-        x = 26 * p - 1307;
-    } else if (p == 64) {
-        y = 60;
-        x = 290;
-    } else if (p == 65) {
-        y = 32;
-        x = 300;
-    } else {
-        return false;
-    }
-    *at = QPoint(x, y);
-    return true;
+    return game::mapMarkerPosition(p, at);
 }
 
 QImage pyramidMap(bool results) {

@@ -283,17 +283,13 @@ void TFHead::showRow(int row) {
     edit->setFocus();
 }
 
-void TFHead::VeljAktEdit() {
-    // The current row's field and mark label are the active pair; the round keeps the row.
-}
-
 void TFHead::Edit1KeyDown(int row, QKeyEvent* event) {
     // Every key goes to the global keys first; they may close the room.
     shell_.HandleGlobalKey(*event);
     if (!round_ || leaving_ || !isOpen() || row != round_->currentRow()) {
         return;
     }
-    VeljAktEdit();
+    // The active pair of field and mark label is the round's current row.
     int key = platform::toVirtualKey(*event).code;
     key = arithmetic::ArithmeticRound::remappedKey(key);
     KeyNer(key);

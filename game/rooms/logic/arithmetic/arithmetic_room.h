@@ -61,7 +61,6 @@ public:
     const arithmetic::ArithmeticRound& round() const { return *round_; }
 
     void KeyNer(int virtualKey);
-    void VeljAktEdit();
     void hoppa();
     void leave();
 
