@@ -231,6 +231,12 @@ void Shell::terminate() {
 
 void Shell::focusCurrentScreen() {
     QWidget* screen = state_.CurrentScreen;
+    // A modal screen in front (a rules card, the results screen) keeps the keyboard: the room
+    // behind it gets it back only when that screen has gone.
+    const QList<platform::Form*> open = screen_.openForms();
+    if (!open.isEmpty() && open.last()->isShownModal()) {
+        screen = open.last();
+    }
     if (screen == nullptr || !screen->isVisible()) {
         return;
     }

@@ -36,28 +36,20 @@ public:
         return f != nullptr ? f->objectName() : QString();
     }
 
-    // The widget that the keyboard reaches on the screen in front.
+    // The widget inside the game's window that has the keyboard; none when it is not in the
+    // screen in front.
     QWidget* keyboardTarget() const {
         platform::Form* f = front();
-        if (f == nullptr) {
-            return nullptr;
-        }
-        QWidget* focus = QApplication::focusWidget();
-        if (focus != nullptr && (focus == f || f->isAncestorOf(focus))) {
-            return focus;
-        }
-        return f->focusWidget() != nullptr ? f->focusWidget() : f;
+        QWidget* focus = session_.screen().stage()->focusWidget();
+        return f != nullptr && focus != nullptr && (focus == f || f->isAncestorOf(focus)) ? focus
+                                                                                          : nullptr;
     }
+    // Keys go to the game's window, as the keyboard's do; the window hands them to the widget
+    // that has the focus inside it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (QWidget* target = keyboardTarget()) {
-            QTest::keyClick(target, key, modifiers);
-        }
+        QTest::keyClick(&session_.screen(), key, modifiers);
     }
-    void type(const QString& text) {
-        if (QWidget* target = keyboardTarget()) {
-            QTest::keyClicks(target, text);
-        }
-    }
+    void type(const QString& text) { QTest::keyClicks(&session_.screen(), text); }
 
     // The visible texts of the screen in front, in reading order (top to bottom, left to right).
     QList<QLabel*> visibleLabels() const {
@@ -96,7 +88,8 @@ public:
     QString problemBesideFocus() const {
         QWidget* field = keyboardTarget();
         platform::Form* f = front();
-        if (field == nullptr || f == nullptr) {
+        // No answer yet while the keyboard is not in the screen in front.
+        if (field == nullptr || f == nullptr || !f->isAncestorOf(field)) {
             return {};
         }
         const QRect at(field->mapTo(f, QPoint()), field->size());
