@@ -253,6 +253,9 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
     s.CorridorNext = true;
     platform::Clock::setNow(46001.0);
     s.StartTime = 46001.0 - 0.01;
+    // The play clock at its real pace from here, so the play time read after the dialog does not
+    // depend on how fast this machine closes it.
+    platform::Timing::setSpeed(1);
     QVERIFY(t.run(SaveDialogMode::Fetch, [&](TFFil& d) {
         // The name list holds the saved pupil; a click copies the name.
         QCOMPARE(d.ListBox1->count(), 1);
