@@ -225,6 +225,9 @@ private Q_SLOTS:
 
 void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
     DialogFixture t;
+    // The play clock at its real pace, so the play times saved and read back do not depend on
+    // how fast this machine runs the dialog.
+    platform::Timing::setSpeed(1);
     GameState& s = t.f.state;
     s.RoomNumber = 10;
     s.StartTime = 46000.0 - 1.5 / 24; // 1 h 30 min of play
@@ -253,9 +256,6 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
     s.CorridorNext = true;
     platform::Clock::setNow(46001.0);
     s.StartTime = 46001.0 - 0.01;
-    // The play clock at its real pace from here, so the play time read after the dialog does not
-    // depend on how fast this machine closes it.
-    platform::Timing::setSpeed(1);
     QVERIFY(t.run(SaveDialogMode::Fetch, [&](TFFil& d) {
         // The name list holds the saved pupil; a click copies the name.
         QCOMPARE(d.ListBox1->count(), 1);
