@@ -4,6 +4,10 @@
 
 namespace tool::pictures {
 
+namespace rooms::areas {
+void addPictures(std::vector<PictureSpec>& out);
+}
+
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -11,6 +15,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
+        rooms::areas::addPictures(v);
         return v;
     }();
     return all;
