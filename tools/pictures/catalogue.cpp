@@ -7,6 +7,9 @@ namespace tool::pictures {
 namespace rooms::areas {
 void addPictures(std::vector<PictureSpec>& out);
 }
+namespace rooms::coordinates {
+void addPictures(std::vector<PictureSpec>& out);
+}
 
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
@@ -16,6 +19,7 @@ const std::vector<PictureSpec>& catalogue() {
         addCorridorPictures(v);
         addStoryPictures(v);
         rooms::areas::addPictures(v);
+        rooms::coordinates::addPictures(v);
         return v;
     }();
     return all;

@@ -1,5 +1,6 @@
 #include "coordinates_grid.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace game::coordinates {
@@ -25,6 +26,13 @@ void paintGrid(QPainter& p, const Grid& g, const QFont& font) {
     p.save();
     p.fillRect(QRect(QPoint(0, 0), box), groundColour());
 
+    // The grid lines first, the border included, so that a point on the edge also stands on a
+    // line; the axes go over them so that they read as the axes.
+    p.setPen(QPen(lineColour(), 1));
+    for (int i = 0; i <= 8; ++i)
+        p.drawLine(0, i * g.uy, w - 1, i * g.uy);
+    for (int i = 0; i <= 10; ++i)
+        p.drawLine(i * g.ux, 0, i * g.ux, h - 1);
     // The axes, each ending in an arrow head, with a tick at every unit.
     p.setPen(QPen(axisColour(), 2));
     p.drawLine(0, oy, w - 1, oy);
@@ -40,25 +48,19 @@ void paintGrid(QPainter& p, const Grid& g, const QFont& font) {
 
     // The unit marks and the axis names, on a silver ground so that they read over the lines.
     p.setFont(font);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(QColor(192, 192, 192));
     p.setPen(Qt::black);
+    const QFontMetrics metrics(font);
+    // (x, y) is the top left of the mark, as the marks' places are given.
     auto mark = [&](int x, int y, const QString& text) {
-        const QRect r = p.fontMetrics().boundingRect(text).translated(x, y);
-        p.drawText(r.topLeft() - p.fontMetrics().boundingRect(text).topLeft(), text);
+        const QRect plate(x, y, metrics.horizontalAdvance(text) + 2, metrics.height());
+        p.fillRect(plate, QColor(192, 192, 192));
+        p.drawText(plate, Qt::AlignCenter, text);
     };
     mark(6 * g.ux - 5, oy + 5, QStringLiteral("1"));
     mark(ox - 15, 3 * g.uy - 8, QStringLiteral("1"));
     mark(w - 15, oy + 5, QStringLiteral("x"));
     mark(ox - 16, 0, QStringLiteral("y"));
-    p.setBackgroundMode(Qt::TransparentMode);
 
-    // The grid lines, the border included, so that a point on the edge also stands on a line.
-    p.setPen(QPen(lineColour(), 1));
-    for (int i = 0; i <= 8; ++i)
-        p.drawLine(0, i * g.uy, w - 1, i * g.uy);
-    for (int i = 0; i <= 10; ++i)
-        p.drawLine(i * g.ux, 0, i * g.ux, h - 1);
     p.restore();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Paints the coordinates grid of the paint box PB1: red axes with arrow heads, ticks and the
-// unit marks "1", then the blue grid lines on a yellow ground.
+// unit marks "1", over the blue grid lines on a yellow ground.
 
 #include "rooms/geometry/coordinates/coordinates_rules.h"
 
