@@ -10,6 +10,9 @@ void addPictures(std::vector<PictureSpec>& out);
 namespace rooms::coordinates {
 void addPictures(std::vector<PictureSpec>& out);
 }
+namespace rooms::windows {
+void addPictures(std::vector<PictureSpec>& out);
+}
 
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
@@ -20,6 +23,7 @@ const std::vector<PictureSpec>& catalogue() {
         addStoryPictures(v);
         rooms::areas::addPictures(v);
         rooms::coordinates::addPictures(v);
+        rooms::windows::addPictures(v);
         return v;
     }();
     return all;
