@@ -4,16 +4,6 @@
 
 namespace tool::pictures {
 
-namespace rooms::areas {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::coordinates {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::windows {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -21,9 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::areas::addPictures(v);
-        rooms::coordinates::addPictures(v);
-        rooms::windows::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

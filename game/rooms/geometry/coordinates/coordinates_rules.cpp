@@ -2,7 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 namespace game::coordinates {
 

@@ -4,7 +4,7 @@
 // and their transitions, the answers each task accepts, the weight drawn for the market's
 // price, judging, and the marks of the two rooms.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QChar>
 #include <QString>
