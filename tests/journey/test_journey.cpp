@@ -185,7 +185,7 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
-    void theGeometryRoomsToFailureAndSuccess();
+    void theGeometryRoomsToFailureAndSuccess(); // areas, windows and the market
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -432,7 +432,7 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     PlayedGame played;
     // A position saved at each geometry room.
-    const int rooms[] = {5, 22, 67, 38};
+    const int rooms[] = {5, 22, 67, 6, 62, 38};
     for (const int room : rooms)
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     QVERIFY(played.start());
@@ -469,7 +469,7 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     pupil.thenPress(Qt::Key_Space);
     steps.intoRoom(1);
     for (const int room : rooms) {
-        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        // Every task wrong: the room is failed and the pupil goes one down.
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, false);
@@ -477,7 +477,8 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
         pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
             return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
         });
-        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        // Every task right: one room up (for the areas rooms, after the fuse has burnt to the
+        // bomb and the wall has opened; for the market, after its movie).
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, true);
