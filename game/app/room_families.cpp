@@ -1,6 +1,7 @@
 #include "room_families.h"
 
 #include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/coordinates/coordinates_family.h"
 #include "rooms/geometry/windows/windows_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
@@ -13,6 +14,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &arithmeticFamily(),
         &areasFamily(),
         &windowsFamily(),
+        &coordinatesFamily(),
     };
     return families;
 }

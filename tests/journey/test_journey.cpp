@@ -432,7 +432,7 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     PlayedGame played;
     // A position saved at each geometry room.
-    const int rooms[] = {5, 22, 67, 6, 62, 38};
+    const int rooms[] = {5, 14, 22, 31, 67, 6, 62, 38};
     for (const int room : rooms)
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     QVERIFY(played.start());
