@@ -43,8 +43,12 @@ using kit::setColour;
 TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FHead")) {
     kind_ = arithmetic::kindForKey(entry.key).value_or(arithmetic::Kind::Add);
-    retry_ = number(2) == 1;
-    hourglass_ = number(3) == 1;
+    const arithmetic::RoomParameters tableRow =
+        arithmetic::RoomParameters::fromNumbers(entry.numbers);
+    a_ = tableRow.a;
+    b_ = tableRow.b;
+    retry_ = tableRow.retry;
+    hourglass_ = tableRow.hourglass;
 
     Image1 = new QLabel(PBack);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -173,8 +177,8 @@ void TFHead::start() {
     platform::Random::randomize();
     arithmetic::TaskParameters parameters;
     parameters.kind = kind_;
-    parameters.a = number(0);
-    parameters.b = number(1);
+    parameters.a = a_;
+    parameters.b = b_;
     parameters.roomNumber = state.RoomNumber;
     parameters.languageCode = language;
     const arithmetic::ProblemSet problems = arithmetic::generateProblems(parameters);
