@@ -121,7 +121,10 @@ struct DialogFixture {
     DialogFixture() {
         f.withMain();
         f.texts.MFiles = QString::fromLatin1(kFiles).split(QLatin1Char('\n'));
-        saveFolder = saveDir.path() + QLatin1Char('/');
+        // A folder of its own inside the temporary one, so that what lies beside it is the
+        // test's alone (the system's temporary folder is shared with every other program).
+        saveFolder = saveDir.path() + QStringLiteral("/saves/");
+        QDir().mkpath(saveFolder);
         mirrorFolder = mirrorDir.path() + QLatin1Char('/');
         f.state.Settings.setSaveToHardDiskAllowed(true);
         f.state.Settings.setChangeFolderAllowed(true);
@@ -335,7 +338,7 @@ void TestSaveDialog::aRefusedNameLeavesNoFileAnywhere() {
     QFETCH(QString, name);
     DialogFixture t;
     t.f.state.RoomNumber = 5;
-    const QString above = QFileInfo(t.saveDir.path()).absolutePath();
+    const QString above = t.saveDir.path();
     const QStringList aboveBefore = QDir(above).entryList(QDir::Files);
     QString message;
     QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& d) {
