@@ -527,7 +527,7 @@ void addShellPictures(std::vector<PictureSpec>& out) {
          [] { return flatPlaque(QColor(170, 0, 0), QColor(255, 85, 85), QStringLiteral("eye")); }});
     for (int stage = 1; stage <= kHourglassStages; ++stage)
         out.push_back({QStringLiteral("zor415%1").arg(stage),
-                       QStringLiteral("bmp"),
+                       QStringLiteral("jpg"),
                        {100, 227},
                        kHourglassFrames,
                        0,
@@ -537,7 +537,7 @@ void addShellPictures(std::vector<PictureSpec>& out) {
                                         [stage](int f) { return hourglassFrame(stage, f); });
                        }});
     out.push_back({QStringLiteral("Vlogo"),
-                   QStringLiteral("bmp"),
+                   QStringLiteral("jpg"),
                    {100, 110},
                    kLogoFrames,
                    0,
