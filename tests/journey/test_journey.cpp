@@ -1,11 +1,11 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
+#include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "shell/game_app.h"
@@ -250,7 +250,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
-        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+        return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);

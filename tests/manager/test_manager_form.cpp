@@ -197,7 +197,7 @@ private Q_SLOTS:
         form->EMaxTime->setText(QStringLiteral("2"));
         mtest::pressSave(*form);
         common::SettingsRecord read;
-        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read),
+        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read).outcome,
                  common::SettingsFileRead::Read);
         QCOMPARE(read.maximumTime(), 2);
         QCOMPARE(read.bytes[522], std::uint8_t{1});

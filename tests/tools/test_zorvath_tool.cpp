@@ -1,6 +1,6 @@
 // zorvath-tool as installers and translators run it: a real process, its output and exit code.
 #include "common/record_files.h"
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/startup.h"
@@ -44,7 +44,7 @@ void writeWindows1252(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(platform::windows1252::encode(text).value());
+    f.write(common::windows1252::encode(text).value());
 }
 
 } // namespace
@@ -190,7 +190,7 @@ void TestZorvathTool::setSchoolKeepsTheOtherFields() {
                            QStringLiteral("--school"), QStringLiteral("Nya skolan")});
     QCOMPARE(r.exitCode, 0);
     common::SettingsRecord back;
-    QCOMPARE(common::ReadSettingsFile(file, back), common::SettingsFileRead::Read);
+    QCOMPARE(common::ReadSettingsFile(file, back).outcome, common::SettingsFileRead::Read);
     s.setSchoolName(QStringLiteral("Nya skolan"));
     s.setTownName(QStringLiteral("Umeå"));
     QCOMPARE(back, s);

@@ -102,8 +102,9 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
                 << " bytes)\n";
             return kFailure;
         }
-        if (common::ReadSettingsFile(path, settings) == common::SettingsFileRead::Failed) {
-            err << "zorvath-tool: cannot read " << path << "\n";
+        const common::SettingsFileResult read = common::ReadSettingsFile(path, settings);
+        if (read.outcome == common::SettingsFileRead::Failed) {
+            err << "zorvath-tool: cannot read " << path << ": " << read.reason << "\n";
             return kFailure;
         }
     }
@@ -122,8 +123,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
             return kFailure;
         }
     }
-    if (!common::WriteSettingsFile(path, settings)) {
-        err << "zorvath-tool: could not write " << path << "\n";
+    if (const common::FileResult written = common::WriteSettingsFile(path, settings); !written) {
+        err << "zorvath-tool: could not write " << path << ": " << written.reason << "\n";
         return kFailure;
     }
     return 0;
@@ -151,7 +152,10 @@ int textsLookup(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString rulesPath =
         game::chooseResourceFile(state, game::ResourceKind::Text, QStringLiteral("rules.txt"));
     if (QFileInfo::exists(rulesPath)) {
-        common::ReadTextFile(rulesPath, rules);
+        const common::TextFileRead read = common::readTextLines(rulesPath, rules);
+        if (read != common::TextFileRead::Ok) {
+            err << "zorvath-tool: " << common::textFileMessage(read, rulesPath) << "\n";
+        }
     }
     store.setRulesList(&rules);
     store.LookupText(args[2], args[3]);
