@@ -30,7 +30,7 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+            QFile::link(QStringLiteral(ZORVATH_RESOURCES_DIR "/") + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
     }
