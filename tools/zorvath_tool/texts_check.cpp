@@ -1,8 +1,8 @@
 #include "texts_check.h"
 
+#include "app/game_manifest.h"
 #include "common/text_file.h"
-#include "shell/resource_manifest.h"
-#include "tool_commands.h"
+#include "shell/resource_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +52,7 @@ Entry findEntry(const QStringList& fileLines, const QString& key) {
 } // namespace
 
 QStringList missingResources(const QString& rootFolder, const QString& language) {
-    const QString root = toolFolder(rootFolder);
+    const QString root = game::asFolder(rootFolder);
     const game::ResourceManifest& manifest = game::resourceManifest();
     QStringList missing;
 
@@ -163,7 +163,7 @@ int textsCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "zorvath-tool: texts check takes ROOT and optionally language codes\n";
         return 2;
     }
-    const QString root = toolFolder(args[0]);
+    const QString root = game::asFolder(args[0]);
     if (!QFileInfo(root).isDir()) {
         err << "zorvath-tool: " << args[0] << " is not a folder\n";
         return 1;
