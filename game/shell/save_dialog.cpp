@@ -408,6 +408,9 @@ void TFFil::spara() {
         saved_ = false;
         ShowFileError(9);
         break;
+    case SaveResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
+        break;
     }
 }
 
@@ -428,6 +431,9 @@ void TFFil::hemta() {
         break;
     case FetchResult::BadName:
         ShowFileMessage(QStringLiteral("RTfelnamn"));
+        break;
+    case FetchResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
         break;
     }
 }
@@ -483,7 +489,14 @@ void TFFil::ShowFileError(int number) {
     const QString key = QStringLiteral("error%1").arg(number);
     const QString first = entryLine(key, 0);
     QString second = entryLine(key, 1);
-    second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    const QString forFolder = entryLine(key, 2);
+    if (driveLetter() == QLatin1String("C") && !forFolder.isEmpty()) {
+        // There are no drive letters here: the advice names the folder the dialog works in.
+        second = forFolder;
+        second.replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder_));
+    } else {
+        second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    }
     platform::MessageBox::information(first + QLatin1Char('\n') + second);
 }
 

@@ -1,12 +1,12 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
@@ -31,7 +31,7 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+            QFile::link(QStringLiteral(ZORVATH_RESOURCES_DIR "/") + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
     }
@@ -253,7 +253,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
-        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+        return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);

@@ -1,6 +1,7 @@
 // The start-up checks: the resource root, the text folder, the resource-path dialog and the
 // settings file written back.
 #include "common/record_files.h"
+#include "hostile_files.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/pathes_dialog.h"
@@ -30,6 +31,9 @@ private Q_SLOTS:
     void testAnswer();
     void pathesDialogKeepsOpenOnWrongFolder();
     void pathesDialogExit();
+    void aLanguageOutsideTheTenIsTheDefault_data();
+    void aLanguageOutsideTheTenIsTheDefault();
+    void aSpecialSettingsFileIsNotWaitedFor();
 
 private:
     QTemporaryDir dir_;
@@ -245,6 +249,48 @@ void TestStartup::pathesDialogExit() {
     second.show();
     QTest::keyClick(&second, Qt::Key_Escape);
     QVERIFY(other.StartAborted);
+}
+
+void TestStartup::aLanguageOutsideTheTenIsTheDefault_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* file : {"language-parent-folder.sys", "language-high-bytes.sys",
+                             "language-random.sys", "language-empty.sys"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void TestStartup::aLanguageOutsideTheTenIsTheDefault() {
+    QFETCH(QString, fixture);
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("settings/") + fixture),
+                        program_ + QStringLiteral("zorvath3.sys")));
+    QFile::setPermissions(program_ + QStringLiteral("zorvath3.sys"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    // The correction is written back as any other, and the rest of the file is kept.
+    const common::SettingsRecord stored = storedSettings();
+    QCOMPARE(stored.languageCode(), QStringLiteral("swe"));
+    QCOMPARE(stored.schoolName(), QStringLiteral("Pyramid School"));
+    QCOMPARE(stored.maximumTime(), 6);
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestStartup::aSpecialSettingsFileIsNotWaitedFor() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    testsupport::WatchedFifo fifo(program_ + QStringLiteral("zorvath3.sys"));
+    QVERIFY(fifo.made());
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QVERIFY(!fifo.readerWasStuck());
+    // The defaults stand; the file is told as one that cannot be opened, and is not replaced.
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    QVERIFY(messages.texts.contains(QStringLiteral("Could not get the Lerer-file(code 1)!")));
+    QVERIFY(!QFileInfo(program_ + QStringLiteral("zorvath3.sys")).isFile());
 }
 
 QTEST_MAIN(TestStartup)

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
+namespace common {
 
 // The Windows Western code page. Every byte that has a character round-trips; the five bytes
 // without one (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control of the same number, so
@@ -20,4 +20,4 @@ qsizetype firstUnencodable(const QString& text);
 std::optional<unsigned char> encodeChar(char32_t c);
 
 } // namespace windows1252
-} // namespace platform
+} // namespace common

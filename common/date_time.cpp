@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace common {
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
@@ -28,4 +28,4 @@ QDateTime fromDays(double days) {
     return QDateTime(date, QTime(0, 0)).addMSecs(msecs);
 }
 
-} // namespace platform
+} // namespace common

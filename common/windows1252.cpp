@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform::windows1252 {
+namespace common::windows1252 {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<QByteArray> encode(const QString& text) {
     return bytes;
 }
 
-} // namespace platform::windows1252
+} // namespace common::windows1252

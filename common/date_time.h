@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-namespace platform {
+namespace common {
 
 // Date-times are stored as days since 30 December 1899, the fraction being the time of day,
 // in local time: the format the records and the play clock use.
@@ -17,4 +17,4 @@ inline double daysToSeconds(double days) {
     return days * kSecondsPerDay;
 }
 
-} // namespace platform
+} // namespace common
