@@ -51,7 +51,7 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     state.ExitDirection = QStringLiteral("none");
     state.ClockRunning = false;
     state.CurrentScreen = this;
-    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.CpuSpeed)));
+    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));
     setCursor(Qt::BlankCursor);
     if (kind_ != Kind::End) {
         shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode()));
@@ -265,7 +265,7 @@ void TFFinal::TimerMumieTimer() {
 
 void TFFinal::scrollIt() {
     if (scrollEnd_ < scrollPos_) {
-        scrollPos_ -= scrollStep(shell_.state().CpuSpeed);
+        scrollPos_ -= scrollStep(shell_.state().cpuSpeed());
         update();
     }
 }

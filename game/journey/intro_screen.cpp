@@ -164,7 +164,7 @@ void TFIntro::start() {
                                                    ? QStringLiteral("zor001")
                                                    : QStringLiteral("zor001eng"));
     scrollPosition_ = height() + 1;
-    const double f = state.CpuSpeed;
+    const double f = state.cpuSpeed();
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));
     scrollStep_ = scrollStepFor(f);
     if (state.Settings.debugMode()) {

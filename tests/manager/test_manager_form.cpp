@@ -203,6 +203,34 @@ private Q_SLOTS:
         QCOMPARE(read.bytes[522], std::uint8_t{1});
     }
 
+    // Only languages whose texts are installed can be chosen, as in the game's language dialog.
+    void onlyInstalledLanguagesCanBeChosen_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("choosable");
+        QTest::newRow("two") << QStringList{"swe", "eng"} << "eng swe";
+        QTest::newRow("one") << QStringList{"ger"} << "ger";
+        QTest::newRow("all ten") << QStringList{"dan", "eng", "fin", "fre", "ger",
+                                                "isl", "ita", "nor", "swe", "dut"}
+                                 << "dan eng fin fre ger isl ita nor swe dut";
+    }
+    void onlyInstalledLanguagesCanBeChosen() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, choosable);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts(installed);
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        QStringList enabled;
+        for (QRadioButton* b : {form->RBDan, form->RBeng, form->RBfin, form->RBfre, form->RBger,
+                                form->RBisl, form->RBita, form->RBnor, form->RBswe, form->RBDut}) {
+            if (b->isEnabled()) {
+                enabled << b->property("languageCode").toString();
+            }
+        }
+        QCOMPARE(enabled.join(QLatin1Char(' ')), choosable);
+    }
+
     void labelsSwitchLanguageAtOnceAfterSaving() {
         testsupport::RecordedMessages messages;
         Installation inst;
