@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -207,8 +208,8 @@ private Q_SLOTS:
     void onlyInstalledLanguagesCanBeChosen_data() {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("choosable");
-        QTest::newRow("two") << QStringList{"swe", "eng"} << "eng swe";
-        QTest::newRow("one") << QStringList{"ger"} << "ger";
+        QTest::newRow("Swedish alone") << QStringList{"swe"} << "swe";
+        QTest::newRow("two") << QStringList{"swe", "ger"} << "ger swe";
         QTest::newRow("all ten") << QStringList{"dan", "eng", "fin", "fre", "ger",
                                                 "isl", "ita", "nor", "swe", "dut"}
                                  << "dan eng fin fre ger isl ita nor swe dut";
@@ -218,7 +219,10 @@ private Q_SLOTS:
         QFETCH(QString, choosable);
         testsupport::RecordedMessages messages;
         Installation inst;
-        inst.addTexts(installed);
+        inst.addTexts({"swe"});
+        for (const QString& code : installed) {
+            QDir().mkpath(inst.folder() + QStringLiteral("text/") + code);
+        }
         auto form = mtest::openManager(inst);
         mtest::unlockWithMaster(*form);
         QStringList enabled;
