@@ -14,5 +14,9 @@ QFont face(const QString& family, int pixels, bool bold = false);
 QLabel* label(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
               Qt::Alignment alignment = Qt::AlignCenter, bool transparentForMouse = true);
 void setColour(QLabel* label, const QColor& colour);
+// A label whose words have a dark rim, so they stay readable over bright pictures. The rim is
+// painted with the words (a graphics effect would be lost when the screen is scaled).
+QLabel* haloLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
+                  Qt::Alignment alignment = Qt::AlignCenter, bool transparentForMouse = true);
 
 } // namespace game::kit
