@@ -4,19 +4,6 @@
 
 namespace tool::pictures {
 
-namespace rooms::hanoi {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::nim {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::magic_square {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::tic_tac_toe {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -24,10 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::hanoi::addPictures(v);
-        rooms::nim::addPictures(v);
-        rooms::magic_square::addPictures(v);
-        rooms::tic_tac_toe::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

@@ -1,7 +1,7 @@
 #include "arithmetic_tasks.h"
 
 #include "platform/random.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -318,6 +318,11 @@ bool needsDistinctAnswers(Kind kind) {
 int draw(int n) {
     const int value = 1 + platform::Random::below(std::max(n, 1));
     return value == 1 ? 2 : value;
+}
+
+RoomParameters RoomParameters::fromNumbers(const std::vector<int>& numbers) {
+    const auto number = [&numbers](std::size_t i) { return i < numbers.size() ? numbers[i] : 0; };
+    return {number(0), number(1), number(2) == 1, number(3) == 1};
 }
 
 ProblemSet generateProblems(const TaskParameters& parameters) {
