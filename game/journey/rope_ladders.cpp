@@ -3,8 +3,8 @@
 #include "common/text_file.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -192,7 +192,7 @@ bool TFRep::eventFilter(QObject* watched, QEvent* event) {
 void TFRep::climb() {
     GameState& state = shell_.state();
     setCount(ladderCountAfterClimb(count()));
-    state.ExitDirection = QStringLiteral("up");
+    state.ExitDirection = Exit::up;
     Animate1->setFrameWidth(-110);
     Animate1->setFrame(0);
     Animate1->start();

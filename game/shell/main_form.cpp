@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "logo_screen.h"
+#include "look.h"
 #include "panels.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -18,16 +19,11 @@ namespace game {
 namespace {
 
 QFont comic(int pixels) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, true);
 }
 
 QFont dom(int pixels) {
-    QFont f(QStringLiteral("DomCasual BT"));
-    f.setPixelSize(pixels);
-    return f;
+    return kit::face(QStringLiteral("DomCasual BT"), pixels);
 }
 
 // Clears a flag when the scope ends, however it ends.
@@ -126,7 +122,7 @@ void TFMain::takeFrontIfEmpty() {
 }
 
 void TFMain::tabbad() {
-    state().ExitDirection = QStringLiteral("none");
+    state().ExitDirection = Exit::none;
 }
 
 void TFMain::FormActivate() {
@@ -145,7 +141,7 @@ void TFMain::FormActivate() {
             s.CurrentScreen->setFocus();
         }
     }
-    if (s.ExitDirection == QLatin1String("none")) {
+    if (s.ExitDirection == Exit::none) {
         return;
     }
     if (s.RoomNumber == -1) {
@@ -160,10 +156,10 @@ void TFMain::FormActivate() {
     if (s.RoomNumber <= 0) {
         return;
     }
-    if (s.ExitDirection == QLatin1String("down")) {
+    if (s.ExitDirection == Exit::down) {
         s.CorridorNext = false;
     }
-    if (s.CorridorNext && s.ExitDirection != QLatin1String("left")) {
+    if (s.CorridorNext && s.ExitDirection != Exit::left) {
         korridorer();
         return;
     }

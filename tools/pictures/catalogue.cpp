@@ -4,19 +4,6 @@
 
 namespace tool::pictures {
 
-namespace rooms::memory {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::pairs {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::cipher {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::units {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -24,10 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::memory::addPictures(v);
-        rooms::pairs::addPictures(v);
-        rooms::cipher::addPictures(v);
-        rooms::units::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;
