@@ -4,6 +4,16 @@
 
 namespace tool::pictures {
 
+namespace rooms::flash_numbers {
+void addPictures(std::vector<PictureSpec>& out);
+}
+namespace rooms::inequalities {
+void addPictures(std::vector<PictureSpec>& out);
+}
+namespace rooms::tetris {
+void addPictures(std::vector<PictureSpec>& out);
+}
+
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -11,6 +21,9 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
+        rooms::flash_numbers::addPictures(v);
+        rooms::inequalities::addPictures(v);
+        rooms::tetris::addPictures(v);
         return v;
     }();
     return all;
