@@ -99,8 +99,8 @@ QImage clockFace() {
     for (int h = 0; h < 12; ++h) {
         const double a = h * Pi / 6;
         const QPointF c(110 + std::sin(a) * 102, 110 - std::cos(a) * 102);
-        suns = maximum(suns, g.mask(QStringLiteral("sun"), size,
-                                    QRectF(c - QPointF(5, 5), QSizeF(10, 10))));
+        suns = maximum(
+            suns, g.mask(QStringLiteral("sun"), size, QRectF(c - QPointF(5, 5), QSizeF(10, 10))));
     }
     fillMask(img, suns, QColor(110, 60, 14), 0.85f);
     // A soft shadow inside the ring, so the dial lies a little deeper.
@@ -117,19 +117,39 @@ QImage clockFace() {
 } // namespace
 
 void addPictures(std::vector<PictureSpec>& out) {
-    out.push_back({QStringLiteral("zor506"), QStringLiteral("bmp"), {54, 54}, 1, 0,
+    out.push_back({QStringLiteral("zor506"),
+                   QStringLiteral("bmp"),
+                   {54, 54},
+                   1,
+                   0,
                    QStringLiteral("flash numbers: right mark, a green tick on dark stone in gold"),
                    [] { return mark(true, false); }});
-    out.push_back({QStringLiteral("zor506g"), QStringLiteral("bmp"), {54, 54}, 1, 0,
+    out.push_back({QStringLiteral("zor506g"),
+                   QStringLiteral("bmp"),
+                   {54, 54},
+                   1,
+                   0,
                    QStringLiteral("flash numbers: wrong mark, a red cross on dark stone in gold"),
                    [] { return mark(false, false); }});
-    out.push_back({QStringLiteral("PKlock1"), QStringLiteral("bmp"), {54, 54}, 1, 0,
+    out.push_back({QStringLiteral("PKlock1"),
+                   QStringLiteral("bmp"),
+                   {54, 54},
+                   1,
+                   0,
                    QStringLiteral("clock room: right mark, a green tick on a little clock face"),
                    [] { return mark(true, true); }});
-    out.push_back({QStringLiteral("PKlock2"), QStringLiteral("bmp"), {54, 54}, 1, 0,
+    out.push_back({QStringLiteral("PKlock2"),
+                   QStringLiteral("bmp"),
+                   {54, 54},
+                   1,
+                   0,
                    QStringLiteral("clock room: wrong mark, a red cross on a little clock face"),
                    [] { return mark(false, true); }});
-    out.push_back({QStringLiteral("urTavla"), QStringLiteral("bmp"), {220, 220}, 1, 0,
+    out.push_back({QStringLiteral("urTavla"),
+                   QStringLiteral("bmp"),
+                   {220, 220},
+                   1,
+                   0,
                    QStringLiteral("clock room: the clock's face, limestone in a gold ring with "
                                   "twelve small suns; marks and hands are drawn by the clock"),
                    clockFace});

@@ -29,16 +29,16 @@ QImage chamber() {
         paintStone(img, lintel, tone, 2602);
         goldRule(img, QRectF(0, 45, 640, 3));
     }
-    for (const QRectF& r : {QRectF(124, 54, 377, 207), QRectF(105, 304, 103, 60),
-                            QRectF(350, 273, 217, 195)}) {
+    for (const QRectF& r :
+         {QRectF(124, 54, 377, 207), QRectF(105, 304, 103, 60), QRectF(350, 273, 217, 195)}) {
         darkPlate(img, r.adjusted(-7, -5, 7, 5), 2603 + uint32_t(r.left()));
     }
     // Small gold signs at the table's corners: the three signs the pupil chooses from are on
     // the buttons, so the corners carry only lotus flowers.
     const Glyphs& g = Glyphs::get();
     Field corners(size, 0.0f);
-    for (const QPointF c : {QPointF(112, 44), QPointF(513, 44), QPointF(112, 271),
-                            QPointF(513, 271)}) {
+    for (const QPointF c :
+         {QPointF(112, 44), QPointF(513, 44), QPointF(112, 271), QPointF(513, 271)}) {
         corners = maximum(corners, g.mask(QStringLiteral("lotus"), size,
                                           QRectF(c - QPointF(8, 8), QSizeF(16, 16))));
     }
@@ -78,23 +78,51 @@ QImage buttonFace(QSize size, bool pressed, uint32_t seed) {
 } // namespace
 
 void addPictures(std::vector<PictureSpec>& out) {
-    out.push_back({QStringLiteral("zorolik"), QStringLiteral("bmp"), {640, 480}, 1, 0,
+    out.push_back({QStringLiteral("zorolik"),
+                   QStringLiteral("bmp"),
+                   {640, 480},
+                   1,
+                   0,
                    QStringLiteral("inequalities: torch-lit chamber with dark gold-framed places "
                                   "for the table, the countdown and the gauge"),
                    chamber});
-    out.push_back({QStringLiteral("zorolk1"), QStringLiteral("bmp"), {64, 52}, 1, 0,
+    out.push_back({QStringLiteral("zorolk1"),
+                   QStringLiteral("bmp"),
+                   {64, 52},
+                   1,
+                   0,
                    QStringLiteral("inequalities: a sign button, raised dark stone, gold rim"),
-                   [] { return buttonFace({64, 52}, false, 2611); }});
-    out.push_back({QStringLiteral("zorolk2"), QStringLiteral("bmp"), {64, 52}, 1, 0,
+                   [] {
+                       return buttonFace({64, 52}, false, 2611);
+                   }});
+    out.push_back({QStringLiteral("zorolk2"),
+                   QStringLiteral("bmp"),
+                   {64, 52},
+                   1,
+                   0,
                    QStringLiteral("inequalities: a sign button pressed into shadow"),
-                   [] { return buttonFace({64, 52}, true, 2612); }});
-    out.push_back({QStringLiteral("zorolk3"), QStringLiteral("bmp"), {147, 57}, 1, 0,
+                   [] {
+                       return buttonFace({64, 52}, true, 2612);
+                   }});
+    out.push_back({QStringLiteral("zorolk3"),
+                   QStringLiteral("bmp"),
+                   {147, 57},
+                   1,
+                   0,
                    QStringLiteral("inequalities and falling blocks: the go-on button's raised "
                                   "face"),
-                   [] { return buttonFace({147, 57}, false, 2613); }});
-    out.push_back({QStringLiteral("zorolk4"), QStringLiteral("bmp"), {147, 57}, 1, 0,
+                   [] {
+                       return buttonFace({147, 57}, false, 2613);
+                   }});
+    out.push_back({QStringLiteral("zorolk4"),
+                   QStringLiteral("bmp"),
+                   {147, 57},
+                   1,
+                   0,
                    QStringLiteral("inequalities and falling blocks: the go-on button pressed"),
-                   [] { return buttonFace({147, 57}, true, 2614); }});
+                   [] {
+                       return buttonFace({147, 57}, true, 2614);
+                   }});
 }
 
 } // namespace tool::pictures::rooms::inequalities

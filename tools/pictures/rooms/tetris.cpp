@@ -115,11 +115,19 @@ QImage keyHelp() {
 } // namespace
 
 void addPictures(std::vector<PictureSpec>& out) {
-    out.push_back({QStringLiteral("zor1org"), QStringLiteral("bmp"), {640, 480}, 1, 0,
+    out.push_back({QStringLiteral("zor1org"),
+                   QStringLiteral("bmp"),
+                   {640, 480},
+                   1,
+                   0,
                    QStringLiteral("falling blocks and flash numbers: a deep dim chamber, torches "
                                   "at both sides, dark in the middle"),
                    deepChamber});
-    out.push_back({QStringLiteral("zortkeys"), QStringLiteral("bmp"), {211, 224}, 1, 0,
+    out.push_back({QStringLiteral("zortkeys"),
+                   QStringLiteral("bmp"),
+                   {211, 224},
+                   1,
+                   0,
                    QStringLiteral("falling blocks: six stone keys, arrows left, right, down, up, "
                                   "then two blank keys for End and Space"),
                    keyHelp});
