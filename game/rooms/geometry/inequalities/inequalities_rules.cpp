@@ -75,14 +75,14 @@ std::optional<InequalitiesDrill::Outcome> InequalitiesDrill::leave() {
     finished_ = true;
     Outcome o;
     if (points_ >= target_) {
-        o.exitDirection = QStringLiteral("up");
+        o.exitDirection = game::Exit::up;
         o.resultLine = 0;
         o.ladder = timeLeft_ >= LadderSeconds;
     } else if (points_ > 0) {
-        o.exitDirection = QStringLiteral("left");
+        o.exitDirection = game::Exit::left;
         o.resultLine = 6;
     } else {
-        o.exitDirection = QStringLiteral("down");
+        o.exitDirection = game::Exit::down;
         o.resultLine = 2;
     }
     return o;

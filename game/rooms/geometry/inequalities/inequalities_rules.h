@@ -3,6 +3,8 @@
 // The inequalities drill without any widget: the numbers of each question, the pupil's signs,
 // the points (never below 0), the countdown and the room's own outcome with its ladder.
 
+#include "shell/game_state.h"
+
 #include <QString>
 #include <optional>
 
@@ -49,7 +51,7 @@ public:
     std::optional<Tick> tick();
 
     struct Outcome {
-        QString exitDirection;
+        game::Exit exitDirection = game::Exit::down;
         bool ladder = false;
         int resultLine = 0; // entry line of "RTleave"
     };

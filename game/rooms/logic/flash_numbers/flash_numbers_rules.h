@@ -121,7 +121,7 @@ public:
     int triesLeft() const { return tries_; }
 
     // Sets the finished flag and the exit direction by the standard rule of six tasks.
-    QString leave() { return tally_.leave(); }
+    game::Exit leave() { return tally_.leave(); }
 
 private:
     Variant variant_;

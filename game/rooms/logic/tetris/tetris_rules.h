@@ -37,9 +37,7 @@ public:
     // the points needed.
     bool ladderOnGoOn() const { return points_ >= 2 * pointsNeeded_; }
     // "up" when any game of this visit reached the points needed, otherwise "down".
-    QString exitDirection() const {
-        return reached_ ? QStringLiteral("up") : QStringLiteral("down");
-    }
+    game::Exit exitDirection() const { return reached_ ? game::Exit::up : game::Exit::down; }
 
     int pointsNeeded() const { return pointsNeeded_; }
     int gamesLeft() const { return gamesLeft_; }

@@ -129,7 +129,7 @@ private slots:
         }
         QVERIFY(outcome);
         QCOMPARE(drill.points(), points);
-        QCOMPARE(outcome->exitDirection, exit);
+        QCOMPARE(game::exitWord(outcome->exitDirection), exit);
         QCOMPARE(outcome->ladder, ladder);
         QCOMPARE(outcome->resultLine, exit == "up" ? 0 : exit == "left" ? 6 : 2);
         QCOMPARE(gitCount, gits);

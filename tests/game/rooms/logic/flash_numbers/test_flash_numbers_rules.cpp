@@ -307,7 +307,7 @@ private slots:
             QCOMPARE(s->leave, i == stops.size() - 1);
         }
         QCOMPARE(round.triesLeft(), triesLeft);
-        QCOMPARE(round.leave(), exit);
+        QCOMPARE(game::exitWord(round.leave()), exit);
         QVERIFY(!round.stopwatchStopped(10)); // finished: nothing counts
         QVERIFY(!round.nextTask());
     }
@@ -337,7 +337,7 @@ private slots:
                 QCOMPARE(j->leave, task == TaskCount);
             }
             QVERIFY(!round.nextTask());
-            QCOMPARE(round.leave(), exit);
+            QCOMPARE(game::exitWord(round.leave()), exit);
         }
     }
 

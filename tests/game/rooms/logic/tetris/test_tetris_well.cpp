@@ -421,11 +421,11 @@ private slots:
         round.newGame();
         auto s = round.linesFull(4, 19); // 38
         QVERIFY(!s.reachedFirstTime);
-        QCOMPARE(round.exitDirection(), QString("down"));
+        QCOMPARE(round.exitDirection(), game::Exit::down);
         round.linesFull(4, 19);     // 76
         s = round.linesFull(4, 19); // 114
         QVERIFY(s.reachedFirstTime);
-        QCOMPARE(round.exitDirection(), QString("up"));
+        QCOMPARE(round.exitDirection(), game::Exit::up);
         s = round.linesFull(4, 19); // 152
         QVERIFY(!s.reachedFirstTime);
         QVERIFY(!s.ladderInReach);
@@ -442,7 +442,7 @@ private slots:
         // A new game: no ladder unless it reaches 200 too, but the room stays passed.
         round.newGame();
         QVERIFY(!round.ladderOnGoOn());
-        QCOMPARE(round.exitDirection(), QString("up"));
+        QCOMPARE(round.exitDirection(), game::Exit::up);
         QCOMPARE(round.intervalMs(), 1000);
         // Above twice the need plus 50 the ladder text no longer changes, the ladder stays.
         for (int i = 0; i < 7; ++i) {
@@ -463,7 +463,7 @@ private slots:
         }
         QCOMPARE(round.gamesLeft(), 0);
         QCOMPARE(round.bestPoints(), 18);
-        QCOMPARE(round.exitDirection(), QString("down"));
+        QCOMPARE(round.exitDirection(), game::Exit::down);
     }
 };
 
