@@ -14,7 +14,7 @@ namespace {
 
 QTime timeOfDay(double days) {
     const double fraction = days - std::floor(days);
-    const int ms = int(std::floor(fraction * 86400000.0));
+    const int ms = int(std::llround(fraction * 86400000.0)); // days carry rounding errors
     return QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86399999));
 }
 
@@ -140,7 +140,13 @@ void AnalogClock::paintEvent(QPaintEvent*) {
         path.lineTo(w / 3, -length * k);
         path.lineTo(w / 2, length * 0.15 * k);
         path.closeSubpath();
-        p.setPen(QPen(QColor(60, 30, 10), 1.0 * k));
+        // The broad hands get a dark edge so gold reads on the light face; the thin second hand
+        // is plain colour.
+        if (widthPx > 4) {
+            p.setPen(QPen(QColor(60, 30, 10), 1.0 * k));
+        } else {
+            p.setPen(Qt::NoPen);
+        }
         p.setBrush(colour);
         p.drawPath(path);
         p.restore();

@@ -136,7 +136,9 @@ void TMotoMetr::faceChanged() {
 
 void TMotoMetr::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    faceChanged();
+    if (faceSize_ != size()) {
+        faceChanged();
+    }
 }
 
 QRect TMotoMetr::needleRect(double position) const {
@@ -204,12 +206,13 @@ void TMotoMetr::paintEvent(QPaintEvent* event) {
     // The face is kept as a picture at the resolution the widget is shown at (the virtual
     // screen scales the painter), so it stays crisp and is drawn only when it changes.
     const qreal scale = std::max<qreal>(1.0, p.worldTransform().m11() * devicePixelRatioF());
-    if (face_.isNull() || faceScale_ != scale) {
+    if (face_.isNull() || faceScale_ != scale || faceSize_ != size()) {
         face_ = QPixmap((QSizeF(size()) * scale).toSize());
         face_.setDevicePixelRatio(scale);
         QPainter fp(&face_);
         drawFace(fp);
         faceScale_ = scale;
+        faceSize_ = size();
         ++faceDrawings_;
     }
     const QRect dirty = event->rect();

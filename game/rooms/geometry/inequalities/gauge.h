@@ -63,6 +63,7 @@ private:
     double position_ = 0;
     QPixmap face_;
     qreal faceScale_ = 0;
+    QSize faceSize_;
     int faceDrawings_ = 0;
 };
 
