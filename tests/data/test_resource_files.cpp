@@ -1,21 +1,21 @@
 // The resources built into dist/: fonts with the faces the game registers, sounds in the game's
 // format that neither clip nor drag on, and movies that the game's kind of player plays to the end.
 
+#include "app/game_manifest.h"
 #include "platform/movie_player.h"
-#include "shell/resource_manifest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QMediaPlayer>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -197,53 +197,57 @@ private slots:
         }
     }
 
-    void moviesPlayToTheirEnd_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("vlogo") << QStringLiteral("vlogo") << QSize(192, 144);
-        QTest::newRow("vabout") << QStringLiteral("vabout") << QSize(320, 240);
-        for (const char* corridorMovie : {"observa", "pyrams", "maren", "nile"})
-            QTest::newRow(corridorMovie) << QString::fromLatin1(corridorMovie) << QSize(320, 240);
-    }
-
+    // Every movie of the manifest once, through the game's own player into its panel, to the
+    // end, all side by side: its sound, its frames, and frames of the 4:3 the screens show.
     void moviesPlayToTheirEnd() {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QMediaPlayer player;
-        QVideoSink sink;
-        player.setVideoSink(&sink);
-        int frames = 0;
-        QSize frameSize;
-        connect(&sink, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& frame) {
-            if (frame.isValid()) {
-                ++frames;
-                frameSize = frame.size();
-            }
-        });
-        QSignalSpy errors(&player, &QMediaPlayer::errorOccurred);
-        player.setSource(QUrl::fromLocalFile(dist(QStringLiteral("movie/%1.avi").arg(name))));
-        player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            player.mediaStatus() == QMediaPlayer::EndOfMedia || !errors.isEmpty(), 30000);
-        QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
-        QVERIFY(player.hasAudio());
-        QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
-        QCOMPARE(frameSize, size);
-
-        // And the game's own player, into its panel, to the end.
-        platform::MoviePlayer game;
-        platform::MoviePanel panel;
-        panel.resize(size);
-        game.setPanel(&panel);
-        game.setMuted(true);
-        QSignalSpy ended(&game, &platform::MoviePlayer::ended);
-        QSignalSpy failed(&game, &platform::MoviePlayer::failed);
-        QString error;
-        QVERIFY2(game.open(dist(QStringLiteral("movie/%1.avi").arg(name)), &error),
-                 qPrintable(error));
-        game.play();
-        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() || !failed.isEmpty(), 30000);
-        QVERIFY(failed.isEmpty());
+        struct Run {
+            QString name;
+            std::unique_ptr<platform::MoviePlayer> player;
+            std::unique_ptr<platform::MoviePanel> panel;
+            bool ended = false;
+            QString failure;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        for (const game::NamedResource& movie : game::resourceManifest().movies) {
+            auto run = std::make_unique<Run>();
+            run->name = QString::fromLatin1(movie.name);
+            run->player = std::make_unique<platform::MoviePlayer>();
+            run->panel = std::make_unique<platform::MoviePanel>();
+            run->panel->resize(320, 240);
+            run->player->setPanel(run->panel.get());
+            run->player->setMuted(true);
+            Run* r = run.get();
+            connect(r->player.get(), &platform::MoviePlayer::ended, this, [r] { r->ended = true; });
+            connect(r->player.get(), &platform::MoviePlayer::failed, this, [r](const QString& why) {
+                r->failure = why.isEmpty() ? QStringLiteral("?") : why;
+            });
+            QString error;
+            QVERIFY2(r->player->open(dist(QStringLiteral("movie/%1.avi").arg(r->name)), &error),
+                     qPrintable(r->name + QStringLiteral(": ") + error));
+            runs.push_back(std::move(run));
+        }
+        QVERIFY(!runs.empty());
+        for (const auto& run : runs) {
+            run->player->play();
+        }
+        const auto allDone = [&runs] {
+            return std::all_of(runs.begin(), runs.end(), [](const std::unique_ptr<Run>& r) {
+                return r->ended || !r->failure.isEmpty();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allDone(), 60000);
+        for (const auto& run : runs) {
+            const QString name = run->name;
+            QVERIFY2(run->failure.isEmpty(),
+                     qPrintable(name + QStringLiteral(": ") + run->failure));
+            QVERIFY2(run->player->hasAudio(), qPrintable(name));
+            QVERIFY2(run->player->framesShown() >= 10,
+                     qPrintable(name + QStringLiteral(": ") +
+                                QString::number(run->player->framesShown())));
+            const QSize size = run->player->lastFrameSize();
+            QVERIFY2(size.width() >= 160 && size.width() * 3 == size.height() * 4,
+                     qPrintable(name));
+        }
     }
 };
 

@@ -4,16 +4,6 @@
 
 namespace tool::pictures {
 
-namespace rooms::flash_numbers {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::inequalities {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::tetris {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -21,9 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::flash_numbers::addPictures(v);
-        rooms::inequalities::addPictures(v);
-        rooms::tetris::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

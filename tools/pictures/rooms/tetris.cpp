@@ -94,9 +94,9 @@ QPainterPath arrow(const QRectF& key, int direction) {
 // gold arrows (left, right, down, up); the fifth and sixth (End and Space) stay blank for the
 // key names the room writes on them in the pupil's language.
 QImage keyHelp() {
-    const QSize size(211, 224);
+    const QSize size(198, 224);
     QImage img = canvas(size, QColor(20, 13, 8));
-    darkPlate(img, QRectF(1, 1, 209, 222), 1511);
+    darkPlate(img, QRectF(1, 1, 196, 222), 1511);
     for (int i = 0; i < 6; ++i) {
         const QRectF key(KeyLeft, KeyTop + i * KeyStep, KeyWidth, KeyHeight);
         StoneTone tone = limestoneTone();
@@ -125,7 +125,7 @@ void addPictures(std::vector<PictureSpec>& out) {
                    deepChamber});
     out.push_back({QStringLiteral("zortkeys"),
                    QStringLiteral("bmp"),
-                   {211, 224},
+                   {198, 224},
                    1,
                    0,
                    QStringLiteral("falling blocks: six stone keys, arrows left, right, down, up, "

@@ -4,7 +4,7 @@
 // question and the answers accepted, the clock room's five questions, the stopwatch, and the
 // visit's tally of six tasks.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // The falling-blocks room's score keeping without any widget: games left, points of the running
 // game, best points, the fall interval and its speed-up, and what the room owes the pupil.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QString>
 
