@@ -1,6 +1,7 @@
 #include "room_families.h"
 
 #include "rooms/kit/room_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
 
@@ -11,6 +12,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &tetrisFamily(),
+        &inequalitiesFamily(),
     };
     return families;
 }

@@ -25,8 +25,10 @@ struct Room {
         f.state.RoomNumber = pointsNeeded == 100 ? 15 : 63;
         f.state.ClockRunning = true;
         f.shell->FClock->show();
-        room = TFTetris::open(f.services(), RoomEntry{RoomKind::Tetris, QStringLiteral("RTtetris"),
-                                                      {pointsNeeded, 5, interval}, false});
+        room = TFTetris::open(f.services(), RoomEntry{RoomKind::Tetris,
+                                                      QStringLiteral("RTtetris"),
+                                                      {pointsNeeded, 5, interval},
+                                                      false});
     }
     bool closed() const { return room.isNull() || !room->isOpen(); }
     void key(Qt::Key k) { QTest::keyClick(room->EKeysensor, k); }
