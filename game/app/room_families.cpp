@@ -1,8 +1,10 @@
 #include "room_families.h"
 
 #include "rooms/kit/room_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
+#include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &pairsFamily(),
+        &tetrisFamily(),
+        &inequalitiesFamily(),
     };
     return families;
 }
