@@ -1,5 +1,6 @@
 #include "room_families.h"
 
+#include "rooms/geometry/areas/areas_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
@@ -15,6 +16,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &pairsFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),
+        &areasFamily(),
     };
     return families;
 }
