@@ -4,6 +4,11 @@
 
 namespace tool::pictures {
 
+// The room families' pictures (until their files are picked up by name).
+namespace rooms::camel_cinema {
+void addPictures(std::vector<PictureSpec>& out);
+}
+
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -11,6 +16,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
+        rooms::camel_cinema::addPictures(v);
         return v;
     }();
     return all;
