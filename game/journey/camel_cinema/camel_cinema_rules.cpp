@@ -92,7 +92,7 @@ bool CinemaRound::judge(const QString& boxText, const QString& testAnswer) {
     return right;
 }
 
-QString CinemaRound::exitDirection() const {
+Exit CinemaRound::exitDirection() const {
     return standardOutcome(right_, TaskCount);
 }
 

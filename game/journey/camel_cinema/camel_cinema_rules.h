@@ -4,6 +4,7 @@
 // the answers each accepts, how a typed answer is cut and judged, and the room's outcome.
 
 #include "journey/answer_tables.h"
+#include "shell/game_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,7 +52,7 @@ public:
     // The room ends when every task is right or the last task has been judged.
     bool over() const { return right_ == TaskCount || task_.number == TaskCount; }
     // The standard outcome of five tasks: 5 "up", 4 "left", fewer "down".
-    QString exitDirection() const;
+    Exit exitDirection() const;
 
     const CinemaTask& task() const { return task_; }
     int rightAnswers() const { return right_; }

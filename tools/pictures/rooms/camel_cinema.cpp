@@ -70,8 +70,8 @@ QImage camelHead() {
     head.moveTo(180, 310);
     head.cubicTo(QPointF(170, 240), QPointF(190, 170), QPointF(230, 120)); // front of the neck
     head.cubicTo(QPointF(245, 100), QPointF(250, 80), QPointF(262, 70));
-    head.cubicTo(QPointF(290, 52), QPointF(330, 58), QPointF(352, 80)); // top of the head
-    head.cubicTo(QPointF(372, 98), QPointF(378, 122), QPointF(366, 134)); // muzzle
+    head.cubicTo(QPointF(290, 52), QPointF(330, 58), QPointF(352, 80));    // top of the head
+    head.cubicTo(QPointF(372, 98), QPointF(378, 122), QPointF(366, 134));  // muzzle
     head.cubicTo(QPointF(350, 146), QPointF(318, 140), QPointF(296, 132)); // jaw
     head.cubicTo(QPointF(280, 150), QPointF(268, 190), QPointF(270, 240));
     head.cubicTo(QPointF(272, 270), QPointF(285, 295), QPointF(300, 310));
@@ -207,19 +207,40 @@ QImage grainCamels() {
 } // namespace
 
 void addPictures(std::vector<PictureSpec>& out) {
-    out.push_back({"zor502", "bmp", {46, 46}, 1, 0, "camel cinema: the right mark, a gold tick",
-                   [] { return mark(true); }});
-    out.push_back({"zor502g", "bmp", {46, 46}, 1, 0,
-                   "camel cinema: the wrong mark, a carnelian cross", [] { return mark(false); }});
-    out.push_back({"zor216", "jpg", {400, 300}, 1, 0,
+    out.push_back(
+        {"zor502", "bmp", {46, 46}, 1, 0, "camel cinema: the right mark, a gold tick", [] {
+             return mark(true);
+         }});
+    out.push_back(
+        {"zor502g", "bmp", {46, 46}, 1, 0, "camel cinema: the wrong mark, a carnelian cross", [] {
+             return mark(false);
+         }});
+    out.push_back({"zor216",
+                   "jpg",
+                   {400, 300},
+                   1,
+                   0,
                    "camel cinema, tasks 1 and 5: one camel's head in close-up at dusk",
                    camelHead});
-    out.push_back({"zor115a", "jpg", {400, 300}, 1, 0,
-                   "camel cinema, task 2: a smiling rider in a blue head cloth", riderFace});
-    out.push_back({"zor215", "jpg", {400, 300}, 1, 0,
+    out.push_back({"zor115a",
+                   "jpg",
+                   {400, 300},
+                   1,
+                   0,
+                   "camel cinema, task 2: a smiling rider in a blue head cloth",
+                   riderFace});
+    out.push_back({"zor215",
+                   "jpg",
+                   {400, 300},
+                   1,
+                   0,
                    "camel cinema, task 3: the empty desert with a golden question mark",
                    askingHorizon});
-    out.push_back({"zor213", "jpg", {400, 300}, 1, 0,
+    out.push_back({"zor213",
+                   "jpg",
+                   {400, 300},
+                   1,
+                   0,
                    "camel cinema, task 4: four camels, each with a sack of 100 000 grains",
                    grainCamels});
 }

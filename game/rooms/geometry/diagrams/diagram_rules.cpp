@@ -260,7 +260,7 @@ bool DiagramRound::judge(const QString& typed, const QString& testAnswer) {
     return right;
 }
 
-QString DiagramRound::exitDirection() const {
+Exit DiagramRound::exitDirection() const {
     return standardOutcome(right_, taskCount(chart_));
 }
 
@@ -268,8 +268,7 @@ QString DiagramRound::closingSound() const {
     if (chart_ == Chart::Line) {
         return QStringLiteral("pond");
     }
-    return exitDirection() == QLatin1String("up") ? QStringLiteral("zorvhaha")
-                                                  : QStringLiteral("haha");
+    return exitDirection() == Exit::up ? QStringLiteral("zorvhaha") : QStringLiteral("haha");
 }
 
 } // namespace game::diagrams

@@ -4,6 +4,7 @@
 // task's question lines and accepted answers (with a tolerance window), and judging.
 
 #include "journey/answer_tables.h"
+#include "shell/game_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,7 +73,7 @@ public:
     const DiagramTask& nextTask(const QStringList& entryLines);
     bool judge(const QString& typed, const QString& testAnswer);
     bool over() const { return right_ == taskCount(chart_) || task_.number == taskCount(chart_); }
-    QString exitDirection() const;
+    Exit exitDirection() const;
     // The closing sound: "pond" for the line chart, else "zorvhaha" when passed, "haha" not.
     QString closingSound() const;
 

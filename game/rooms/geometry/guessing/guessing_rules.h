@@ -3,6 +3,8 @@
 // The number guessing room's rules without any widget: the hidden number, the hints drawn
 // between the bounds, the guesses that move them, and the outcome after at most twelve rows.
 
+#include "shell/game_state.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +57,7 @@ public:
     Relation guess(const QString& typed, const QString& testAnswer);
     bool over() const { return found_ || rowsJudged_ == RowCount; }
     bool found() const { return found_; }
-    QString exitDirection() const { return found_ ? QStringLiteral("up") : QStringLiteral("down"); }
+    Exit exitDirection() const { return found_ ? Exit::up : Exit::down; }
 
     int row() const { return row_; } // 0..11
     int lower() const { return lower_; }

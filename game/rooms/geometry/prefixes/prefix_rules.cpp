@@ -121,7 +121,7 @@ bool PrefixRound::judge(const QString& typed, const QString& testAnswer) {
     return right;
 }
 
-QString PrefixRound::exitDirection() const {
+Exit PrefixRound::exitDirection() const {
     return standardOutcome(right_, count_);
 }
 

@@ -4,6 +4,7 @@
 // the display and the question lines show, which answers each task accepts, and judging.
 
 #include "journey/answer_tables.h"
+#include "shell/game_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +50,7 @@ public:
     // judged right a second time.
     bool judge(const QString& typed, const QString& testAnswer);
     bool over() const { return right_ == count_ || task_.number == count_; }
-    QString exitDirection() const;
+    Exit exitDirection() const;
     int rightAnswers() const { return right_; }
     int taskCount() const { return count_; }
     const PrefixTask& task() const { return task_; }

@@ -161,7 +161,7 @@ private slots:
             ++played;
         }
         QCOMPARE(played, tasksPlayed);
-        QCOMPARE(round.exitDirection(), direction);
+        QCOMPARE(game::exitWord(round.exitDirection()), direction);
     }
 
     // A new visit starts from the first task with no right answers and draws a new number.

@@ -267,7 +267,7 @@ private slots:
                         QStringLiteral("Q"));
         }
         QCOMPARE(played, tasks);
-        QCOMPARE(round.exitDirection(), direction);
+        QCOMPARE(game::exitWord(round.exitDirection()), direction);
         QCOMPARE(round.closingSound(), sound);
     }
 };

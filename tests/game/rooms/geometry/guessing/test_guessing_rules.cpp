@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(shown.join(u','), signs);
         QCOMPARE(game.over(), !direction.isEmpty());
         if (game.over()) {
-            QCOMPARE(game.exitDirection(), direction);
+            QCOMPARE(game::exitWord(game.exitDirection()), direction);
         }
     }
 

@@ -156,7 +156,7 @@ private slots:
             QVERIFY(round.judge(" " + QString::number(*next) + " ", {}));
         }
         QVERIFY(round.over());
-        QCOMPARE(round.exitDirection(), QStringLiteral("up"));
+        QCOMPARE(game::exitWord(round.exitDirection()), QStringLiteral("up"));
     }
 
     // Every prefix task in both languages: the display shows the prefix's symbol; a task that
@@ -216,7 +216,7 @@ private slots:
             }
             QVERIFY(round.judge(asksName ? spelt(p.name) : p.fraction, {}));
         }
-        QCOMPARE(round.exitDirection(), QStringLiteral("up"));
+        QCOMPARE(game::exitWord(round.exitDirection()), QStringLiteral("up"));
     }
 
     void judging_data() {
@@ -276,7 +276,7 @@ private slots:
                         QStringLiteral("Q"));
         }
         QCOMPARE(played, tasks);
-        QCOMPARE(round.exitDirection(), direction);
+        QCOMPARE(game::exitWord(round.exitDirection()), direction);
     }
 };
 
