@@ -8,6 +8,15 @@ namespace tool::pictures {
 namespace rooms::camel_cinema {
 void addPictures(std::vector<PictureSpec>& out);
 }
+namespace rooms::guessing {
+void addPictures(std::vector<PictureSpec>& out);
+}
+namespace rooms::prefixes {
+void addPictures(std::vector<PictureSpec>& out);
+}
+namespace rooms::diagrams {
+void addPictures(std::vector<PictureSpec>& out);
+}
 
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
@@ -17,6 +26,9 @@ const std::vector<PictureSpec>& catalogue() {
         addCorridorPictures(v);
         addStoryPictures(v);
         rooms::camel_cinema::addPictures(v);
+        rooms::guessing::addPictures(v);
+        rooms::prefixes::addPictures(v);
+        rooms::diagrams::addPictures(v);
         return v;
     }();
     return all;
