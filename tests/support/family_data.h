@@ -1,9 +1,7 @@
 #pragma once
 
-// Reads a room family's text and answer fragments from the source tree, so its rules tests
-// judge the tasks against the very texts and tables the game ships.
-
-#include "journey/answer_tables.h"
+// Reads a room family's text fragments from the source tree, so its rules tests judge the
+// tasks against the very texts the game ships.
 
 #include <QFile>
 #include <QStringList>
@@ -31,22 +29,6 @@ inline QStringList entryLines(const QString& relativePath, const QString& key) {
         out << lines[i];
     }
     return out;
-}
-
-// The answer tables of the given languages from a family's fragments; a line that breaks the
-// format is reported in `errors`.
-inline game::AnswerTables familyTables(const QString& family, const QStringList& languages,
-                                       QStringList* errors) {
-    game::AnswerTables tables;
-    for (const QString& lang : languages) {
-        const QString text =
-            readSource(QStringLiteral("data/answers/rooms/%1/%2.txt").arg(family, lang));
-        if (text.isEmpty()) {
-            errors->append(lang + QStringLiteral(": no table"));
-        }
-        tables.addLanguage(lang, text, errors);
-    }
-    return tables;
 }
 
 } // namespace test_support

@@ -4,20 +4,6 @@
 
 namespace tool::pictures {
 
-// The room families' pictures (until their files are picked up by name).
-namespace rooms::camel_cinema {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::guessing {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::prefixes {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::diagrams {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -25,10 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::camel_cinema::addPictures(v);
-        rooms::guessing::addPictures(v);
-        rooms::prefixes::addPictures(v);
-        rooms::diagrams::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

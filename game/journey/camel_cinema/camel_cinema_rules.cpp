@@ -1,7 +1,7 @@
 #include "camel_cinema_rules.h"
 
 #include "platform/random.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The camel cinema's rules without any widget: the five questions after the camel-ride movie,
 // the answers each accepts, how a typed answer is cut and judged, and the room's outcome.
 
-#include "journey/answer_tables.h"
+#include "rooms/kit/answer_slots.h"
 #include "shell/game_state.h"
 
 #include <QString>

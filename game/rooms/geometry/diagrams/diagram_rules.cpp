@@ -1,7 +1,7 @@
 #include "diagram_rules.h"
 
 #include "platform/random.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +105,7 @@ Values drawValues(Chart chart) {
 }
 
 DiagramTask taskFor(Chart chart, int number, const Values& v, const QStringList& entry,
-                    const QString& languageCode, const AnswerTables& tables) {
+                    const QString& languageCode, const AnswerLookup& lookup) {
     DiagramTask t;
     t.number = number;
     t.accepted.fill(QString());
@@ -117,7 +117,7 @@ DiagramTask taskFor(Chart chart, int number, const Values& v, const QStringList&
     };
     auto within = [&t](int value, int n) { t.window = {value - n, value + n}; };
     auto lookUp = [&](int type) {
-        const AnswerSlots found = tables.lookup(languageCode, type, number);
+        const AnswerSlots found = lookup(type, number);
         std::copy(found.begin(), found.end(), t.accepted.begin());
     };
     switch (chart) {
@@ -155,7 +155,7 @@ DiagramTask taskFor(Chart chart, int number, const Values& v, const QStringList&
         case 2: {
             t.lettersAllowed = true;
             // The table gives the colour words of slices 1..4; only the largest slice's counts.
-            const AnswerSlots colours = tables.lookup(languageCode, 512, number);
+            const AnswerSlots colours = lookup(512, number);
             accept({colours[static_cast<size_t>(v.largestPosition - 1)],
                     QString::number(v.largestPosition)});
             t.text = lines(entry, 8, 10);
@@ -239,8 +239,8 @@ bool isRight(const QString& typed, const DiagramTask& task, const QString& testA
            (startsWithDigit && task.window.contains(numericValue(answer)));
 }
 
-DiagramRound::DiagramRound(Chart chart, QString languageCode, const AnswerTables& tables)
-    : chart_(chart), language_(std::move(languageCode)), tables_(tables) {}
+DiagramRound::DiagramRound(Chart chart, QString languageCode, AnswerLookup lookup)
+    : chart_(chart), language_(std::move(languageCode)), lookup_(std::move(lookup)) {}
 
 const DiagramTask& DiagramRound::nextTask(const QStringList& entryLines) {
     const int number = task_.number + 1;
@@ -248,7 +248,7 @@ const DiagramTask& DiagramRound::nextTask(const QStringList& entryLines) {
         values_ = drawValues(chart_);
         drawn_ = true;
     }
-    task_ = taskFor(chart_, number, values_, entryLines, language_, tables_);
+    task_ = taskFor(chart_, number, values_, entryLines, language_, lookup_);
     return task_;
 }
 

@@ -3,15 +3,19 @@
 // The diagrams room's rules without any widget: the four values and their percentages, each
 // task's question lines and accepted answers (with a tolerance window), and judging.
 
-#include "journey/answer_tables.h"
+#include "rooms/kit/answer_slots.h"
 #include "shell/game_state.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace game::diagrams {
+
+// The answer-table lookup of the chosen language: (type, sub-index) to the seven slots.
+using AnswerLookup = std::function<AnswerSlots(int type, int subIndex)>;
 
 enum class Chart { Bar = 1, Pie = 2, Line = 3 };
 
@@ -57,7 +61,7 @@ struct DiagramTask {
 
 // Task `number` of a chart from the key's entry lines and the visit's values.
 DiagramTask taskFor(Chart chart, int number, const Values& values, const QStringList& entryLines,
-                    const QString& languageCode, const AnswerTables& tables);
+                    const QString& languageCode, const AnswerLookup& lookup);
 
 // The whole number of the leading digits of an answer with its blanks removed (0 otherwise).
 int numericValue(const QString& typed);
@@ -68,7 +72,7 @@ bool isRight(const QString& typed, const DiagramTask& task, const QString& testA
 // One visit.
 class DiagramRound {
 public:
-    DiagramRound(Chart chart, QString languageCode, const AnswerTables& tables);
+    DiagramRound(Chart chart, QString languageCode, AnswerLookup lookup);
     // Task 1 draws the values; the later tasks use them.
     const DiagramTask& nextTask(const QStringList& entryLines);
     bool judge(const QString& typed, const QString& testAnswer);
@@ -89,7 +93,7 @@ public:
 private:
     Chart chart_;
     QString language_;
-    const AnswerTables& tables_;
+    AnswerLookup lookup_;
     Values values_;
     bool drawn_ = false;
     int right_ = 0;

@@ -1,6 +1,6 @@
 #include "prefix_rules.h"
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <utility>
 
@@ -58,12 +58,12 @@ QString sequenceAnswer(Kind kind, int task) {
 }
 
 PrefixTask taskFor(Kind kind, int number, const QStringList& entryLines,
-                   const QString& languageCode, const AnswerTables& tables) {
+                   const QString& languageCode, const AnswerLookup& lookup) {
     PrefixTask t;
     t.number = number;
     t.answers.fill(Untypeable);
     if (isPrefixKind(kind)) {
-        t.answers = tables.lookup(languageCode, answerTableType(kind), number);
+        t.answers = lookup(answerTableType(kind), number);
         if (number == 1) {
             t.quest1 = entryLines.value(0);
             t.quest2 = entryLines.value(1);
@@ -100,15 +100,15 @@ bool isRight(const QString& typed, const AnswerSlots& answers, const QString& te
     return equalsTestAnswerAsTyped(answer, testAnswer);
 }
 
-PrefixRound::PrefixRound(Kind kind, QString languageCode, const AnswerTables& tables)
-    : kind_(kind), language_(std::move(languageCode)), tables_(tables),
+PrefixRound::PrefixRound(Kind kind, QString languageCode, AnswerLookup lookup)
+    : kind_(kind), language_(std::move(languageCode)), lookup_(std::move(lookup)),
       count_(prefixes::taskCount(kind, language_)) {
     task_.answers.fill(Untypeable);
     task_.answers[0].clear();
 }
 
 const PrefixTask& PrefixRound::nextTask(const QStringList& entryLines) {
-    task_ = taskFor(kind_, task_.number + 1, entryLines, language_, tables_);
+    task_ = taskFor(kind_, task_.number + 1, entryLines, language_, lookup_);
     return task_;
 }
 

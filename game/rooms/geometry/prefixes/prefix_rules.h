@@ -3,14 +3,18 @@
 // The prefixes and sequences rooms' rules without any widget: which tasks a key poses, what
 // the display and the question lines show, which answers each task accepts, and judging.
 
-#include "journey/answer_tables.h"
+#include "rooms/kit/answer_slots.h"
 #include "shell/game_state.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace game::prefixes {
+
+// The answer-table lookup of the chosen language: (type, sub-index) to the seven slots.
+using AnswerLookup = std::function<AnswerSlots(int type, int subIndex)>;
 
 enum class Kind { Prefix1, Prefix2, Sequence1, Sequence2 };
 
@@ -31,9 +35,9 @@ struct PrefixTask {
     AnswerSlots answers; // the first four slots take part in judging
 };
 
-// Task `number` from the key's entry lines; prefix tasks look their answers up in `tables`.
+// Task `number` from the key's entry lines; prefix tasks look their answers up.
 PrefixTask taskFor(Kind kind, int number, const QStringList& entryLines,
-                   const QString& languageCode, const AnswerTables& tables);
+                   const QString& languageCode, const AnswerLookup& lookup);
 
 // The answer as judged: blanks removed, every comma a full stop.
 QString normalise(const QString& typed);
@@ -44,7 +48,7 @@ bool isRight(const QString& typed, const AnswerSlots& answers, const QString& te
 // One visit: the running task, the right answers and the tasks posed.
 class PrefixRound {
 public:
-    PrefixRound(Kind kind, QString languageCode, const AnswerTables& tables);
+    PrefixRound(Kind kind, QString languageCode, AnswerLookup lookup);
     const PrefixTask& nextTask(const QStringList& entryLines);
     // Judges once: the accepted main answer is emptied afterwards, so the task cannot be
     // judged right a second time.
@@ -58,7 +62,7 @@ public:
 private:
     Kind kind_;
     QString language_;
-    const AnswerTables& tables_;
+    AnswerLookup lookup_;
     int count_;
     int right_ = 0;
     PrefixTask task_;

@@ -1,6 +1,7 @@
 // The diagrams room: drawing the four values, the percentages, every task's accepted answers
 // and windows for the three charts, judging, and the outcome with its closing sound.
 #include "family_data.h"
+#include "journey/answer_tables.h"
 #include "platform/random.h"
 #include "rooms/geometry/diagrams/diagram_rules.h"
 
@@ -16,14 +17,11 @@ QStringList entry(const QString& lang, const QString& key) {
         QStringLiteral("data/text/%1/rooms/diagrams/geom.txt").arg(lang), key);
 }
 
-const game::AnswerTables& tables() {
-    static QStringList errors;
-    static const game::AnswerTables t =
-        test_support::familyTables(QStringLiteral("diagrams"), {"swe", "eng"}, &errors);
-    if (!errors.isEmpty()) {
-        qFatal("%s", qPrintable(errors.join(u'\n')));
-    }
-    return t;
+// The tables the game ships, in one language.
+AnswerLookup tables(const QString& lang) {
+    return [lang](int type, int sub) {
+        return game::AnswerTables::builtIn().lookup(lang, type, sub);
+    };
 }
 
 QString keyOf(Chart c) {
@@ -187,7 +185,7 @@ private slots:
         const QStringList lines = entry(lang, keyOf(c));
         QVERIFY(!lines.isEmpty());
         const Values v = finishValues({drawn[0], drawn[1], drawn[2], drawn[3]});
-        const DiagramTask t = taskFor(c, task, v, lines, lang, tables());
+        const DiagramTask t = taskFor(c, task, v, lines, lang, tables(lang));
         QCOMPARE(t.lettersAllowed, letters);
         for (const QString& s : t.text) {
             QVERIFY2(s.size() <= 27, qPrintable(s)); // fits the 219-pixel text box
@@ -205,7 +203,7 @@ private slots:
     void pieTaskThreeNamesTheRoundedTotal() {
         const Values v = finishValues({100, 200, 300, 150});
         const DiagramTask t =
-            taskFor(Chart::Pie, 3, v, entry("eng", "RTdiacirkel"), "eng", tables());
+            taskFor(Chart::Pie, 3, v, entry("eng", "RTdiacirkel"), "eng", tables("eng"));
         QVERIFY(t.text.first().endsWith(QLatin1String(" 700 ")));
         QCOMPARE(t.window.lower, 272);
         QCOMPARE(t.window.upper, 300);
@@ -217,7 +215,8 @@ private slots:
         game::AnswerTables danish;
         danish.addLanguage("dan", "513 4: LINIEDIAGRAM | KURVE");
         const Values v = finishValues({250, 300, 180, 400});
-        const DiagramTask t = taskFor(Chart::Line, 4, v, QStringList(13), "dan", danish);
+        const DiagramTask t = taskFor(Chart::Line, 4, v, QStringList(13), "dan",
+                                       [&danish](int type, int sub) { return danish.lookup("dan", type, sub); });
         QVERIFY(isRight("180", t, {}));
         QVERIFY(isRight("145", t, {}));
         QVERIFY(isRight("215", t, {}));
@@ -252,7 +251,7 @@ private slots:
         QFETCH(QString, direction);
         QFETCH(QString, sound);
         platform::Random::seed(9);
-        DiagramRound round(Chart(chart), "eng", tables());
+        DiagramRound round(Chart(chart), "eng", tables("eng"));
         const QStringList lines = entry("eng", keyOf(Chart(chart)));
         int played = 0;
         Values first;

@@ -1,6 +1,7 @@
 // The prefixes and sequences rooms: every task of the four keys in Swedish and English against
 // the shipped texts and answer tables, judging (blanks, commas, TestAnswer) and the outcome.
 #include "family_data.h"
+#include "journey/answer_tables.h"
 #include "rooms/geometry/prefixes/prefix_rules.h"
 
 #include <QRegularExpression>
@@ -19,14 +20,11 @@ QStringList entry(const QString& lang, const QString& key) {
         QStringLiteral("data/text/%1/rooms/prefixes/geom.txt").arg(lang), key);
 }
 
-const game::AnswerTables& tables() {
-    static QStringList errors;
-    static const game::AnswerTables t =
-        test_support::familyTables(QStringLiteral("prefixes"), languages(), &errors);
-    if (!errors.isEmpty()) {
-        qFatal("%s", qPrintable(errors.join(u'\n')));
-    }
-    return t;
+// The tables the game ships, in one language.
+AnswerLookup tables(const QString& lang) {
+    return [lang](int type, int sub) {
+        return game::AnswerTables::builtIn().lookup(lang, type, sub);
+    };
 }
 
 // The next number of a sequence by the first rule that explains every step of it.
@@ -137,7 +135,7 @@ private slots:
         const Kind k = Kind(kind);
         const QStringList lines = entry(lang, k == Kind::Sequence1 ? "RTfoljd1" : "RTfoljd2");
         QCOMPARE(lines.size(), 7);
-        PrefixRound round(k, lang, tables());
+        PrefixRound round(k, lang, tables(lang));
         for (int task = 1; task <= 6; ++task) {
             const PrefixTask& t = round.nextTask(lines);
             QCOMPARE(t.quest1.has_value(), task == 1);
@@ -177,14 +175,14 @@ private slots:
         const QStringList lines = entry(lang, k == Kind::Prefix1 ? "RTprefix1" : "RTprefix2");
         QCOMPARE(lines.size(), 14);
         const QList<Prefix>& prefixes = prefixesByTask(k);
-        PrefixRound round(k, lang, tables());
+        PrefixRound round(k, lang, tables(lang));
         for (int task = 1; task <= 6; ++task) {
             const PrefixTask& t = round.nextTask(lines);
             const Prefix& p = prefixes[task - 1];
             QCOMPARE(t.display, p.symbol);
             QVERIFY(t.quest3.has_value());
             QCOMPARE(t.quest1.has_value(), task == 1);
-            QVERIFY(tables().hasEntry(lang, answerTableType(k), task));
+            QVERIFY(game::AnswerTables::builtIn().hasEntry(lang, answerTableType(k), task));
             // Swedish spells hecto and deca with k, micro with k.
             auto spelt = [&](QString name) {
                 if (lang == QLatin1String("swe")) {
@@ -241,7 +239,7 @@ private slots:
 
     // A task is judged once: after the judgement its expected answer no longer counts.
     void expectedAnswerEmptiedAfterJudging() {
-        PrefixRound round(Kind::Sequence1, "eng", tables());
+        PrefixRound round(Kind::Sequence1, "eng", tables("eng"));
         round.nextTask(entry("eng", "RTfoljd1"));
         QVERIFY(!round.judge("19", {}));
         QVERIFY(!round.judge("20", {}));
@@ -267,7 +265,7 @@ private slots:
         QFETCH(int, tasks);
         QFETCH(QString, direction);
         // Norwegian has no texts yet: the rule is the same with any lines and TestAnswer.
-        PrefixRound round(Kind(kind), lang, tables());
+        PrefixRound round(Kind(kind), lang, tables(lang));
         int played = 0;
         while (!round.over()) {
             round.nextTask(QStringList(14, QStringLiteral("line")));
