@@ -9,6 +9,3 @@ zorvath_add_movie(observa observa 320 240 15 6 observa.sh)
 zorvath_add_movie(pyrams pyrams 320 240 15 6 pyrams.sh)
 zorvath_add_movie(maren maren 320 240 15 6 maren.sh)
 zorvath_add_movie(nile nile 320 240 15 6 nile.sh)
-# The camel cinema's lesson (16 s, "Camel Ride") and the prefixes rooms' reward ("The Fire").
-zorvath_add_movie(camels camels 320 240 15 16 camels.sh)
-zorvath_add_movie(fires fires 320 240 15 6 fires.sh)

@@ -58,7 +58,7 @@ QString sequenceAnswer(Kind kind, int task) {
 }
 
 PrefixTask taskFor(Kind kind, int number, const QStringList& entryLines,
-                   const QString& languageCode, const AnswerLookup& lookup) {
+                   const AnswerLookup& lookup) {
     PrefixTask t;
     t.number = number;
     t.answers.fill(Untypeable);
@@ -108,7 +108,7 @@ PrefixRound::PrefixRound(Kind kind, QString languageCode, AnswerLookup lookup)
 }
 
 const PrefixTask& PrefixRound::nextTask(const QStringList& entryLines) {
-    task_ = taskFor(kind_, task_.number + 1, entryLines, language_, lookup_);
+    task_ = taskFor(kind_, task_.number + 1, entryLines, lookup_);
     return task_;
 }
 

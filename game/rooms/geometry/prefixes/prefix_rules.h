@@ -37,7 +37,7 @@ struct PrefixTask {
 
 // Task `number` from the key's entry lines; prefix tasks look their answers up.
 PrefixTask taskFor(Kind kind, int number, const QStringList& entryLines,
-                   const QString& languageCode, const AnswerLookup& lookup);
+                   const AnswerLookup& lookup);
 
 // The answer as judged: blanks removed, every comma a full stop.
 QString normalise(const QString& typed);

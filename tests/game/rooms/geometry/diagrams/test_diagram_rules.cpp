@@ -19,9 +19,8 @@ QStringList entry(const QString& lang, const QString& key) {
 
 // The tables the game ships, in one language.
 AnswerLookup tables(const QString& lang) {
-    return [lang](int type, int sub) {
-        return game::AnswerTables::builtIn().lookup(lang, type, sub);
-    };
+    return
+        [lang](int type, int sub) { return game::AnswerTables::builtIn().lookup(lang, type, sub); };
 }
 
 QString keyOf(Chart c) {
@@ -215,8 +214,9 @@ private slots:
         game::AnswerTables danish;
         danish.addLanguage("dan", "513 4: LINIEDIAGRAM | KURVE");
         const Values v = finishValues({250, 300, 180, 400});
-        const DiagramTask t = taskFor(Chart::Line, 4, v, QStringList(13), "dan",
-                                       [&danish](int type, int sub) { return danish.lookup("dan", type, sub); });
+        const DiagramTask t =
+            taskFor(Chart::Line, 4, v, QStringList(13), "dan",
+                    [&danish](int type, int sub) { return danish.lookup("dan", type, sub); });
         QVERIFY(isRight("180", t, {}));
         QVERIFY(isRight("145", t, {}));
         QVERIFY(isRight("215", t, {}));

@@ -22,9 +22,8 @@ QStringList entry(const QString& lang, const QString& key) {
 
 // The tables the game ships, in one language.
 AnswerLookup tables(const QString& lang) {
-    return [lang](int type, int sub) {
-        return game::AnswerTables::builtIn().lookup(lang, type, sub);
-    };
+    return
+        [lang](int type, int sub) { return game::AnswerTables::builtIn().lookup(lang, type, sub); };
 }
 
 // The next number of a sequence by the first rule that explains every step of it.
