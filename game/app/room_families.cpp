@@ -1,5 +1,6 @@
 #include "room_families.h"
 
+#include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 
@@ -9,6 +10,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
+        &camelCinemaFamily(),
     };
     return families;
 }
