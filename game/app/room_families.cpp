@@ -1,6 +1,7 @@
 #include "room_families.h"
 
 #include "rooms/geometry/areas/areas_family.h"
+#include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
@@ -13,6 +14,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
+        &camelCinemaFamily(),
         &pairsFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),
