@@ -13,15 +13,9 @@ double radians(double degrees) {
 }
 } // namespace
 
-// The ray ends on a circle, not on the ellipse's box: a point scaled differently across and up
-// would lie in another direction and the picture would show a different angle from the one
-// judged (up to three degrees).
-QPointF AngleDrawing::rayEnd(int degrees) {
-    const double r = radians(degrees);
-    return {std::round(vertex.x() + std::cos(r) * rayLength),
-            std::round(vertex.y() - std::sin(r) * rayLength)};
-}
-
+// The rays end on the outline in the true direction of the angle. A point scaled differently
+// across and up (as the half-axes of the outline are) would lie in another direction, and the
+// picture would show a different angle from the one judged, by up to three degrees.
 QPointF AngleDrawing::outlinePoint(double degrees) {
     const double r = radians(degrees);
     const double c = std::cos(r);

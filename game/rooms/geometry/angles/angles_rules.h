@@ -22,9 +22,8 @@ struct AngleDrawing {
     static constexpr double rayLength = 142.0; // the second ray's end lies on this circle
     static constexpr double markRadius = 20.0; // the small arc at the vertex
 
-    // The end of the second ray, in whole pixels, in the direction of exactly `degrees`.
-    static QPointF rayEnd(int degrees);
-    // The ellipse outline's point in the direction `degrees` (true polar angle).
+    // The ellipse outline's point in the direction `degrees` (its true polar angle): where the
+    // second ray ends.
     static QPointF outlinePoint(double degrees);
     // The outline from the first ray to the second, as a polyline of points one degree or less
     // apart.

@@ -124,20 +124,19 @@ void TestAnglesRules::outcome() {
     QCOMPARE(round.leave(), exit);
 }
 
-// The direction of the second ray, measured from the vertex, is the angle judged (within the
-// rounding to whole pixels, far below a degree), for every size the rooms draw.
+// The second ray ends on the outline in the direction of the angle judged, for every size the
+// rooms draw, and inside the picture.
 void TestAnglesRules::rayLiesAtTheAngle() {
     for (int a = 0; a <= 180; ++a) {
-        const QPointF end = AngleDrawing::rayEnd(a);
+        const QPointF end = AngleDrawing::outlinePoint(a);
         const double dx = end.x() - AngleDrawing::vertex.x();
         const double dy = AngleDrawing::vertex.y() - end.y();
         const double measured = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-        QVERIFY2(std::abs(measured - a) < 0.3, qPrintable(QString::number(a)));
+        QVERIFY2(std::abs(measured - a) < 1e-6, qPrintable(QString::number(a)));
         QVERIFY(end.x() >= 0 && end.x() < 378 && end.y() >= 0 && end.y() < 338);
     }
-    QCOMPARE(AngleDrawing::rayEnd(90), QPointF(190, 28)); // straight up
-    QCOMPARE(AngleDrawing::rayEnd(0), QPointF(332, 170));
-    QCOMPARE(AngleDrawing::rayEnd(180), QPointF(48, 170));
+    // A right angle stands straight up.
+    QVERIFY(std::abs(AngleDrawing::outlinePoint(90).x() - 190) < 1e-9);
 }
 
 void TestAnglesRules::outlineRunsBetweenTheRays() {
