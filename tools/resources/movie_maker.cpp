@@ -22,6 +22,10 @@
 #include <functional>
 #include <map>
 
+namespace tool::movies::shapes {
+void drawCubeMovie(QPainter& p, double w, double h, double t, int frame);
+}
+
 namespace {
 
 const QColor kGold(233, 165, 22);
@@ -640,9 +644,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::map<QString, std::function<void(Scene&)>> scenes = {
-        {QStringLiteral("logo"), drawLogo},       {QStringLiteral("about"), drawAbout},
-        {QStringLiteral("observa"), drawObserva}, {QStringLiteral("pyrams"), drawPyrams},
-        {QStringLiteral("maren"), drawMaren},     {QStringLiteral("nile"), drawNile},
+        {QStringLiteral("logo"), drawLogo},
+        {QStringLiteral("about"), drawAbout},
+        {QStringLiteral("observa"), drawObserva},
+        {QStringLiteral("pyrams"), drawPyrams},
+        {QStringLiteral("maren"), drawMaren},
+        {QStringLiteral("nile"), drawNile},
+        {QStringLiteral("kubrub"),
+         [](Scene& s) { tool::movies::shapes::drawCubeMovie(s.p, s.w, s.h, s.t, s.frame); }},
     };
     const auto found = scenes.find(args[0]);
     const std::function<void(Scene&)> scene =
