@@ -154,7 +154,7 @@ void TFKorr::setUp() {
     LSvar->clear();
     slide_ = 0;
     finished_ = false;
-    state.ExitDirection = QStringLiteral("down");
+    state.ExitDirection = Exit::down;
     if (state.languageCode() == QLatin1String("fre")) {
         QFont f = LRumsNamn->font();
         f.setPixelSize(17);
@@ -261,7 +261,7 @@ void TFKorr::checkAnswer() {
 
 void TFKorr::rett() {
     GameState& state = shell_.state();
-    state.ExitDirection = QStringLiteral("up");
+    state.ExitDirection = Exit::up;
     if (is("RTstars")) {
         // The star reveal takes the place of the grade.
         LRumsNamn->hide();
@@ -278,7 +278,7 @@ void TFKorr::rett() {
 }
 
 void TFKorr::fel(const QString& answer) {
-    shell_.state().ExitDirection = QStringLiteral("down");
+    shell_.state().ExitDirection = Exit::down;
     LBetyg->setText(wrongText_);
     shell_.PlaySound(QStringLiteral("nono"));
     if (is("RTpyrams")) {
@@ -305,7 +305,7 @@ void TFKorr::leave() {
     finished_ = true;
     QPointer<TFKorr> self(this);
     GameState& state = shell_.state();
-    const bool up = state.ExitDirection == QLatin1String("up");
+    const bool up = state.ExitDirection == Exit::up;
     auto wait = [&](double seconds) {
         shell_.WaitSeconds(seconds);
         return !self.isNull() && isOpen();
@@ -436,7 +436,7 @@ void TFKorr::treff(QPoint click) {
     Image1->setPixmap(board_);
     darts_.throwAt(click);
     LSvar->setText(darts_.scoreText());
-    shell_.state().ExitDirection = darts_.passed() ? QStringLiteral("up") : QStringLiteral("down");
+    shell_.state().ExitDirection = darts_.passed() ? Exit::up : Exit::down;
     if (darts_.finished()) {
         loadGrades();
         LBetyg->setText(darts_.passed() ? rightText_ : wrongText_);

@@ -48,7 +48,7 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
 
     // Set-up: closing screens no longer move the journey; the clock and the keys rest.
     GameState& state = shell_.state();
-    state.ExitDirection = QStringLiteral("none");
+    state.ExitDirection = Exit::none;
     state.ClockRunning = false;
     state.CurrentScreen = this;
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.CpuSpeed)));

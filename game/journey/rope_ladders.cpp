@@ -192,7 +192,7 @@ bool TFRep::eventFilter(QObject* watched, QEvent* event) {
 void TFRep::climb() {
     GameState& state = shell_.state();
     setCount(ladderCountAfterClimb(count()));
-    state.ExitDirection = QStringLiteral("up");
+    state.ExitDirection = Exit::up;
     Animate1->setFrameWidth(-110);
     Animate1->setFrame(0);
     Animate1->start();

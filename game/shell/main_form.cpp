@@ -126,7 +126,7 @@ void TFMain::takeFrontIfEmpty() {
 }
 
 void TFMain::tabbad() {
-    state().ExitDirection = QStringLiteral("none");
+    state().ExitDirection = Exit::none;
 }
 
 void TFMain::FormActivate() {
@@ -145,7 +145,7 @@ void TFMain::FormActivate() {
             s.CurrentScreen->setFocus();
         }
     }
-    if (s.ExitDirection == QLatin1String("none")) {
+    if (s.ExitDirection == Exit::none) {
         return;
     }
     if (s.RoomNumber == -1) {
@@ -160,10 +160,10 @@ void TFMain::FormActivate() {
     if (s.RoomNumber <= 0) {
         return;
     }
-    if (s.ExitDirection == QLatin1String("down")) {
+    if (s.ExitDirection == Exit::down) {
         s.CorridorNext = false;
     }
-    if (s.CorridorNext && s.ExitDirection != QLatin1String("left")) {
+    if (s.CorridorNext && s.ExitDirection != Exit::left) {
         korridorer();
         return;
     }

@@ -238,7 +238,7 @@ void TFFil::OpenFileDialog(SaveDialogMode mode) {
     if (!handedOn_ && state.CurrentScreen == shell_.FMain && shell_.FMain != nullptr) {
         // Opened between two screens: the main form in front takes its activation when the dialog
         // goes, and must not take the last screen's direction a second time.
-        state.ExitDirection = QStringLiteral("none");
+        state.ExitDirection = Exit::none;
     }
     handedOn_ = false;
     if (endRequested_) {
@@ -519,7 +519,7 @@ void TFFil::finishIfDone() {
         return;
     }
     GameState& state = shell_.state();
-    state.ExitDirection = changed_ ? QStringLiteral("bytt") : QStringLiteral("hemtat");
+    state.ExitDirection = changed_ ? Exit::bytt : Exit::hemtat;
     QWidget* screen = state.CurrentScreen;
     if (screen != nullptr && screen != shell_.FMain) {
         screen->close();

@@ -195,7 +195,7 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         call(openers_.saveDialog, SaveDialogMode::End);
         break;
     case GlobalCommand::TestSolve:
-        state_.ExitDirection = QStringLiteral("up");
+        state_.ExitDirection = Exit::up;
         state_.SubChoice = 0;
         if (state_.CurrentScreen && state_.CurrentScreen != FMain) {
             state_.CurrentScreen->close();
@@ -209,14 +209,14 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         if (FMain != nullptr) {
             FMain->setCursor(Qt::ArrowCursor);
         }
-        state_.ExitDirection = QStringLiteral("none");
+        state_.ExitDirection = Exit::none;
         terminate();
         return;
     case GlobalCommand::TestLetters:
         state_.LettersAllowed = true;
         return;
     }
-    if (state_.ExitDirection != QLatin1String("none")) {
+    if (state_.ExitDirection != Exit::none) {
         focusCurrentScreen();
     }
 }
@@ -391,7 +391,7 @@ void Shell::StartHourglass() {
 void Shell::hourglassTick() {
     const HourglassTick tick = game::hourglassTick(hourglassStep_, state_.languageCode());
     if (tick.timeOut) {
-        state_.ExitDirection = QStringLiteral("down");
+        state_.ExitDirection = Exit::down;
         if (state_.CurrentScreen && state_.CurrentScreen != FMain) {
             state_.CurrentScreen->close();
         }
@@ -433,16 +433,16 @@ void Shell::StopHourglass() {
 
 // ---- slide ----
 
-void Shell::SlideOut(QWidget* form, const QString& direction) {
+void Shell::SlideOut(QWidget* form, Exit direction) {
     const bool ladderInView =
         openers_.ropeLadderScreenVisible && openers_.ropeLadderScreenVisible();
     const SlidePlan plan = slidePlan(state_.CpuSpeed, ladderInView);
     const QList<QWidget*> panels = {FClock, FRumsNr, FButts, FButt};
     const bool moveForm = form != nullptr && form != FMain;
     slideFrames_.clear();
-    const bool up = direction == QLatin1String("up");
-    const bool left = direction == QLatin1String("left");
-    const bool down = direction == QLatin1String("down");
+    const bool up = direction == Exit::up;
+    const bool left = direction == Exit::left;
+    const bool down = direction == Exit::down;
     QElapsedTimer frame;
     for (int i = 0; i < plan.repetitions && plan.step != 0 && (up || left || down); ++i) {
         frame.start();
@@ -502,7 +502,7 @@ void Shell::PrintScreen() {
         platform::Printing::printWidgetArea(target, area, &screen_);
         clipBoard.close();
     }
-    state_.ExitDirection = QStringLiteral("none");
+    state_.ExitDirection = Exit::none;
     focusCurrentScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_state.h"
 #include "media.h"
 #include "screen_openers.h"
 #include "shell_rules.h"
@@ -65,7 +66,7 @@ public:
     void runCommand(GlobalCommand command, bool fromPanel = false);
 
     // The form being left and the panels travel off the screen together, each step painted.
-    void SlideOut(QWidget* form, const QString& direction);
+    void SlideOut(QWidget* form, Exit direction);
     // Frame times (ms) of the last slide, for the benchmark.
     const std::vector<double>& lastSlideFrameTimes() const { return slideFrames_; }
 

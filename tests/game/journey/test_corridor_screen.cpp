@@ -124,7 +124,7 @@ void TestCorridorScreen::typedAnswers() {
     CorridorFixture t;
     QVERIFY(t.open(key) != nullptr);
     QCOMPARE(t.f.state.RoomKey, key);
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::down);
     QCOMPARE(t.corridor->LQuest->text(), QStringLiteral("Line 1 of ") + key);
     QString grade;
     QString shown;
@@ -134,7 +134,7 @@ void TestCorridorScreen::typedAnswers() {
     });
     t.type(typed);
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
     QCOMPARE(grade,
              exit == QLatin1String("up") ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
     QCOMPARE(shown, typed.trimmed());
@@ -164,7 +164,7 @@ void TestCorridorScreen::nothingCountsOnceAnswered() {
     });
     t.type(QStringLiteral("ROME"));
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::down);
 }
 
 void TestCorridorScreen::pyramidHints() {
@@ -184,7 +184,7 @@ void TestCorridorScreen::pyramidHints() {
         QTRY_VERIFY(t.closed());
         QCOMPARE(shown, QString::fromLatin1(hint));
         QCOMPARE(x, offset);
-        QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(t.f.state.ExitDirection, Exit::down);
     }
 }
 
@@ -224,7 +224,7 @@ void TestCorridorScreen::darts() {
     }
     QTRY_VERIFY(t.closed());
     QCOMPARE(shown, score);
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
 }
 
 void TestCorridorScreen::chestHintsSwapWithTheDrawnAnswer() {
@@ -257,7 +257,7 @@ void TestCorridorScreen::chestHintsSwapWithTheDrawnAnswer() {
         // Only the drawn letter opens the way.
         t.type(answer);
         QTRY_VERIFY(t.closed());
-        QCOMPARE(t.f.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(t.f.state.ExitDirection, Exit::up);
     }
     QCOMPARE(drawn.size(), 2);
 }
@@ -278,7 +278,7 @@ void TestCorridorScreen::storeroomClick() {
     QCOMPARE(t.corridor->MB1->geometry(), QRect(150, 60, 337, 300));
     QTest::mouseClick(t.corridor->MB1, Qt::LeftButton, {}, click);
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
 }
 
 void TestCorridorScreen::slideShowAfterTheRightAnswer() {
@@ -294,7 +294,7 @@ void TestCorridorScreen::slideShowAfterTheRightAnswer() {
     QTRY_VERIFY_WITH_TIMEOUT(t.closed(), 20000);
     QCOMPARE(slides, 14);
     QCOMPARE(caption, QStringLiteral("Line 6 of RTcp"));
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("up"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::up);
 
     // A wrong answer shows no slides.
     CorridorFixture wrong;
@@ -333,7 +333,7 @@ void TestCorridorScreen::aFailedCorridorSendsBackAndComesAgain() {
     QVERIFY(roomInFront() != nullptr);
     QVERIFY(s.CorridorNext);
     const auto passRoom = [&] {
-        s.ExitDirection = QStringLiteral("up");
+        s.ExitDirection = Exit::up;
         roomInFront()->close();
     };
 

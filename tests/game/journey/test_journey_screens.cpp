@@ -245,7 +245,7 @@ private slots:
         Game game(QStringLiteral("eng"));
         game.shell->StartClock();
         game.state.RoomNumber = 15;
-        game.state.ExitDirection = QStringLiteral("up");
+        game.state.ExitDirection = game::Exit::up;
         game.state.SubChoice = 0;
         auto* results = game.journey->FResult;
         bool forkShown = false;
@@ -273,7 +273,7 @@ private slots:
         // A room failed: one back, with the failure recorded under the room's title.
         game.state.RoomNumber = 16;
         game.state.RoomTitle = QStringLiteral("Subtraction");
-        game.state.ExitDirection = QStringLiteral("down");
+        game.state.ExitDirection = game::Exit::down;
         game.state.SubChoice = 0;
         QVERIFY(game.whileOpen(
             QStringLiteral("FResult"),
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(game.state.PupilRecord.roomResult(16).failures, 1);
 
         // One mistake: the walking figure, the same room again.
-        game.state.ExitDirection = QStringLiteral("left");
+        game.state.ExitDirection = game::Exit::left;
         game.state.SubChoice = 0;
         QVERIFY(game.whileOpen(
             QStringLiteral("FResult"),
@@ -301,7 +301,7 @@ private slots:
         // At the fork of room 24 by mouse: a press beside the doors chooses nothing, the left
         // door chooses way 1 and the release goes on.
         game.state.RoomNumber = 23;
-        game.state.ExitDirection = QStringLiteral("up");
+        game.state.ExitDirection = game::Exit::up;
         game.state.SubChoice = 0;
         bool stayed = false;
         QVERIFY(game.whileOpen(
@@ -378,7 +378,7 @@ private slots:
             [&] { game.journey->ShowRopeLadders(); });
         QVERIFY(seen);
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::up);
         QVERIFY(!roomAlive || !roomAlive->isOpen());
         QVERIFY(game.state.ClockRunning);
     }
@@ -386,13 +386,13 @@ private slots:
     void upBeforeTheLadderIsDownLeaves() {
         Game game(QStringLiteral("eng"));
         game.state.PupilRecord.setSkipsLeft(1);
-        game.state.ExitDirection = QStringLiteral("x");
+        game.state.ExitDirection = game::Exit::x;
         QVERIFY(game.whileOpen(
             QStringLiteral("FRep"),
             [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
             [&] { game.journey->ShowRopeLadders(); }));
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("x"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::x);
     }
 
     void awardNeverCarriesMoreThanFour_data() {
@@ -459,7 +459,7 @@ private slots:
         });
         if (way == QLatin1String("victory")) {
             game.state.SubChoice = 0;
-            game.state.ExitDirection = QStringLiteral("up");
+            game.state.ExitDirection = game::Exit::up;
             game.main->rummen();
             snap.start(platform::Timing::realMilliseconds(9000));
         } else if (way == QLatin1String("mummy")) {
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(waitFor([&] { return game.ended; }, 60000));
         QVERIFY(game.shell->media().registeredFaces().isEmpty());
         QVERIFY(game.state.ButUp1Picture.isNull());
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::none);
         QVERIFY(game.messages.texts.isEmpty());
     }
 };

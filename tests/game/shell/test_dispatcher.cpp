@@ -45,9 +45,9 @@ struct Journey {
         o.results = [this] {
             game::GameState& s = f.state;
             log << QStringLiteral("results %1").arg(s.RoomNumber);
-            if (s.ExitDirection == QLatin1String("up")) {
+            if (s.ExitDirection == game::Exit::up) {
                 ++s.RoomNumber;
-            } else if (s.ExitDirection == QLatin1String("down")) {
+            } else if (s.ExitDirection == game::Exit::down) {
                 s.RoomNumber = std::max(1, s.RoomNumber - 1);
             }
         };
@@ -77,7 +77,7 @@ struct Journey {
     // The screen in front is left the way a room leaves: direction set, then closed.
     void leave(const QString& direction) {
         QVERIFY(front);
-        f.state.ExitDirection = direction;
+        f.state.ExitDirection = *game::exitFromWord(direction);
         if (front->objectName() == QLatin1String("FKorr")) {
             f.state.CorridorNext = false;
             f.state.CorridorPassed = true;
@@ -181,9 +181,9 @@ private slots:
         Journey j(f);
         f.state.RoomNumber = 7;
         f.state.SubChoice = 0;
-        f.state.ExitDirection = QStringLiteral("up");
+        f.state.ExitDirection = game::Exit::up;
         f.main->tabbad();
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::none);
         f.main->requestActivation();
         settle();
         QVERIFY(j.take().isEmpty());

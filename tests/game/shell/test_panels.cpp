@@ -108,7 +108,7 @@ private slots:
         QVERIFY(f.key('X'));
         QVERIFY(f.state.LettersAllowed);
         QVERIFY(f.key('W', platform::AltKey));
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::up);
         QCOMPARE(f.state.SubChoice, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.room);
@@ -120,7 +120,7 @@ private slots:
         f.state.ButUp1Picture = QPixmap(4, 4);
         QVERIFY(f.key('Q', platform::AltKey));
         QCOMPARE(f.terminated, 1);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::none);
         QVERIFY(f.state.ButUp1Picture.isNull());
         QVERIFY(f.shell->media().registeredFaces().isEmpty());
     }
@@ -144,14 +144,14 @@ private slots:
         });
         auto* label = new QLabel(QStringLiteral("7 + 5 = 12"), f.room->PBack);
         label->setGeometry(100, 100, 200, 40);
-        f.state.ExitDirection = QStringLiteral("x");
+        f.state.ExitDirection = game::Exit::x;
         QVERIFY(f.key(vk::F1 + 4));
         platform::Printing::installDialog({});
         QVERIFY(QFileInfo(pdf).size() > 500);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::none);
         // The print form stood in front while the dialog was open, and is gone.
         QCOMPARE(inFront, (QStringList{"FRoom", "FClipBoard"}));
         QCOMPARE(f.screen.openForms().size(), 1);
@@ -167,7 +167,7 @@ private slots:
         f.shell->PrintScreen();
         platform::Printing::installDialog({});
         QCOMPARE(asked, 1);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::none);
     }
 
     void f6TicksTheSoundBoxButTheSettingsStillDecide() {
@@ -238,7 +238,7 @@ private slots:
         const QPoint form = f.room->pos();
         const QPoint clock = f.shell->FClock->pos();
         const QPoint button = f.shell->FButt->pos();
-        f.shell->SlideOut(f.room, direction);
+        f.shell->SlideOut(f.room, *game::exitFromWord(direction));
         QCOMPARE(f.room->pos() - form, formMoved);
         QCOMPARE(f.shell->FClock->pos() - clock, formMoved);
         QCOMPARE(f.shell->FButt->pos() - button, formMoved);
@@ -254,7 +254,7 @@ private slots:
         KeysFixture f;
         f.state.CpuSpeed = 250;
         const QPoint clock = f.shell->FClock->pos();
-        f.shell->SlideOut(f.main.get(), QStringLiteral("left"));
+        f.shell->SlideOut(f.main.get(), game::Exit::left);
         QCOMPARE(f.main->pos(), QPoint(0, 0));
         QCOMPARE(f.shell->FClock->pos(), clock - QPoint(1200, 0));
         QCOMPARE(int(f.shell->lastSlideFrameTimes().size()), 80);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(f.shell->hourglassStep(), 14);
         QVERIFY(f.room->isVisible());
         f.shell->hourglassTick();
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::down);
         QVERIFY(!f.shell->hourglassRunning());
         QVERIFY(f.shell->FClock->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -335,7 +335,7 @@ private slots:
         f.shell->StartHourglass();
         // 15 ticks of 6 s at a thousand times the speed.
         QTRY_VERIFY_WITH_TIMEOUT(!f.room, 3000);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::down);
     }
 
     void clickingTheClockOpensTheAboutScreen() {

@@ -270,7 +270,7 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
         QVERIFY(!d.isOpen());
     }));
     QCOMPARE(s.RoomNumber, 9);
-    QCOMPARE(s.ExitDirection, QStringLiteral("hemtat"));
+    QCOMPARE(s.ExitDirection, game::Exit::hemtat);
     QVERIFY(!s.CorridorNext);
     QVERIFY(t.room.isNull() || !t.room->isOpen());
     QCOMPARE(s.PupilRecord.skipsLeft(), 3);
@@ -423,7 +423,7 @@ void TestSaveDialog::changingRoomOnlyBack() {
         QTest::mouseClick(d.BSteng, Qt::LeftButton);
     }));
     QCOMPARE(t.f.state.RoomNumber, 4);
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("bytt"));
+    QCOMPARE(t.f.state.ExitDirection, game::Exit::bytt);
     QVERIFY(t.room.isNull() || !t.room->isOpen());
 }
 

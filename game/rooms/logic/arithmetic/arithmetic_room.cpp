@@ -250,7 +250,7 @@ void TFHead::setUp() {
         shell_.StartHourglass();
     }
 
-    state.ExitDirection = QStringLiteral("down");
+    state.ExitDirection = Exit::down;
     platform::Random::randomize();
     const auto number = [&](std::size_t i) {
         return i < entry_.numbers.size() ? entry_.numbers[i] : 0;

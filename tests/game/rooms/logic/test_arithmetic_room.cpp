@@ -88,7 +88,7 @@ void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
     QCOMPARE(f.state.RoomKey, QStringLiteral("RTadd"));
     QCOMPARE(d.room->LRumsNamn->text(), QStringLiteral("Title of RTadd"));
     QCOMPARE(f.state.CurrentScreen.data(), d.room.data());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
     QVERIFY(!d.room->Image1->pixmap().isNull());
     for (int row = 1; row <= 10; ++row) {
         QVERIFY2(d.rightAnswerOf(row) != QLatin1String("?"),
@@ -123,7 +123,7 @@ void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     d.field()->clear();
     d.answer(right1);
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("up"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::up);
 }
 
 void TestArithmeticRoom::singlePassNineRightGivesLeft() {
@@ -134,7 +134,7 @@ void TestArithmeticRoom::singlePassNineRightGivesLeft() {
         d.answer(row == 4 ? QStringLiteral("0") : d.rightAnswerOf(row));
     }
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("left"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::left);
 }
 
 void TestArithmeticRoom::singlePassTenWrongGivesDown() {
@@ -147,7 +147,7 @@ void TestArithmeticRoom::singlePassTenWrongGivesDown() {
         d.answer(QStringLiteral("1"));
     }
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
 }
 
 void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
@@ -162,7 +162,7 @@ void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
     // 84 seconds of game time run in well under a second at this speed.
     QTRY_VERIFY_WITH_TIMEOUT(d.room->Image1->pos() != start, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(d.closed(), 5000);
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
     QVERIFY(!f.shell->hourglassRunning());
 }
 
