@@ -54,8 +54,8 @@ public:
     bool done() const;
     int rightAnswers() const { return tally_.rightAnswers; }
     bool finished() const { return tally_.finished; }
-    QString leave() { return tally_.leave(); }
-    QString exitDirection() const { return tally_.exitDirection; }
+    Exit leave() { return tally_.leave(); }
+    Exit exitDirection() const { return tally_.exitDirection; }
 
 private:
     int largest_;

@@ -61,8 +61,8 @@ public:
     int taskNumber() const { return task_.number; }
     int rightAnswers() const { return tally_.rightAnswers; }
     bool finished() const { return tally_.finished; }
-    QString leave() { return tally_.leave(); }
-    QString exitDirection() const { return tally_.exitDirection; }
+    Exit leave() { return tally_.leave(); }
+    Exit exitDirection() const { return tally_.exitDirection; }
     // The share of squares 1..n that are red, in whole percent (remainder dropped).
     int redShare() const;
 

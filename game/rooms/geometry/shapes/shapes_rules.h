@@ -72,7 +72,7 @@ public:
     int leave();
     int rightAnswers() const { return tally_.rightAnswers; }
     bool finished() const { return tally_.finished; }
-    QString exitDirection() const { return tally_.exitDirection; }
+    Exit exitDirection() const { return tally_.exitDirection; }
 
 private:
     Kind kind_;

@@ -121,7 +121,7 @@ void TestAnglesRules::outcome() {
         QCOMPARE(round.judge(QString::number(guess)), task <= right);
     }
     QVERIFY(round.done());
-    QCOMPARE(round.leave(), exit);
+    QCOMPARE(game::exitWord(round.leave()), exit);
 }
 
 // The second ray ends on the outline in the direction of the angle judged, for every size the

@@ -226,7 +226,7 @@ void TestPercentRules::outcome() {
     }
     QVERIFY(round.done());
     QCOMPARE(round.rightAnswers(), right);
-    QCOMPARE(round.leave(), exit);
+    QCOMPARE(game::exitWord(round.leave()), exit);
     QVERIFY(round.finished());
 }
 

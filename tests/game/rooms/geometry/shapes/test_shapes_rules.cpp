@@ -257,7 +257,7 @@ void TestShapesRules::outcomeAndSetBack() {
         }
     }
     QCOMPARE(round.leave(), setBack);
-    QCOMPARE(round.exitDirection(), exit);
+    QCOMPARE(game::exitWord(round.exitDirection()), exit);
     QVERIFY(round.finished());
 }
 
