@@ -1,8 +1,8 @@
 #include "cards.h"
 
 #include "common/text_file.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"

@@ -7,9 +7,9 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol.h"
-#include "screen_kit.h"
+#include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
@@ -73,7 +73,7 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     MB1->setGeometry(pictureBoxFor(key()));
     MB1->installEventFilter(this);
 
-    LRumsNamn = makeRoomTitle(PBack, QString());
+    LRumsNamn = kit::roomTitle(PBack, QString());
     LRumsNamn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const QFont comic = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
@@ -102,7 +102,10 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     Memo1->setPalette(parchment);
     Memo1->hide();
 
-    ESvar = new AnswerBox(shell_, PBack);
+    AnswerBoxOptions options;
+    options.globalKeys = [this](const QKeyEvent& e) { return shell_.HandleGlobalKey(e); };
+    options.lettersAllowed = [this] { return shell_.state().LettersAllowed; };
+    ESvar = new AnswerBox(PBack, std::move(options));
     ESvar->installEventFilter(this);
     connect(ESvar, &AnswerBox::keyDown, this, [this](int virtualKey, unsigned) {
         if (virtualKey == platform::vk::Return && !ESvar->text().isEmpty() && !finished_) {
@@ -487,7 +490,7 @@ void TFKorr::MB1MouseDown(QPoint click) {
 void TFKorr::FormClose() {
     Timer1.stop();
     GameState& state = shell_.state();
-    closeRoom(shell_, this);
+    shell_.SlideOut(this, state.ExitDirection);
     state.LettersAllowed = true;
     QApplication::restoreOverrideCursor();
     unsetCursor();

@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "logo_screen.h"
+#include "look.h"
 #include "panels.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -18,16 +19,11 @@ namespace game {
 namespace {
 
 QFont comic(int pixels) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, true);
 }
 
 QFont dom(int pixels) {
-    QFont f(QStringLiteral("DomCasual BT"));
-    f.setPixelSize(pixels);
-    return f;
+    return kit::face(QStringLiteral("DomCasual BT"), pixels);
 }
 
 // Clears a flag when the scope ends, however it ends.

@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "game_state.h"
+#include "look.h"
 #include "main_form.h"
 #include "platform/clock.h"
 #include "platform/drive_box.h"
@@ -40,10 +41,7 @@ QString withSlash(QString path) {
 }
 
 QFont comic(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pixels,

@@ -370,7 +370,8 @@ bool Shell::hourglassRunning() const {
     return FClock->TTimglas.isActive();
 }
 
-void Shell::StartHourglass() {
+void Shell::StartHourglass(QWidget* movingPicture) {
+    hourglassPicture_ = movingPicture;
     const int w = screen_.screenWidth();
     const int h = screen_.screenHeight();
     FClock->setGeometry(w / 2 + 205, h / 2 - 110, 100, 227);
@@ -410,8 +411,8 @@ void Shell::hourglassTick() {
     if (!tick.sound.isEmpty()) {
         PlaySound(tick.sound);
     }
-    if (tick.moveRoomPicture && openers_.hourglassRoomPicture) {
-        if (QWidget* picture = openers_.hourglassRoomPicture(state_.CurrentScreen)) {
+    if (tick.moveRoomPicture && hourglassPicture_) {
+        if (QWidget* picture = hourglassPicture_.data()) {
             if (tick.fillRoomAgain && picture->parentWidget() != nullptr) {
                 picture->setGeometry(picture->parentWidget()->rect());
             } else {

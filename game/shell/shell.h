@@ -71,7 +71,9 @@ public:
     const std::vector<double>& lastSlideFrameTimes() const { return slideFrames_; }
 
     void StartClock();
-    void StartHourglass();
+    // The hourglass of a timed room; `movingPicture` (may be none) is the room's picture that
+    // the hourglass moves about as time runs out.
+    void StartHourglass(QWidget* movingPicture = nullptr);
     void StopHourglass();
     bool hourglassRunning() const;
     int hourglassStep() const { return hourglassStep_; }
@@ -117,6 +119,7 @@ private:
     Media media_;
     ScreenOpeners openers_;
     int hourglassStep_ = 0;
+    QPointer<QWidget> hourglassPicture_;
     bool panelsPrepared_ = false;
     QString lastReminder_;
     std::vector<double> slideFrames_;

@@ -3,11 +3,11 @@
 // A pupil at the keyboard: presses keys on whatever screen is in front, and reads only what that
 // screen shows. Answers are worked out from the problem texts on the screen.
 
+#include "app/game_app.h"
 #include "platform/form.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "problem_solver.h"
-#include "shell/game_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
+#include "app/game_app.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
@@ -8,7 +9,7 @@
 #include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
-#include "shell/game_app.h"
+#include "room_pupils.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/save_dialog.h"
@@ -73,19 +74,21 @@ struct Steps {
             return true;
         });
     }
-    // The rules card and then the room.
-    void intoRoom(int room) {
+    // The rules card and then the room, whose form the family's pupil knows.
+    void intoRoom(int room, int way = 1) {
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
         pupil.thenWaitFor(QStringLiteral("FRules"));
         pupil.thenPress(Qt::Key_Space);
-        pupil.thenWaitFor(QStringLiteral("FHead"));
+        pupil.thenWaitFor(own->form);
         pupil.thenCheck(QStringLiteral("in room %1").arg(room),
                         [this, room] { return session.state().RoomNumber == room; });
     }
-    void solveRoom(int room) {
-        intoRoom(room);
-        for (int row = 1; row <= 10; ++row) {
-            pupil.then(QStringLiteral("room %1 row %2").arg(room).arg(row),
-                       [this] { return pupil.answerRow(true); });
+    // The room played to its success by its family's pupil.
+    void solveRoom(int room, int way = 1) {
+        intoRoom(room, way);
+        if (const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way)) {
+            own->play(pupil, true);
         }
     }
     void results() {

@@ -4,16 +4,6 @@
 
 namespace tool::pictures {
 
-namespace rooms::percent {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::angles {
-void addPictures(std::vector<PictureSpec>& out);
-}
-namespace rooms::shapes {
-void addPictures(std::vector<PictureSpec>& out);
-}
-
 const std::vector<PictureSpec>& catalogue() {
     static const std::vector<PictureSpec> all = [] {
         std::vector<PictureSpec> v;
@@ -21,9 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
-        rooms::percent::addPictures(v);
-        rooms::angles::addPictures(v);
-        rooms::shapes::addPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

@@ -1,13 +1,14 @@
 // The corridors as a pupil meets them: typing the riddle's answer, clicking in the picture,
 // throwing darts, and a corridor failed and passed in the real journey.
+#include "app/composition.h"
 #include "journey/corridor_screen.h"
 #include "journey/journey.h"
 #include "journey/results_screen.h"
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/timing.h"
+#include "rooms/kit/answer_box.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
-#include "rooms/logic/room_protocol.h"
 #include "shell_fixture.h"
 
 #include <QPlainTextEdit>
@@ -308,8 +309,7 @@ void TestCorridorScreen::slideShowAfterTheRightAnswer() {
 
 void TestCorridorScreen::aFailedCorridorSendsBackAndComesAgain() {
     CorridorFixture t;
-    installJourneyScreens(*t.f.shell);
-    registerArithmeticRoom(*t.f.shell);
+    game::GameComposition::install(*t.f.shell);
     GameState& s = t.f.state;
     // The rules card would wait for the pupil; here it only names the room.
     t.f.shell->openers().rules = [&s](const QString& key, int) { s.RoomTitle = key; };

@@ -302,10 +302,7 @@ private slots:
         KeysFixture f;
         auto* picture = new QLabel(f.room);
         picture->setGeometry(0, 0, 640, 480);
-        f.shell->openers().hourglassRoomPicture = [&f, picture](QWidget* screen) {
-            return screen == f.room.data() ? picture : nullptr;
-        };
-        f.shell->StartHourglass();
+        f.shell->StartHourglass(picture);
         QCOMPARE(f.shell->FClock->geometry(), QRect(512 + 205, 384 - 110, 100, 227));
         QVERIFY(f.shell->FClock->Anim1->isVisibleTo(f.shell->FClock));
         QVERIFY(f.shell->FClock->LClock->isHidden());

@@ -1,6 +1,8 @@
 // The cube puzzle's movie: the coloured cube of 3 x 3 x 3 small cubes turns in the torchlight
 // while its layers twist, one quarter turn after another, until every face has one colour; then
 // the solved cube glows in gold light.
+#include "movie_scene.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
@@ -125,7 +127,7 @@ struct Quad {
 } // namespace
 
 // One frame at time t (0..1) of a movie of size w x h.
-void drawCubeMovie(QPainter& p, double w, double h, double t, int frame) {
+static void drawCubeMovie(QPainter& p, double w, double h, double t, int frame) {
     // The chamber: warm dark stone lit from above.
     QRadialGradient room(QPointF(w / 2, h * 0.35), w * 0.75);
     room.setColorAt(0, QColor(120, 72, 34));
@@ -275,6 +277,10 @@ void drawCubeMovie(QPainter& p, double w, double h, double t, int frame) {
     if (fade < 1) {
         p.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 0, static_cast<int>(255 * (1 - fade))));
     }
+}
+
+void addScenes(SceneTable& out) {
+    out[QStringLiteral("kubrub")] = [](Scene& s) { drawCubeMovie(s.p, s.w, s.h, s.t, s.frame); };
 }
 
 } // namespace tool::movies::shapes

@@ -5,7 +5,7 @@
 // the outcome.
 
 #include "arithmetic_tasks.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
 // The widget-free rules every room keeps: the answer box's key filter, when Enter judges,
 // the TestAnswer comparisons and the standard outcome.
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QTest>
 

@@ -1,7 +1,9 @@
 // The arithmetic room as a pupil plays it: reading the problems on the screen, typing answers,
 // and how the room ends.
+#include "app/composition.h"
 #include "platform/timing.h"
 #include "problem_solver.h"
+#include "rooms/kit/answer_box.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
 #include "shell_fixture.h"
 
@@ -28,13 +30,13 @@ struct RoomDriver {
     QPointer<TFHead> room;
 
     RoomDriver(ShellFixture& fixture, const QString& key, std::vector<int> numbers) : f(fixture) {
-        registerArithmeticRoom(*f.shell);
+        GameComposition::install(*f.shell);
         f.shell->openers().rules = [this](const QString& roomKey, int) {
             f.state.RoomTitle = QStringLiteral("Title of ") + roomKey;
         };
         f.state.RoomNumber = 7;
-        room =
-            TFHead::open(*f.shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
+        room = TFHead::open(GameComposition::of(*f.shell)->services(),
+                            RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
     }
 
     QLineEdit* field() {
@@ -186,8 +188,8 @@ void TestArithmeticRoom::debugButton() {
     ShellFixture f;
     f.state.Settings.setDebugMode(true);
     int finals = 0;
-    f.shell->openers().rooms[RoomKind::VictoryFinal] = [&finals](const RoomEntry&) { ++finals; };
     RoomDriver d(f, QStringLiteral("RTdiv"), {100, 11, 1, 0});
+    f.shell->openers().rooms[RoomKind::VictoryFinal] = [&finals](const RoomEntry&) { ++finals; };
     QVERIFY(d.room->BFinal->isVisible());
     QTest::mouseClick(d.room->BFinal, Qt::LeftButton);
     QCOMPARE(finals, 1);
