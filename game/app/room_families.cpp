@@ -1,6 +1,7 @@
 #include "room_families.h"
 
 #include "rooms/kit/room_family.h"
+#include "rooms/geometry/percent/percent_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 
 namespace game {
@@ -9,6 +10,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
+        &percentFamily(),
     };
     return families;
 }

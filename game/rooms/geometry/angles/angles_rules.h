@@ -4,7 +4,7 @@
 // 10 degrees of the true size is right; and the geometry of the drawing, so that the picture
 // shows exactly the angle that is judged.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QPointF>
 #include <QString>

@@ -4,7 +4,7 @@
 // tasks (what share is red, what share is not, then recolour to a given share; first on the
 // large board, then on the small one), the judging of answers and the outcome.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QString>
 #include <array>

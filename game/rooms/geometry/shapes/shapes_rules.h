@@ -4,7 +4,7 @@
 // shapes, the cube puzzle, solids, gold), what each task shows and accepts, the judging and the
 // outcome with its set-back of the room number when nothing was right.
 
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QString>
 #include <QStringList>
