@@ -1,18 +1,20 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
+#include "common/date_time.h"
+#include "app/room_families.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
 #include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
+#include "shell/room_table.h"
 #include "shell/save_dialog.h"
 
 #include <QDir>
@@ -32,7 +34,7 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+            QFile::link(QStringLiteral(ZORVATH_RESOURCES_DIR "/") + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
     }
@@ -186,6 +188,7 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void cardCipherAndUnitsRoomsBothWays();
     void geometryRoomsPlayedAsAPupil_data();
     void geometryRoomsPlayedAsAPupil();
 };
@@ -256,7 +259,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
-        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+        return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
@@ -348,8 +351,8 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     steps.results();
-    pupil.thenCheck(QStringLiteral("fetched into room 9"),
-                    [&] { return s.RoomNumber == 9 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("fetched into room 9"), [&] { return s.RoomNumber == 9; });
+    steps.intoRoom(9);
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
@@ -428,6 +431,80 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+// Each of these rooms from a position fetched there, played once to its success and once to its
+// failure; the results screen moves the pupil one room up or down.
+void TestJourney::cardCipherAndUnitsRoomsBothWays() {
+    struct Visit {
+        int room;
+        int way;
+        const char* corridor; // the corridor after the room's success, with its answer
+        const char* answer;
+    };
+    const Visit visits[] = {
+        {9, 1, nullptr, nullptr},
+    };
+    PlayedGame played;
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    int file = 0;
+    for (const Visit& v : visits) {
+        for (const bool succeed : {true, false}) {
+            const QString name = QStringLiteral("P%1").arg(++file);
+            writeSavedPosition(played.file(qPrintable(name)), v.room, 30);
+            // The pupil is in a room (F9 there) or between rooms that are not built yet (F9 on
+            // the main form).
+            pupil.then(QStringLiteral("F9 for room %1").arg(v.room), [&pupil, &played] {
+                if (pupil.frontName() == QLatin1String("FRules")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [&pupil, &played] {
+                    if (pupil.front() != nullptr) {
+                        pupil.press(Qt::Key_F9);
+                    } else {
+                        QTest::keyClick(&played.session.main(), Qt::Key_F9);
+                    }
+                });
+                return true;
+            });
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            pupil.thenWaitFor(QStringLiteral("FResult"));
+            pupil.thenPress(Qt::Key_Space);
+            if (v.way == 2) {
+                pupil.thenPress(Qt::Key_2);
+            }
+            pupil.then(QStringLiteral("results closed"),
+                       [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+            steps.intoRoom(v.room, v.way);
+            testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            if (succeed && v.corridor != nullptr) {
+                steps.corridor(v.corridor, v.room, QString::fromLatin1(v.answer));
+            }
+            pupil.thenWaitFor(QStringLiteral("FResult"), 60000);
+            pupil.thenPress(Qt::Key_Space);
+            const int next = succeed ? v.room + 1 : v.room - 1;
+            pupil.then(QStringLiteral("room %1 %2: on to room %3")
+                           .arg(v.room)
+                           .arg(succeed ? "solved" : "failed")
+                           .arg(next),
+                       [&pupil, &s, next] {
+                           return pupil.frontName() != QLatin1String("FResult") &&
+                                  s.RoomNumber == next;
+                       });
+        }
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
