@@ -4,6 +4,7 @@
 #include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/percent/percent_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
@@ -15,6 +16,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &camelCinemaFamily(),
+        &percentFamily(),
         &pairsFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),
