@@ -18,10 +18,9 @@ void recordFailure(GameState& state, int room) {
     if (!common::PupilRecord::hasEntry(room)) {
         return;
     }
-    const auto before = state.PupilRecord.roomResult(room);
     // A title that the record cannot hold keeps the one it had; the count still grows.
     state.PupilRecord.setRoomTitle(room, state.RoomTitle.left(30));
-    state.PupilRecord.setRoomFailures(room, before.failures + 1);
+    state.PupilRecord.addRoomFailure(room);
 }
 
 ResultOutcome handleOutcome(GameState& state) {

@@ -4,6 +4,7 @@
 #include "shell/game_state.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace game;
 
@@ -118,6 +119,12 @@ void TestResultsRules::failuresAreCountedPerRoom() {
     QCOMPARE(s.PupilRecord.roomResult(8).failures, 0);
     recordFailure(s, 71);
     recordFailure(s, 0);
+
+    // A count at the largest the file holds stays there: it never turns negative and drops
+    // out of the instructor's most-failed columns.
+    s.PupilRecord.setRoomFailures(9, std::numeric_limits<std::int32_t>::max());
+    recordFailure(s, 9);
+    QCOMPARE(s.PupilRecord.roomResult(9).failures, std::numeric_limits<std::int32_t>::max());
 }
 
 void TestResultsRules::markerPlaces() {

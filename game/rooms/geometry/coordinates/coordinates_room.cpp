@@ -32,7 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        coordinates::paintGrid(p, grid_, face(QStringLiteral("Comic Sans MS"), 13, true));
+        coordinates::paintGrid(p, grid_, face(QStringLiteral("Comic Sans MS"), 16, true));
     }
 
 private:
