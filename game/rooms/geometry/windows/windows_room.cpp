@@ -171,6 +171,8 @@ void TFWind::EReturnKeyDown() {
 void TFWind::leave() {
     leaving_ = true;
     const Exit exit = standardOutcome(right_, windows::TaskCount);
+    // The outcome stands from now on, through the closing waits.
+    state().ExitDirection = exit;
     services().waitSeconds(3);
     if (finished())
         return;
