@@ -196,6 +196,10 @@ private:
     void startCodePanel();
     void unlock();
     void hideCodePanel();
+    // The message that the two codes differ; the focus back to the first box.
+    void codesDisagree();
+    // Only the languages whose texts are installed can be ticked.
+    void enableInstalledLanguages();
     void setBottomBarEnabled(bool on);
 
     void pathBoxEntered(QLineEdit* box);

@@ -72,6 +72,22 @@ void TFManager::showSettings() {
         button->setChecked(button->property("languageCode").toString() == code);
     }
     languageGroup_->setExclusive(true);
+    enableInstalledLanguages();
+}
+
+void TFManager::enableInstalledLanguages() {
+    // The game finds its texts under the resource path or beside the program; a language whose
+    // texts are in neither place cannot be chosen.
+    const QStringList roots = {asFolder(EResPath->text()), resourceRoot_, programFolder_};
+    for (QRadioButton* button : languageButtons()) {
+        const QString folder =
+            QStringLiteral("text/") + button->property("languageCode").toString();
+        bool installed = false;
+        for (const QString& root : roots) {
+            installed = installed || (!root.isEmpty() && QFileInfo(root + folder).isDir());
+        }
+        button->setEnabled(installed);
+    }
 }
 
 QStringList TFManager::kopplaVariabler() {
@@ -195,6 +211,9 @@ void TFManager::pathBoxLeft(QLineEdit* box) {
     }
     if (box == EMirrorPath) {
         Settings.setMirrorPath(text.left(100));
+    }
+    if (box == EResPath) {
+        enableInstalledLanguages();
     }
 }
 

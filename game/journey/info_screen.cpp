@@ -76,8 +76,8 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     QFont link = URLLabel->font();
     link.setPointSize(12);
     URLLabel->setFont(link);
-    URLLabel->setURL(makerAddress());
     URLLabel->setGeometry(94, 88, 290, 20);
+    showMakerAddress(makerAddress());
 
     AButton1 = new platform::PictureButton(PBack);
     AButton1->setGeometry(392, 24, 52, 52);
@@ -107,6 +107,14 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
         connect(screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { place(); });
     }
     connect(Journey::of(shell_), &Journey::languageChanged, this, &TFInfo::takeTexts);
+}
+
+void TFInfo::showMakerAddress(const QString& address) {
+    // A build without the maker's address shows neither the caption nor a link.
+    URLLabel->setText(QString());
+    URLLabel->setURL(address);
+    URLLabel->setVisible(!address.isEmpty());
+    LInternet->setVisible(!address.isEmpty());
 }
 
 void TFInfo::place() {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <future>
 
 namespace game {
 
@@ -79,11 +80,34 @@ bool hasTextFolder(const QString& root, const QString& languageCode) {
     return QFileInfo(root + QStringLiteral("text/") + languageCode).isDir();
 }
 
+QStringList gameLanguageCodes() {
+    // Swedish and English first: the languages every installation is most likely to have.
+    return {QStringLiteral("swe"), QStringLiteral("eng"), QStringLiteral("dan"),
+            QStringLiteral("nor"), QStringLiteral("fin"), QStringLiteral("isl"),
+            QStringLiteral("ger"), QStringLiteral("fre"), QStringLiteral("ita"),
+            QStringLiteral("dut")};
+}
+
+QString installedLanguage(const GameState& state) {
+    for (const QString& code : gameLanguageCodes()) {
+        if (hasTextFolder(state.ResourceRoot, code) || hasTextFolder(state.ProgramFolder, code)) {
+            return code;
+        }
+    }
+    return {};
+}
+
 bool runStartupChecks(GameState& state, const QString& programFolder,
                       const StartupServices& services) {
     state.ProgramFolder = asFolder(programFolder);
-    const double speed = services.measureCpuSpeed ? services.measureCpuSpeed() : 0.0;
-    state.CpuSpeed = speed > 0 ? speed : 200.0;
+    // Half a second of sleeping: measured beside the first window, taken in when a screen
+    // first needs the pace (cpuSpeed()).
+    state.CpuSpeed = 200.0;
+    state.cpuSpeedMeasurement = {};
+    if (services.measureCpuSpeed) {
+        state.cpuSpeedMeasurement =
+            std::async(std::launch::async, services.measureCpuSpeed).share();
+    }
     state.Settings = common::SettingsRecord::gameDefaults(cut100(state.ProgramFolder));
     state.PupilRecord = common::PupilRecord::fresh();
 
@@ -97,13 +121,29 @@ bool runStartupChecks(GameState& state, const QString& programFolder,
         state.Settings.setLanguageCode(common::defaultLanguageCode());
         correct = true;
     }
+    // Another program may have written a maximum time of 0, which would end the game at once.
+    if (state.Settings.maximumTime() < 1) {
+        state.Settings.setMaximumTime(1);
+    }
     const QString stored = state.Settings.resourcePath();
     state.ResourceRoot =
         (stored.isEmpty() || stored == QLatin1String(" ")) ? state.ProgramFolder : stored;
     state.ResourceRoot = asFolder(state.ResourceRoot);
 
     state.StartAborted = false;
-    const QString language = state.Settings.languageCode();
+    QString language = state.Settings.languageCode();
+    if (!hasTextFolder(state.ResourceRoot, language) &&
+        !hasTextFolder(state.ProgramFolder, language)) {
+        // A language that is not installed: the game starts in one that is, and says so.
+        const QString installed = installedLanguage(state);
+        if (!installed.isEmpty()) {
+            platform::MessageBox::information(
+                QStringLiteral("The %1 texts are not installed. The game starts in %2.")
+                    .arg(languageEnglishName(language), languageEnglishName(installed)));
+            language = installed;
+            state.Settings.setLanguageCode(language);
+        }
+    }
     if (!hasTextFolder(state.ResourceRoot, language) &&
         !hasTextFolder(state.ProgramFolder, language)) {
         if (services.askResourcePath) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -236,6 +237,37 @@ private Q_SLOTS:
                  common::SettingsFileRead::Read);
         QCOMPARE(read.maximumTime(), 2);
         QCOMPARE(read.bytes[522], std::uint8_t{1});
+    }
+
+    // Only languages whose texts are installed can be chosen, as in the game's language dialog.
+    void onlyInstalledLanguagesCanBeChosen_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("choosable");
+        QTest::newRow("Swedish alone") << QStringList{"swe"} << "swe";
+        QTest::newRow("two") << QStringList{"swe", "ger"} << "ger swe";
+        QTest::newRow("all ten") << QStringList{"dan", "eng", "fin", "fre", "ger",
+                                                "isl", "ita", "nor", "swe", "dut"}
+                                 << "dan eng fin fre ger isl ita nor swe dut";
+    }
+    void onlyInstalledLanguagesCanBeChosen() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, choosable);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        for (const QString& code : installed) {
+            QDir().mkpath(inst.folder() + QStringLiteral("text/") + code);
+        }
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        QStringList enabled;
+        for (QRadioButton* b : {form->RBDan, form->RBeng, form->RBfin, form->RBfre, form->RBger,
+                                form->RBisl, form->RBita, form->RBnor, form->RBswe, form->RBDut}) {
+            if (b->isEnabled()) {
+                enabled << b->property("languageCode").toString();
+            }
+        }
+        QCOMPARE(enabled.join(QLatin1Char(' ')), choosable);
     }
 
     void labelsSwitchLanguageAtOnceAfterSaving() {

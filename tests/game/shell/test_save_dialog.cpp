@@ -4,6 +4,7 @@
 #include "common/record_files.h"
 #include "hostile_files.h"
 #include "platform/clock.h"
+#include "platform/drive_box.h"
 #include "platform/folder_list.h"
 #include "shell/save_dialog.h"
 #include "shell_fixture.h"
@@ -124,7 +125,10 @@ struct DialogFixture {
     DialogFixture() {
         f.withMain();
         f.texts.MFiles = QString::fromLatin1(kFiles).split(QLatin1Char('\n'));
-        saveFolder = saveDir.path() + QLatin1Char('/');
+        // A folder of its own inside the temporary one, so that what lies beside it is the
+        // test's alone (the system's temporary folder is shared with every other program).
+        saveFolder = saveDir.path() + QStringLiteral("/saves/");
+        QDir().mkpath(saveFolder);
         mirrorFolder = mirrorDir.path() + QLatin1Char('/');
         f.state.Settings.setSaveToHardDiskAllowed(true);
         f.state.Settings.setChangeFolderAllowed(true);
@@ -225,6 +229,8 @@ private Q_SLOTS:
     void onlyDriveAWithoutDiskShowsError9();
     void onlyDriveAWritesThere();
     void endQuestionByKeys();
+    void itOpensInTheSaveFolderWithTheNameFirst_data();
+    void itOpensInTheSaveFolderWithTheNameFirst();
     void theToolShowsAFileSavedByTheGame();
 };
 
@@ -382,7 +388,7 @@ void TestSaveDialog::aRefusedNameLeavesNoFileAnywhere() {
     QFETCH(QString, name);
     DialogFixture t;
     t.f.state.RoomNumber = 5;
-    const QString above = QFileInfo(t.saveDir.path()).absolutePath();
+    const QString above = t.saveDir.path();
     const QStringList aboveBefore = QDir(above).entryList(QDir::Files);
     QString message;
     QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& d) {
@@ -508,6 +514,61 @@ void TestSaveDialog::onlyDriveAWritesThere() {
     }));
     QVERIFY(QFileInfo::exists(stickRoot + QStringLiteral("EVA.zv3")));
     QVERIFY(!QFileInfo::exists(t.saveFolder + QStringLiteral("EVA.zv3")));
+}
+
+void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst_data() {
+    QTest::addColumn<bool>("withStick");
+    QTest::newRow("the save folder alone") << false;
+    QTest::newRow("and a memory stick") << true;
+}
+
+void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst() {
+    // Two pupils one after the other: each time the dialog shows the save folder (not the
+    // disk's root) and the name box, the last name selected so that typing replaces it.
+    QFETCH(bool, withStick);
+    DialogFixture t;
+    QTemporaryDir stick;
+    QDir(t.saveFolder).mkdir(QStringLiteral("class4a"));
+    t.run(SaveDialogMode::Save, [](TFFil&) {});
+    TFFil* d = t.f.screen.stage()->findChild<TFFil*>();
+    QVERIFY(d != nullptr);
+    const QString stickRoot = stick.path() + QLatin1Char('/');
+    d->setRemovableVolume([withStick, stickRoot] { return withStick ? stickRoot : QString(); });
+    QVERIFY(t.save(QStringLiteral("anna"), QStringLiteral("k1")));
+    const QStringList expectedPlaces =
+        withStick ? QStringList{t.saveFolder, stickRoot} : QStringList{t.saveFolder};
+    for (const QString& pupil : {QStringLiteral("BO"), QStringLiteral("CILLA")}) {
+        QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& dialog) {
+            QTRY_COMPARE(dialog.focusWidget(), dialog.ENamn);
+            QCOMPARE(dialog.ENamn->selectedText(), dialog.ENamn->text());
+            QVERIFY(!dialog.ENamn->text().isEmpty());
+            QCOMPARE(dialog.folder(), t.saveFolder);
+            QStringList places;
+            for (int i = 0; i < dialog.DriveComboBox1->count(); ++i) {
+                places << dialog.DriveComboBox1->itemData(i).toString();
+            }
+            QCOMPARE(places, expectedPlaces);
+            QCOMPARE(dialog.DriveComboBox1->currentData().toString(), t.saveFolder);
+            // The folder list holds the save folder alone at its top.
+            QTRY_COMPARE(dialog.DirBox1->folder(), t.saveFolder);
+            const QModelIndex root = dialog.DirBox1->rootIndex();
+            QStringList shownAtTop;
+            for (int row = 0; row < dialog.DirBox1->model()->rowCount(root); ++row) {
+                if (!dialog.DirBox1->isRowHidden(row, root)) {
+                    shownAtTop << dialog.DirBox1->model()->index(row, 0, root).data().toString();
+                }
+            }
+            QCOMPARE(shownAtTop, QStringList(QDir(t.saveFolder).dirName()));
+            // Her own name, typed straight away, replaces the last one.
+            QTest::keyClicks(dialog.ENamn, pupil);
+            QCOMPARE(dialog.ENamn->text(), pupil);
+            QTest::keyClick(dialog.ENamn, Qt::Key_Return);
+            QTest::keyClicks(dialog.EKod, QStringLiteral("K2"));
+            QTest::keyClick(dialog.EKod, Qt::Key_Return);
+            t.takeMessage(dialog);
+        }));
+        QVERIFY(QFileInfo::exists(t.saveFolder + pupil + QStringLiteral(".zv3")));
+    }
 }
 
 void TestSaveDialog::endQuestionByKeys() {
