@@ -2,6 +2,7 @@
 
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/hanoi/hanoi_family.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
+        &hanoiFamily(),
     };
     return families;
 }

@@ -185,6 +185,8 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void logicRoomsFromAFetchedPosition_data();
+    void logicRoomsFromAFetchedPosition();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -236,10 +238,68 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
+    // Room 3, the tower of Hanoi with three discs, in the fewest moves: a rope ladder more.
+    played.steps.solveRoom(3);
+    played.steps.results();
+    played.steps.intoRoom(4);
+    pupil.thenCheck(QStringLiteral("on to room 4 with two rope ladders"), [&] {
+        return session.state().RoomNumber == 4 && session.state().PupilRecord.skipsLeft() == 2;
+    });
+
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QCOMPARE(session.state().RoomNumber, 3);
+    QCOMPARE(session.state().RoomNumber, 4);
+}
+
+void TestJourney::logicRoomsFromAFetchedPosition_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("next");    // the room the results screen moves to
+    QTest::addColumn<int>("ladders"); // rope ladders held after the room (a new game has 1)
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2;
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1;
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2;
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1;
+}
+
+// Each logic room from a position fetched at it, played as a pupil to its success and to its
+// failure (or its other way out), and where the journey goes next.
+void TestJourney::logicRoomsFromAFetchedPosition() {
+    QFETCH(int, room);
+    QFETCH(bool, succeed);
+    QFETCH(int, next);
+    QFETCH(int, ladders);
+    PlayedGame played;
+    writeSavedPosition(played.file("EMMA"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    steps.intoRoom(room);
+    own->play(pupil, succeed);
+    steps.results();
+    // The next room opens when it is built (its rules card waits for the pupil).
+    if (testsupport::pupilForRoom(next) != nullptr) {
+        steps.intoRoom(next);
+    }
+    pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
+        return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
+    });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
