@@ -3,6 +3,7 @@
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
+#include "rooms/logic/nim/nim_family.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &hanoiFamily(),
+        &nimFamily(),
     };
     return families;
 }

@@ -12,6 +12,7 @@
 #include "room_pupils.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
+#include "shell/room_table.h"
 #include "shell/save_dialog.h"
 
 #include <QDir>
@@ -255,12 +256,17 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
 void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<bool>("succeed");
-    QTest::addColumn<int>("next");    // the room the results screen moves to
-    QTest::addColumn<int>("ladders"); // rope ladders held after the room (a new game has 1)
-    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2;
-    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1;
-    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2;
-    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1;
+    QTest::addColumn<int>("next");         // the room the results screen moves to
+    QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1 << QString();
+    QTest::newRow("room 8, the pupil takes the last") << 8 << true << 9 << 1 << "MUMM";
+    QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
+    QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
+    QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
 }
 
 // Each logic room from a position fetched at it, played as a pupil to its success and to its
@@ -270,6 +276,7 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
     QFETCH(bool, succeed);
     QFETCH(int, next);
     QFETCH(int, ladders);
+    QFETCH(QString, corridor);
     PlayedGame played;
     writeSavedPosition(played.file("EMMA"), room, 30);
     QVERIFY(played.start());
@@ -288,10 +295,35 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
     steps.results();
     steps.intoRoom(room);
     own->play(pupil, succeed);
-    steps.results();
+    const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
+    if (!corridor.isEmpty()) {
+        steps.corridor(corridorKey.constData(), room, corridor);
+        // A corridor may show a movie when passed; a click sends it away.
+        pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+            platform::Form* f = pupil.front();
+            if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return true;
+            }
+            return f != nullptr && f->objectName() == QLatin1String("FResult");
+        });
+    }
+    // Room 43 is a fork: the results screen asks for the way, and "1" takes the first.
+    const int way = next == 43 ? 1 : 0;
+    if (way != 0) {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenPress(Qt::Key_1);
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    } else {
+        steps.results();
+    }
     // The next room opens when it is built (its rules card waits for the pupil).
-    if (testsupport::pupilForRoom(next) != nullptr) {
-        steps.intoRoom(next);
+    if (testsupport::pupilForRoom(next, std::max(way, 1)) != nullptr) {
+        steps.intoRoom(next, std::max(way, 1));
     }
     pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
         return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
