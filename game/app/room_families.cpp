@@ -8,6 +8,8 @@
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
+#include "rooms/logic/hanoi/hanoi_family.h"
+#include "rooms/logic/nim/nim_family.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &tetrisFamily(),
         &inequalitiesFamily(),
         &areasFamily(),
+        &hanoiFamily(),
+        &nimFamily(),
     };
     return families;
 }

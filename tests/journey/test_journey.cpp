@@ -194,6 +194,8 @@ private Q_SLOTS:
     void numbersAndDataRooms();
     void geometryRoomsPlayedAsAPupil_data();
     void geometryRoomsPlayedAsAPupil();
+    void logicRoomsFromAFetchedPosition_data();
+    void logicRoomsFromAFetchedPosition();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -245,10 +247,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
+    // Room 3, the tower of Hanoi with three discs, in the fewest moves: a rope ladder more.
+    played.steps.solveRoom(3);
+    played.steps.results();
+    played.steps.intoRoom(4);
+    pupil.thenCheck(QStringLiteral("on to room 4 with two rope ladders"), [&] {
+        return session.state().RoomNumber == 4 && session.state().PupilRecord.skipsLeft() == 2;
+    });
+
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QCOMPARE(session.state().RoomNumber, 3);
+    QCOMPARE(session.state().RoomNumber, 4);
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
@@ -506,6 +516,15 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                        });
         }
     }
+    // The next room, once built, opens with its rules card, whose own loop would hold the test:
+    // the pupil reads it and goes in.
+    pupil.then(QStringLiteral("into the next room"), [&pupil] {
+        if (pupil.frontName() == QLatin1String("FRules")) {
+            pupil.press(Qt::Key_Space);
+            return false;
+        }
+        return true;
+    });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
@@ -737,6 +756,87 @@ void TestJourney::geometryRoomsPlayedAsAPupil() {
     }
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::logicRoomsFromAFetchedPosition_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("next");         // the room the results screen moves to
+    QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1 << QString();
+    QTest::newRow("room 8, the pupil takes the last") << 8 << true << 9 << 1 << "MUMM";
+    QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
+    QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
+    QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+}
+
+// Each logic room from a position fetched at it, played as a pupil to its success and to its
+// failure (or its other way out), and where the journey goes next.
+void TestJourney::logicRoomsFromAFetchedPosition() {
+    QFETCH(int, room);
+    QFETCH(bool, succeed);
+    QFETCH(int, next);
+    QFETCH(int, ladders);
+    QFETCH(QString, corridor);
+    PlayedGame played;
+    writeSavedPosition(played.file("EMMA"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    steps.intoRoom(room);
+    own->play(pupil, succeed);
+    const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
+    if (!corridor.isEmpty()) {
+        steps.corridor(corridorKey.constData(), room, corridor);
+        // A corridor may show a movie when passed; a click sends it away.
+        pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+            platform::Form* f = pupil.front();
+            if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return true;
+            }
+            return f != nullptr && f->objectName() == QLatin1String("FResult");
+        });
+    }
+    // Room 43 is a fork: the results screen asks for the way, and "1" takes the first.
+    const int way = next == 43 ? 1 : 0;
+    if (way != 0) {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenPress(Qt::Key_1);
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    } else {
+        steps.results();
+    }
+    // The next room opens when it is built (its rules card waits for the pupil).
+    if (testsupport::pupilForRoom(next, std::max(way, 1)) != nullptr) {
+        steps.intoRoom(next, std::max(way, 1));
+    }
+    pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
+        return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
+    });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
