@@ -3,6 +3,7 @@
 #include "rooms/kit/room_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
@@ -13,6 +14,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &arithmeticFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),
+        &flashNumbersFamily(),
     };
     return families;
 }
