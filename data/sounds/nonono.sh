@@ -1,6 +1,6 @@
-# A wrong flash-number answer: "no-no-no", three soft wooden tones falling (1.0 s).
-t() { sox -n -r 44100 -c 1 "$1" synth 0.3 sine "$2" sine "$(awk "BEGIN{print $2*3}")" remix 1v0.9,2v0.1 fade h 0.01 0.3 0.2 pad "$3@0"; }
-t a.wav 370.0 0
-t b.wav 311.1 0.26
-t c.wav 233.1 0.52
-sox -m a.wav b.wav c.wav "$1" gain -n -6 pad 0 0.15 reverb 20 50 40
+# "No": three soft low wooden taps falling (0.7 s): a letter not in the cipher word, a wrong flash-number answer.
+t() { sox -n -r 44100 -c 1 "$1" synth 0.16 sine "$2" sine "$(awk "BEGIN{print $2*2.7}")" remix 1v0.85,2v0.15 fade q 0.002 0.16 0.13 pad "$3@0"; }
+t a.wav 293.7 0
+t b.wav 261.6 0.18
+t c.wav 220.0 0.36
+sox -m a.wav b.wav c.wav "$1" gain -n -7 pad 0 0.1 reverb 15 50 30

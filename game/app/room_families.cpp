@@ -1,9 +1,13 @@
 #include "room_families.h"
 
-#include "rooms/kit/room_family.h"
+#include "journey/camel_cinema/camel_cinema_family.h"
+#include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/percent/percent_family.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
+#include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
@@ -11,10 +15,8 @@ namespace game {
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),
-        &tetrisFamily(),
-        &inequalitiesFamily(),
-        &flashNumbersFamily(),
+        &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
+        &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
     };
     return families;
 }
