@@ -7,6 +7,7 @@
 #include "rooms/logic/flash_numbers/flash_numbers_room.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace game {
 
@@ -19,11 +20,26 @@ void untilAsked(TFMinnas* room) {
     }
 }
 
-// The first number on the screen, as the pupil sees it flash.
+// A number on the screen as the pupil sees it flash, held there for the picture (the room's
+// timers stop, as the screenshot waits a moment before it is taken).
 void numberShowing(platform::Form* form) {
     auto* room = qobject_cast<TFMinnas*>(form);
-    for (int i = 0; room != nullptr && i < 400 && !room->LTal[0]->isVisible(); ++i) {
-        platform::Timing::waitMilliseconds(10);
+    if (room == nullptr) {
+        return;
+    }
+    auto showing = [room] {
+        for (QLabel* l : room->LTal) {
+            if (l->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < 2000 && !showing(); ++i) {
+        platform::Timing::waitMilliseconds(1);
+    }
+    for (QTimer* t : room->findChildren<QTimer*>()) {
+        t->stop();
     }
 }
 
