@@ -1,11 +1,12 @@
 #include "room_families.h"
 
-#include "rooms/geometry/areas/areas_family.h"
 #include "journey/camel_cinema/camel_cinema_family.h"
-#include "rooms/kit/room_family.h"
+#include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
@@ -25,6 +26,8 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &areasFamily(),
         &hanoiFamily(),
         &nimFamily(),
+        &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
+        &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
     };
     return families;
 }

@@ -94,6 +94,45 @@ struct Steps {
             own->play(pupil, true);
         }
     }
+    // The fetch dialog opened from wherever the journey stands: a rules card is closed, a
+    // room's global key or the main form's opens the dialog.
+    void toFetch() {
+        pupil.then(
+            QStringLiteral("open the fetch dialog"),
+            [this] {
+                const QString front = pupil.frontName();
+                if (front == QLatin1String("FFil")) {
+                    return true;
+                }
+                if (front == QLatin1String("FRules") || front == QLatin1String("FResult")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [this, onMain = pupil.front() == nullptr] {
+                    if (pupil.frontName() == QLatin1String("FFil")) {
+                        return;
+                    }
+                    if (onMain) {
+                        QTest::keyClick(&session.main(), Qt::Key_F9);
+                    } else {
+                        pupil.press(Qt::Key_F9);
+                    }
+                });
+                return false;
+            },
+            30000);
+    }
+    // The journey left where no screen waits in a loop of its own: a rules card that came up
+    // for the next room is taken away.
+    void settle() {
+        pupil.then(QStringLiteral("settle"), [this] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            return true;
+        });
+    }
     void results() {
         pupil.thenWaitFor(QStringLiteral("FResult"));
         pupil.thenPress(Qt::Key_Space);
@@ -188,6 +227,7 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
@@ -441,6 +481,11 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });
+    // Room 44: three numbers flash; remembered and added or multiplied, the room is passed.
+    steps.solveRoom(44);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("up to room 45"), [&] { return s.RoomNumber == 45; });
+    steps.settle();
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
@@ -842,3 +887,59 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
 
 QTEST_MAIN(TestJourney)
 #include "test_journey.moc"
+
+// The timed rooms, each from a position fetched at it: played by its pupil once to success and
+// once to failure, and the journey's next room checked after each.
+void TestJourney::timedRoomsToSuccessAndFailure() {
+    PlayedGame played;
+    const int rooms[] = {15, 26, 30, 37, 63};
+    for (const int room : rooms) {
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    }
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        const QString name = QStringLiteral("ROOM%1").arg(room);
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
+        for (const bool succeed : {true, false}) {
+            steps.toFetch();
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            steps.results();
+            steps.intoRoom(room);
+            own->play(pupil, succeed);
+            pupil.thenWaitFor(QStringLiteral("FResult"), 120000);
+            const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
+            pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
+                            [&s, way] { return s.ExitDirection == way; });
+            // "1": the first way where the results screen shows a fork (after room 15), and a
+            // key like any other elsewhere.
+            // The screen takes a key once its walker has arrived; the pupil presses until then.
+            auto presses = std::make_shared<int>(0);
+            pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
+                if (pupil.frontName() != QLatin1String("FResult")) {
+                    return true;
+                }
+                if ((*presses)++ % 40 == 0) {
+                    pupil.press(Qt::Key_1);
+                }
+                return false;
+            });
+            const int next = succeed ? room + 1 : room - 1;
+            pupil.thenCheck(QStringLiteral("after room %1: room %2").arg(room).arg(next),
+                            [&s, next] { return s.RoomNumber == next; });
+        }
+    }
+    steps.settle();
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 280000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
