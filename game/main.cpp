@@ -1,4 +1,4 @@
-#include "shell/game_app.h"
+#include "app/game_app.h"
 
 int main(int argc, char** argv) {
     return game::runGame(argc, argv);

@@ -18,17 +18,28 @@ const QStringList kLanguages = {QStringLiteral("swe"), QStringLiteral("dan"), QS
                                 QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("fin"),
                                 QStringLiteral("dut")};
 
+void addFile(AnswerTables& tables, const QString& code, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QStringList errors;
+    tables.addLanguage(code, QString::fromUtf8(file.readAll()), &errors);
+    for (const QString& e : errors) {
+        qWarning("answer table %s: %s", qPrintable(path), qPrintable(e));
+    }
+}
+
+// Each language's table, then each room family's entries for that language
+// (answers/rooms/<family>/<language>.txt), families in the order of their names.
 void loadBuiltIn(AnswerTables& tables) {
     initAnswerTableResources();
+    const QStringList families =
+        QDir(QStringLiteral(":/answers/rooms")).entryList(QDir::Dirs, QDir::Name);
     for (const QString& code : kLanguages) {
-        QFile file(QStringLiteral(":/answers/") + code + QStringLiteral(".txt"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        QStringList errors;
-        tables.addLanguage(code, QString::fromUtf8(file.readAll()), &errors);
-        for (const QString& e : errors) {
-            qWarning("answer table %s: %s", qPrintable(code), qPrintable(e));
+        addFile(tables, code, QStringLiteral(":/answers/") + code + QStringLiteral(".txt"));
+        for (const QString& family : families) {
+            addFile(tables, code, QStringLiteral(":/answers/rooms/%1/%2.txt").arg(family, code));
         }
     }
 }
@@ -120,10 +131,6 @@ AnswerSlots AnswerTables::lookup(const QString& languageCode, int type, int subI
         }
     }
     return filled;
-}
-
-bool matchesSlot(const AnswerSlots& answers, const QString& answer) {
-    return std::find(answers.begin(), answers.end(), answer) != answers.end();
 }
 
 } // namespace game

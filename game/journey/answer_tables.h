@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rooms/kit/answer_slots.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -7,10 +9,6 @@
 #include <optional>
 
 namespace game {
-
-// The answer slots: the main answer and six alternatives; a slot no entry fills holds "x",
-// which no answer field can produce (they turn letters to upper case).
-using AnswerSlots = std::array<QString, 7>;
 
 // The built-in answer tables, one per language, keyed by puzzle type and sub-index. They are
 // data files compiled into the program, one line an entry:
@@ -48,8 +46,5 @@ private:
 
     QHash<QString, QHash<Key, QStringList>> tables_;
 };
-
-// True when a typed answer equals one of the slots.
-bool matchesSlot(const AnswerSlots& answers, const QString& answer);
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "cards.h"
 
 #include "common/text_file.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
@@ -48,7 +48,7 @@ void TFCard::lesInTexter() {
 void TFCard::fill(const QString& key) {
     GameState& state = shell_.state();
     const QString code = state.languageCode();
-    const CardContent card = help_ ? helpCard(lines, key, code, &state.RoomTitle)
+    const CardContent card = help_ ? helpCard(lines, key, code, state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
     const QFont body =

@@ -7,9 +7,9 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol.h"
-#include "screen_kit.h"
+#include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
@@ -73,7 +73,7 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     MB1->setGeometry(pictureBoxFor(key()));
     MB1->installEventFilter(this);
 
-    LRumsNamn = makeRoomTitle(PBack, QString());
+    LRumsNamn = kit::roomTitle(PBack, QString());
     LRumsNamn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const QFont comic = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
@@ -102,7 +102,10 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     Memo1->setPalette(parchment);
     Memo1->hide();
 
-    ESvar = new AnswerBox(shell_, PBack);
+    AnswerBoxOptions options;
+    options.globalKeys = [this](const QKeyEvent& e) { return shell_.HandleGlobalKey(e); };
+    options.lettersAllowed = [this] { return shell_.state().LettersAllowed; };
+    ESvar = new AnswerBox(PBack, std::move(options));
     ESvar->installEventFilter(this);
     connect(ESvar, &AnswerBox::keyDown, this, [this](int virtualKey, unsigned) {
         if (virtualKey == platform::vk::Return && !ESvar->text().isEmpty() && !finished_) {
@@ -154,7 +157,7 @@ void TFKorr::setUp() {
     LSvar->clear();
     slide_ = 0;
     finished_ = false;
-    state.ExitDirection = QStringLiteral("down");
+    state.ExitDirection = Exit::down;
     if (state.languageCode() == QLatin1String("fre")) {
         QFont f = LRumsNamn->font();
         f.setPixelSize(17);
@@ -261,7 +264,7 @@ void TFKorr::checkAnswer() {
 
 void TFKorr::rett() {
     GameState& state = shell_.state();
-    state.ExitDirection = QStringLiteral("up");
+    state.ExitDirection = Exit::up;
     if (is("RTstars")) {
         // The star reveal takes the place of the grade.
         LRumsNamn->hide();
@@ -278,7 +281,7 @@ void TFKorr::rett() {
 }
 
 void TFKorr::fel(const QString& answer) {
-    shell_.state().ExitDirection = QStringLiteral("down");
+    shell_.state().ExitDirection = Exit::down;
     LBetyg->setText(wrongText_);
     shell_.PlaySound(QStringLiteral("nono"));
     if (is("RTpyrams")) {
@@ -305,7 +308,7 @@ void TFKorr::leave() {
     finished_ = true;
     QPointer<TFKorr> self(this);
     GameState& state = shell_.state();
-    const bool up = state.ExitDirection == QLatin1String("up");
+    const bool up = state.ExitDirection == Exit::up;
     auto wait = [&](double seconds) {
         shell_.WaitSeconds(seconds);
         return !self.isNull() && isOpen();
@@ -436,7 +439,7 @@ void TFKorr::treff(QPoint click) {
     Image1->setPixmap(board_);
     darts_.throwAt(click);
     LSvar->setText(darts_.scoreText());
-    shell_.state().ExitDirection = darts_.passed() ? QStringLiteral("up") : QStringLiteral("down");
+    shell_.state().ExitDirection = darts_.passed() ? Exit::up : Exit::down;
     if (darts_.finished()) {
         loadGrades();
         LBetyg->setText(darts_.passed() ? rightText_ : wrongText_);
@@ -487,7 +490,7 @@ void TFKorr::MB1MouseDown(QPoint click) {
 void TFKorr::FormClose() {
     Timer1.stop();
     GameState& state = shell_.state();
-    closeRoom(shell_, this);
+    shell_.SlideOut(this, state.ExitDirection);
     state.LettersAllowed = true;
     QApplication::restoreOverrideCursor();
     unsetCursor();

@@ -5,8 +5,8 @@
 #include "journey_rules.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/panels.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -42,7 +42,7 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
 
     // Set-up: closing screens no longer move the journey; the clock and the keys rest.
     GameState& state = shell_.state();
-    state.ExitDirection = QStringLiteral("none");
+    state.ExitDirection = Exit::none;
     state.ClockRunning = false;
     state.CurrentScreen = this;
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));

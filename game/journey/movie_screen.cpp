@@ -5,8 +5,8 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
 

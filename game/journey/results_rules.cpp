@@ -27,8 +27,8 @@ void recordFailure(GameState& state, int room) {
 ResultOutcome handleOutcome(GameState& state) {
     ResultOutcome out;
     state.SubChoice = 0;
-    const QString& exit = state.ExitDirection;
-    if (exit == QLatin1String("up")) {
+    const Exit exit = state.ExitDirection;
+    if (exit == Exit::up) {
         if (afterCorridor(state)) {
             state.RoomNumber += 1;
             if (state.RoomNumber < 71) {
@@ -49,7 +49,7 @@ ResultOutcome handleOutcome(GameState& state) {
             state.RoomNumber += 1;
             out.showMap = true;
         }
-    } else if (exit == QLatin1String("down")) {
+    } else if (exit == Exit::down) {
         if (afterCorridor(state)) {
             out.sound = QStringLiteral("femman");
             out.picture = QStringLiteral("zor353");
@@ -69,18 +69,18 @@ ResultOutcome handleOutcome(GameState& state) {
         if (state.RoomNumber == 0) {
             state.RoomNumber = 1;
         }
-    } else if (exit == QLatin1String("left")) {
+    } else if (exit == Exit::left) {
         out.walking = state.ManyColours;
         out.sound = QStringLiteral("footstep");
         out.messageLine = 3;
         out.messageY = 190;
-    } else if (exit == QLatin1String("hemtat")) {
+    } else if (exit == Exit::hemtat) {
         out.picture = QStringLiteral("zor211a");
         out.messageLine = 4;
         out.messageY = 20;
         out.sound = QStringLiteral("git");
         out.showMap = true;
-    } else if (exit == QLatin1String("bytt")) {
+    } else if (exit == Exit::bytt) {
         out.messageLine = 5;
         out.messageY = 200;
         out.sound = QStringLiteral("ojojoj");

@@ -3,8 +3,8 @@
 #include "common/text_file.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
-#include "screen_kit.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -94,7 +94,8 @@ void TFRep::runShow() {
         const QStringList entry = shell_.texts().MText;
         QLabel* lines[] = {Label1, Label2, Label3};
         for (int i = 0; i < 3; ++i) {
-            lines[i]->move(0, 323 + 30 * i);
+            // Above the floor: the third line ends before the top of the wall.
+            lines[i]->move(0, 305 + 30 * i);
             lines[i]->setText(common::entryLine(entry, 3 + i));
             lines[i]->show();
         }
@@ -196,7 +197,7 @@ bool TFRep::eventFilter(QObject* watched, QEvent* event) {
 void TFRep::climb() {
     GameState& state = shell_.state();
     setCount(ladderCountAfterClimb(count()));
-    state.ExitDirection = QStringLiteral("up");
+    state.ExitDirection = Exit::up;
     Animate1->setFrameWidth(-110);
     Animate1->setFrame(0);
     Animate1->start();

@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "game_state.h"
+#include "look.h"
 #include "platform/file_lookup.h"
 #include "platform/movie_player.h"
 #include "resource_paths.h"
@@ -32,12 +33,7 @@ QLabel* line(QWidget* parent, const QString& text, const QFont& font, const QCol
     return label;
 }
 
-QFont face(const QString& family, int pixels, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+using kit::face;
 
 } // namespace
 

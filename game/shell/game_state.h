@@ -9,8 +9,20 @@
 #include <QWidget>
 #include <cstdint>
 #include <future>
+#include <optional>
 
 namespace game {
+
+// How the screen in front was left; the main form reads it to open the next screen. The
+// names are the game's own words for the ways out.
+enum class Exit { x, none, up, down, left, hemtat, bytt };
+
+// The word of a way out ("up"), for messages and test output.
+QString exitWord(Exit exit);
+// The way out a word names; none for a word that names none.
+std::optional<Exit> exitFromWord(const QString& word);
+// Test output prints the word.
+char* toString(Exit exit);
 
 // The shared game state: owned by the shell, read and written by every screen.
 struct GameState {
@@ -18,8 +30,7 @@ struct GameState {
     std::uint8_t SubChoice = 1;  // way at a fork (1 or 2); 0: the results screen is due
     bool CorridorNext = false;   // the current room's corridor comes before the next room
     bool CorridorPassed = false; // the screen that closed last was a corridor
-    QString ExitDirection =
-        QStringLiteral("x");         // "x", "none", "up", "down", "left", "hemtat", "bytt"
+    Exit ExitDirection = Exit::x;
     QPointer<QWidget> CurrentScreen; // the form in front; never dangles
     QString RoomKey;
     QString RoomTitle;

@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "logo_screen.h"
+#include "look.h"
 #include "panels.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -18,16 +19,11 @@ namespace game {
 namespace {
 
 QFont comic(int pixels) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, true);
 }
 
 QFont dom(int pixels) {
-    QFont f(QStringLiteral("DomCasual BT"));
-    f.setPixelSize(pixels);
-    return f;
+    return kit::face(QStringLiteral("DomCasual BT"), pixels);
 }
 
 // Clears a flag when the scope ends, however it ends.
@@ -66,7 +62,7 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) {
                 if (s == Qt::ApplicationActive) {
-                    requestActivation();
+                    applicationActivated();
                 } else if (s == Qt::ApplicationInactive) {
                     tabbad();
                 }
@@ -100,17 +96,23 @@ bool TFMain::inFront() const {
     return shell_.screen().openForms().isEmpty();
 }
 
-void TFMain::requestActivation() {
-    if (activating_ || activationQueued_) {
+void TFMain::requestActivation(bool focusOnly) {
+    if (activationQueued_) {
+        // A screen that closed outweighs the focus coming back.
+        queuedFocusOnly_ = queuedFocusOnly_ && focusOnly;
+        return;
+    }
+    if (activating_) {
         return;
     }
     activationQueued_ = true;
+    queuedFocusOnly_ = focusOnly;
     QMetaObject::invokeMethod(
         this,
         [this] {
             activationQueued_ = false;
             if (!activating_ && inFront()) {
-                FormActivate();
+                FormActivate(queuedFocusOnly_);
             }
         },
         Qt::QueuedConnection);
@@ -126,10 +128,16 @@ void TFMain::takeFrontIfEmpty() {
 }
 
 void TFMain::tabbad() {
-    state().ExitDirection = QStringLiteral("none");
+    focusLost_ = true;
 }
 
-void TFMain::FormActivate() {
+void TFMain::applicationActivated() {
+    const bool focusOnly = focusLost_;
+    focusLost_ = false;
+    requestActivation(focusOnly);
+}
+
+void TFMain::FormActivate(bool focusOnly) {
     Flag running(activating_);
     GameState& s = state();
     ScreenOpeners& openers = shell_.openers();
@@ -145,7 +153,7 @@ void TFMain::FormActivate() {
             s.CurrentScreen->setFocus();
         }
     }
-    if (s.ExitDirection == QLatin1String("none")) {
+    if (focusOnly || s.ExitDirection == Exit::none) {
         return;
     }
     if (s.RoomNumber == -1) {
@@ -160,10 +168,10 @@ void TFMain::FormActivate() {
     if (s.RoomNumber <= 0) {
         return;
     }
-    if (s.ExitDirection == QLatin1String("down")) {
+    if (s.ExitDirection == Exit::down) {
         s.CorridorNext = false;
     }
-    if (s.CorridorNext && s.ExitDirection != QLatin1String("left")) {
+    if (s.CorridorNext && s.ExitDirection != Exit::left) {
         korridorer();
         return;
     }

@@ -1,5 +1,7 @@
 #include "panels.h"
 
+#include "look.h"
+
 #include <QMouseEvent>
 
 namespace game {
@@ -23,10 +25,7 @@ void makeBlack(QWidget* w, const QColor& text = kGold) {
 }
 
 QFont panelFont(int pixels, bool bold = true) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
 }
 
 } // namespace

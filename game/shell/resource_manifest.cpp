@@ -15,8 +15,6 @@ constexpr NamedResource kPictures[] = {
     {"zor413b", "panel button, plain colours, first picture"},
     {"zor413c", "panel button, rich colours, second picture"},
     {"zor413d", "panel button, rich colours, first picture"},
-    // The hourglass of the timed arithmetic rooms.
-    {"zor414", "hourglass sign of a timed arithmetic room"},
     {"zor4151", "hourglass, step 1 (full)"},
     {"zor4152", "hourglass, step 2"},
     {"zor4153", "hourglass, step 3"},
@@ -31,7 +29,6 @@ constexpr NamedResource kPictures[] = {
     {"zor41512", "hourglass, step 12"},
     {"zor41513", "hourglass, step 13"},
     {"zor41514", "hourglass, step 14 (run out)"},
-    {"zor402", "background of the arithmetic rooms"},
     {"Vlogo", "the maker's logo strip of the start screen (frames of 100 x 110)"},
     // The journey's screens.
     {"mBlack", "start screen: black face of the picture buttons before they appear"},
@@ -64,8 +61,6 @@ constexpr NamedResource kPictures[] = {
     {"zor309", "rope-ladder screen: the floor"},
     {"zor310", "rope-ladder screen: the roof"},
     {"zorvico", "info screen: the close button"},
-    // The arithmetic rooms: the dark tablet of mixed operations (silver problems).
-    {"bakKrit1", "background of the mixed-operations room RTbland"},
     // The corridors' riddle pictures, in the order of the journey.
     {"zor601", "corridor RTland (after room 4)"},
     {"zor602", "corridor RTmum (after room 8)"},
@@ -140,8 +135,6 @@ constexpr NamedResource kSounds[] = {
     {"plupp", "movie screen: a movie clicked away"},
     {"virvel", "rope ladders: an award"},
     {"zorv2d", "rope ladders: the ladder unrolls or rolls up"},
-    // The arithmetic rooms.
-    {"next", "an answer is sent (rooms without the hourglass)"},
     // The corridors.
     {"nono", "a wrong corridor answer"},
     {"egypt", "music at the entry of corridor RTland"},
@@ -237,29 +230,6 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTveljveg", 0, 0, "the words spoken at a fork (sound veljveg)"},
     {"files.txt", "RTgottord", 0, 0, "the words spoken by the victory final (sound gottord)"},
     {"helps.txt", "RTno", 0, 0, "help card: a room without help"},
-    // The arithmetic rooms: rules (line 0 the title), help, the single-pass notice, instructions.
-    {"rules.txt", "RTadd", 0, 1, "rules of addition: title and first rule"},
-    {"rules.txt", "RTsub", 0, 1, "rules of subtraction: title and first rule"},
-    {"rules.txt", "RTmult", 0, 1, "rules of multiplication: title and first rule"},
-    {"rules.txt", "RTdiv", 0, 1, "rules of division: title and first rule"},
-    {"rules.txt", "RTbland", 0, 1, "rules of mixed operations: title and first rule"},
-    {"rules.txt", "RTover", 0, 1, "rules of rough estimates: title and first rule"},
-    {"rules.txt", "RTprocav", 0, 1, "rules of percent of a number: title and first rule"},
-    {"rules.txt", "RTproc", 0, 1, "rules of what percentage: title and first rule"},
-    {"rules.txt", "RTekva", 0, 1, "rules of equations: title and first rule"},
-    {"rules.txt", "RTejretta", 1, 1, "notice of a single-pass arithmetic room"},
-    {"helps.txt", "RTadd", 0, 1, "help of addition: title and first hint"},
-    {"helps.txt", "RTsub", 0, 1, "help of subtraction: title and first hint"},
-    {"helps.txt", "RTmult", 0, 1, "help of multiplication: title and first hint"},
-    {"helps.txt", "RTdiv", 0, 1, "help of division: title and first hint"},
-    {"helps.txt", "RTbland", 0, 1, "help of mixed operations: title and first hint"},
-    {"helps.txt", "RTover", 0, 1, "help of rough estimates: title and first hint"},
-    {"helps.txt", "RTprocav", 0, 1, "help of percent of a number: title and first hint"},
-    {"helps.txt", "RTproc", 0, 1, "help of what percentage: title and first hint"},
-    {"helps.txt", "RTekva", 0, 1, "help of equations: title and first hint"},
-    {"geom.txt", "RTprocav", 0, 0, "instruction line of percent of a number"},
-    {"geom.txt", "RTproc", 0, 0, "instruction line of what percentage"},
-    {"geom.txt", "RTekva", 0, 0, "instruction line of equations"},
     // The corridors: name and question lines; grade texts; hints, slide and star texts.
     {"korr.txt", "RTbetyg", 0, 1, "corridor grade texts: right, wrong"},
     {"korr.txt", "RTland", 0, 2, "corridor RTland: name and two question lines"},
@@ -413,12 +383,12 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"helps.txt", "RTkamelbio", 0, 1, "help card: heading and first help line"},
 };
 
-constexpr ResourceManifest kManifest{kPictures, kSounds,    kSpokenSounds, kMovies,
-                                     kFonts,    kTextFiles, kTextEntries,  kLanguagePictures};
+constexpr ResourceManifest kManifest{kPictures,  kSounds,      kSpokenSounds,     kMovies, kFonts,
+                                     kTextFiles, kTextEntries, kLanguagePictures, {}};
 
 } // namespace
 
-const ResourceManifest& resourceManifest() {
+const ResourceManifest& shellManifest() {
     return kManifest;
 }
 

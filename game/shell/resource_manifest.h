@@ -32,6 +32,13 @@ struct TextEntryNeed {
     bool mayBeEmpty = false;
 };
 
+// An answer-table entry (type, sub-index) a screen looks up; every language's table holds it.
+struct AnswerNeed {
+    int type;
+    int subIndex;
+    const char* usedFor;
+};
+
 struct ResourceManifest {
     std::span<const NamedResource> pictures;     // pic/<name>.jpg or pic/<name>.bmp
     std::span<const NamedResource> sounds;       // sound/<name>.wav
@@ -41,8 +48,11 @@ struct ResourceManifest {
     std::span<const char* const> textFiles;      // text/<language>/<file>
     std::span<const TextEntryNeed> textEntries;
     std::span<const NamedResource> languagePictures; // pic/<language>/<name><language>.jpg or .bmp
+    std::span<const AnswerNeed> answers;
 };
 
-const ResourceManifest& resourceManifest();
+// The shell's and the journey's own resources; the game's whole manifest adds the rooms'
+// (app/game_manifest.h).
+const ResourceManifest& shellManifest();
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "game_state.h"
+#include "look.h"
 #include "main_form.h"
 #include "platform/clock.h"
 #include "platform/drive_box.h"
@@ -40,10 +41,7 @@ QString withSlash(QString path) {
 }
 
 QFont comic(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pixels,
@@ -238,7 +236,7 @@ void TFFil::OpenFileDialog(SaveDialogMode mode) {
     if (!handedOn_ && state.CurrentScreen == shell_.FMain && shell_.FMain != nullptr) {
         // Opened between two screens: the main form in front takes its activation when the dialog
         // goes, and must not take the last screen's direction a second time.
-        state.ExitDirection = QStringLiteral("none");
+        state.ExitDirection = Exit::none;
     }
     handedOn_ = false;
     if (endRequested_) {
@@ -493,8 +491,10 @@ void TFFil::ShowFileMessage(const QString& key) {
         shell_.PlaySound(QStringLiteral("git"));
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
+        // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
+        const GameState& state = shell_.state();
         shown.append(QString());
-        shown.append(QString::number(shell_.state().RoomNumber));
+        shown.append(roomCaption(state.languageCode(), state.RoomNumber).trimmed());
         shown.append(QStringLiteral("   "));
     }
     MMess->setPlainText(shown.join(QLatin1Char('\n')));
@@ -549,7 +549,7 @@ void TFFil::finishIfDone() {
         return;
     }
     GameState& state = shell_.state();
-    state.ExitDirection = changed_ ? QStringLiteral("bytt") : QStringLiteral("hemtat");
+    state.ExitDirection = changed_ ? Exit::bytt : Exit::hemtat;
     QWidget* screen = state.CurrentScreen;
     if (screen != nullptr && screen != shell_.FMain) {
         screen->close();

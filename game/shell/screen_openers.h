@@ -40,9 +40,6 @@ struct ScreenOpeners {
 
     // True while the rope-ladder screen is in view (the slide then stands still).
     std::function<bool()> ropeLadderScreenVisible;
-    // The picture of the arithmetic room that the hourglass moves about, when `screen` is that
-    // room; none otherwise.
-    std::function<QWidget*(QWidget* screen)> hourglassRoomPicture;
 };
 
 } // namespace game

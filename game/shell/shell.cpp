@@ -195,7 +195,7 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         call(openers_.saveDialog, SaveDialogMode::End);
         break;
     case GlobalCommand::TestSolve:
-        state_.ExitDirection = QStringLiteral("up");
+        state_.ExitDirection = Exit::up;
         state_.SubChoice = 0;
         if (state_.CurrentScreen && state_.CurrentScreen != FMain) {
             state_.CurrentScreen->close();
@@ -209,14 +209,14 @@ void Shell::runCommand(GlobalCommand command, bool fromPanel) {
         if (FMain != nullptr) {
             FMain->setCursor(Qt::ArrowCursor);
         }
-        state_.ExitDirection = QStringLiteral("none");
+        state_.ExitDirection = Exit::none;
         terminate();
         return;
     case GlobalCommand::TestLetters:
         state_.LettersAllowed = true;
         return;
     }
-    if (state_.ExitDirection != QLatin1String("none")) {
+    if (state_.ExitDirection != Exit::none) {
         focusCurrentScreen();
     }
 }
@@ -370,7 +370,8 @@ bool Shell::hourglassRunning() const {
     return FClock->TTimglas.isActive();
 }
 
-void Shell::StartHourglass() {
+void Shell::StartHourglass(QWidget* movingPicture) {
+    hourglassPicture_ = movingPicture;
     const int w = screen_.screenWidth();
     const int h = screen_.screenHeight();
     FClock->setGeometry(w / 2 + 205, h / 2 - 110, 100, 227);
@@ -391,7 +392,7 @@ void Shell::StartHourglass() {
 void Shell::hourglassTick() {
     const HourglassTick tick = game::hourglassTick(hourglassStep_, state_.languageCode());
     if (tick.timeOut) {
-        state_.ExitDirection = QStringLiteral("down");
+        state_.ExitDirection = Exit::down;
         if (state_.CurrentScreen && state_.CurrentScreen != FMain) {
             state_.CurrentScreen->close();
         }
@@ -410,8 +411,8 @@ void Shell::hourglassTick() {
     if (!tick.sound.isEmpty()) {
         PlaySound(tick.sound);
     }
-    if (tick.moveRoomPicture && openers_.hourglassRoomPicture) {
-        if (QWidget* picture = openers_.hourglassRoomPicture(state_.CurrentScreen)) {
+    if (tick.moveRoomPicture && hourglassPicture_) {
+        if (QWidget* picture = hourglassPicture_.data()) {
             if (tick.fillRoomAgain && picture->parentWidget() != nullptr) {
                 picture->setGeometry(picture->parentWidget()->rect());
             } else {
@@ -433,16 +434,16 @@ void Shell::StopHourglass() {
 
 // ---- slide ----
 
-void Shell::SlideOut(QWidget* form, const QString& direction) {
+void Shell::SlideOut(QWidget* form, Exit direction) {
     const bool ladderInView =
         openers_.ropeLadderScreenVisible && openers_.ropeLadderScreenVisible();
     const SlidePlan plan = slidePlan(state_.cpuSpeed(), ladderInView);
     const QList<QWidget*> panels = {FClock, FRumsNr, FButts, FButt};
     const bool moveForm = form != nullptr && form != FMain;
     slideFrames_.clear();
-    const bool up = direction == QLatin1String("up");
-    const bool left = direction == QLatin1String("left");
-    const bool down = direction == QLatin1String("down");
+    const bool up = direction == Exit::up;
+    const bool left = direction == Exit::left;
+    const bool down = direction == Exit::down;
     QElapsedTimer frame;
     for (int i = 0; i < plan.repetitions && plan.step != 0 && (up || left || down); ++i) {
         frame.start();
@@ -468,8 +469,11 @@ void Shell::SlideOut(QWidget* form, const QString& direction) {
         screen_.paintNow();
         slideFrames_.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
+    closePanelQuietly();
+}
+
+void Shell::closePanelQuietly() {
     if (panelOpen()) {
-        // Closed without its sound.
         const bool ticked = FButts->CBLjud->isChecked();
         FButts->CBLjud->setChecked(false);
         ClosePanel();
@@ -502,7 +506,12 @@ void Shell::PrintScreen() {
         platform::Printing::printWidgetArea(target, area, &screen_);
         clipBoard.close();
     }
-    state_.ExitDirection = QStringLiteral("none");
+    // Over the bare main form the print form's closing must not take the last screen's way out
+    // a second time. A screen in front keeps its own: a room may have decided its outcome and
+    // be waiting to close.
+    if (FMain == nullptr || !state_.CurrentScreen || state_.CurrentScreen == FMain) {
+        state_.ExitDirection = Exit::none;
+    }
     focusCurrentScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_state.h"
 #include "media.h"
 #include "screen_openers.h"
 #include "shell_rules.h"
@@ -65,12 +66,14 @@ public:
     void runCommand(GlobalCommand command, bool fromPanel = false);
 
     // The form being left and the panels travel off the screen together, each step painted.
-    void SlideOut(QWidget* form, const QString& direction);
+    void SlideOut(QWidget* form, Exit direction);
     // Frame times (ms) of the last slide, for the benchmark.
     const std::vector<double>& lastSlideFrameTimes() const { return slideFrames_; }
 
     void StartClock();
-    void StartHourglass();
+    // The hourglass of a timed room; `movingPicture` (may be none) is the room's picture that
+    // the hourglass moves about as time runs out.
+    void StartHourglass(QWidget* movingPicture = nullptr);
     void StopHourglass();
     bool hourglassRunning() const;
     int hourglassStep() const { return hourglassStep_; }
@@ -80,6 +83,8 @@ public:
     void placePanels();
     void OpenPanel();
     void ClosePanel();
+    // Closes the button panel, when open, without its sound.
+    void closePanelQuietly();
     // The panel button and F12.
     void togglePanel();
     bool panelOpen() const;
@@ -116,6 +121,7 @@ private:
     Media media_;
     ScreenOpeners openers_;
     int hourglassStep_ = 0;
+    QPointer<QWidget> hourglassPicture_;
     bool panelsPrepared_ = false;
     QString lastReminder_;
     std::vector<double> slideFrames_;

@@ -1,8 +1,8 @@
 // The resources built into dist/: fonts with the faces the game registers, sounds in the game's
 // format that neither clip nor drag on, and movies that the game's kind of player plays to the end.
 
+#include "app/game_manifest.h"
 #include "platform/movie_player.h"
-#include "shell/resource_manifest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
+#include "app/game_app.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
@@ -8,7 +9,7 @@
 #include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
-#include "shell/game_app.h"
+#include "room_pupils.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/save_dialog.h"
@@ -73,19 +74,21 @@ struct Steps {
             return true;
         });
     }
-    // The rules card and then the room.
-    void intoRoom(int room) {
+    // The rules card and then the room, whose form the family's pupil knows.
+    void intoRoom(int room, int way = 1) {
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
         pupil.thenWaitFor(QStringLiteral("FRules"));
         pupil.thenPress(Qt::Key_Space);
-        pupil.thenWaitFor(QStringLiteral("FHead"));
+        pupil.thenWaitFor(own->form);
         pupil.thenCheck(QStringLiteral("in room %1").arg(room),
                         [this, room] { return session.state().RoomNumber == room; });
     }
-    void solveRoom(int room) {
-        intoRoom(room);
-        for (int row = 1; row <= 10; ++row) {
-            pupil.then(QStringLiteral("room %1 row %2").arg(room).arg(row),
-                       [this] { return pupil.answerRow(true); });
+    // The room played to its success by its family's pupil.
+    void solveRoom(int room, int way = 1) {
+        intoRoom(room, way);
+        if (const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way)) {
+            own->play(pupil, true);
         }
     }
     void results() {
@@ -119,9 +122,11 @@ struct Steps {
             if (d == nullptr || !d->isOpen()) {
                 return false;
             }
-            // The dialog keeps the last name typed; the pupil types over it.
-            d->ENamn->clear();
-            d->ENamn->setFocus();
+            // The dialog opens on the name box with the last name selected: the pupil's own
+            // name typed straight away replaces it.
+            if (pupil.keyboardTarget() != d->ENamn) {
+                return false;
+            }
             pupil.type(name);
             pupil.press(Qt::Key_Return);
             pupil.type(code);
@@ -207,12 +212,7 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     }
     pupil.thenCheck(QStringLiteral("nine right keep the room"),
                     [&] { return pupil.frontName() == QLatin1String("FHead"); });
-    pupil.then(QStringLiteral("clear row 1"), [&] {
-        for (int i = 0; i < 6; ++i) {
-            pupil.press(Qt::Key_Backspace);
-        }
-        return true;
-    });
+    // Back in row 1 the wrong answer is still in its box; what the pupil types replaces it.
     pupil.then(QStringLiteral("row 1 again"), [&] { return pupil.answerRow(true); });
 
     // The results screen sends the pupil up, to room 2.
@@ -224,6 +224,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.thenCheck(QStringLiteral("room 2 is subtraction"), [&] {
         return pupil.screenShows(QStringLiteral("Subtraktion")) ||
                pupil.screenShows(QStringLiteral("Subtraction"));
+    });
+    // A click on the tablet and on a problem leaves the keyboard with the answer box: the
+    // typing that follows is understood, and so are the keys of the game.
+    pupil.then(QStringLiteral("click the tablet and a problem"), [&] {
+        platform::Form* room = pupil.front();
+        QLabel* problem = pupil.labelShowing(pupil.problemBesideFocus());
+        if (room == nullptr || problem == nullptr) {
+            return false;
+        }
+        pupil.clickOn(room->PBack, QPoint(320, 300));
+        pupil.clickOn(problem);
+        return true;
     });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
@@ -261,7 +273,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
-        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
     });
     steps.results();

@@ -1,7 +1,7 @@
 // zorvath-tool texts check against the built installation in dist/ and against copies of it
 // with one resource taken away.
 
-#include "shell/resource_manifest.h"
+#include "app/game_manifest.h"
 #include "texts_check.h"
 #include "tool_commands.h"
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     game::TFMain main(shell);
     // Past the logo and the start screen: activations of the window find nothing to do.
     state.RoomNumber = 5;
-    state.ExitDirection = QStringLiteral("none");
+    state.ExitDirection = game::Exit::none;
     texts.LoadTextStore();
     screen.showOnWholeScreen();
     platform::Timing::waitMilliseconds(800);
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         shell.placePanels();
         shell.FRumsNr->setCaption(QStringLiteral("Room 5"));
         platform::Timing::waitMilliseconds(300);
-        shell.SlideOut(room, QString::fromLatin1(direction));
+        shell.SlideOut(room, *game::exitFromWord(QString::fromLatin1(direction)));
         std::vector<double> frames = shell.lastSlideFrameTimes();
         room->close();
         platform::Timing::waitMilliseconds(100);

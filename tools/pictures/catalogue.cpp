@@ -11,6 +11,7 @@ const std::vector<PictureSpec>& catalogue() {
         addJourneyPictures(v);
         addCorridorPictures(v);
         addStoryPictures(v);
+        addRoomPictures(v);
         return v;
     }();
     return all;

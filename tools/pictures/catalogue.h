@@ -30,6 +30,8 @@ void addShellPictures(std::vector<PictureSpec>& out);
 void addJourneyPictures(std::vector<PictureSpec>& out);
 void addCorridorPictures(std::vector<PictureSpec>& out); // corridors and their riddles
 void addStoryPictures(std::vector<PictureSpec>& out);    // slides of the pyramid builders, intro
+// Every room family's pictures (tools/pictures/rooms/<family>.cpp).
+void addRoomPictures(std::vector<PictureSpec>& out);
 // Where the pictures that carry a language's words read them (data/text).
 void setPictureTextFolder(const QString& folder);
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Converts one text source (UTF-8, LF) into the game's format (Windows-1252, CR LF).
+"""Converts text sources (UTF-8, LF) into one file of the game's format (Windows-1252, CR LF).
 
-usage: convert_text.py SOURCE OUTPUT
+usage: convert_text.py SOURCE [SOURCE...] OUTPUT
+
+Several sources are written one after the other: a text file of the game and the entries each
+room family keeps for it in a file of its own.
 
 A character that Windows-1252 cannot hold stops the conversion with the file, line and column,
 so a translator sees at once which word to change. The output is written only when every line
@@ -46,7 +49,7 @@ def unclosed_entries(source, lines):
     return found
 
 
-def convert(source, output):
+def read_lines(source):
     try:
         with open(source, "rb") as f:
             raw = f.read()
@@ -63,8 +66,10 @@ def convert(source, output):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    out = bytearray()
-    problems = []
+    return lines
+
+
+def encode(source, lines, out, problems):
     for number, line in enumerate(lines, start=1):
         # A file saved with CR LF on another system is accepted: the CR is the line end.
         if line.endswith("\r"):
@@ -83,6 +88,13 @@ def convert(source, output):
                     f"{source}:{number}:{column}: '{ch}' (U+{ord(ch):04X} {name}) has no Windows-1252 form")
         out += b"\r\n"
     problems += unclosed_entries(source, lines)
+
+
+def convert(sources, output):
+    out = bytearray()
+    problems = []
+    for source in sources:
+        encode(source, read_lines(source), out, problems)
     if problems:
         fail("\n".join(problems))
 
@@ -99,6 +111,6 @@ def convert(source, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        fail("usage: convert_text.py SOURCE OUTPUT")
-    convert(sys.argv[1], sys.argv[2])
+    if len(sys.argv) < 3:
+        fail("usage: convert_text.py SOURCE [SOURCE...] OUTPUT")
+    convert(sys.argv[1:-1], sys.argv[-1])

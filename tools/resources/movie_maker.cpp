@@ -6,6 +6,8 @@
 // number, so a rebuild gives the same movie. The scenes share the game's look: warm sandstone,
 // the gold 233,165,22, torchlight and hieroglyph bands.
 
+#include "movie_scene.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -22,47 +24,7 @@
 #include <functional>
 #include <map>
 
-namespace {
-
-const QColor kGold(233, 165, 22);
-const QColor kSandLight(224, 182, 120);
-const QColor kSandMid(196, 146, 88);
-const QColor kSandShade(132, 88, 50);
-const QColor kNight(18, 14, 40);
-const QColor kDusk(120, 52, 40);
-constexpr double kPi = 3.14159265358979323846;
-
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-// Smooth ease between 0 and 1 as t goes from a to b.
-double ease(double t, double a, double b) {
-    const double x = clamp01((t - a) / (b - a));
-    return x * x * (3.0 - 2.0 * x);
-}
-// A repeatable pseudo-random value in 0..1 for an integer seed.
-double hash01(int n) {
-    unsigned x = static_cast<unsigned>(n) * 2654435761u;
-    x ^= x >> 13;
-    x *= 1274126177u;
-    x ^= x >> 16;
-    return (x & 0xFFFFFF) / double(0xFFFFFF);
-}
-QColor mix(const QColor& a, const QColor& b, double t) {
-    t = clamp01(t);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-struct Scene {
-    QPainter& p;
-    double w;
-    double h;
-    double t;  // 0..1 through the movie
-    int frame; // frame number, for flicker
-    QString titleFamily;
-};
+namespace tool::movies {
 
 // Flickering torch flame with its warm glow, at (x, y) = the top of the torch stick.
 void drawTorch(Scene& s, double x, double y, double scale) {
@@ -629,7 +591,9 @@ void drawNile(Scene& s) {
     fadeEnds(s);
 }
 
-} // namespace
+} // namespace tool::movies
+
+using namespace tool::movies;
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -639,11 +603,13 @@ int main(int argc, char** argv) {
         err << "usage: zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER [TITLE-FONT]\n";
         return 2;
     }
-    const std::map<QString, std::function<void(Scene&)>> scenes = {
+    SceneTable scenes = {
         {QStringLiteral("logo"), drawLogo},       {QStringLiteral("about"), drawAbout},
         {QStringLiteral("observa"), drawObserva}, {QStringLiteral("pyrams"), drawPyrams},
         {QStringLiteral("maren"), drawMaren},     {QStringLiteral("nile"), drawNile},
     };
+    // The rooms' own movies, one source a room family (tools/resources/movies/).
+    addRoomScenes(scenes);
     const auto found = scenes.find(args[0]);
     const std::function<void(Scene&)> scene =
         found != scenes.end() ? found->second : std::function<void(Scene&)>();

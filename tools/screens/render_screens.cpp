@@ -1,6 +1,8 @@
 // Renders the game's screens to PNG files for review: each screen as a pupil sees it, in every
 // language asked for, from a built installation.
 //   zorvath-screens INSTALLATION OUTDIR [LANG...]
+#include "app/composition.h"
+#include "app/room_families.h"
 #include "common/text_file.h"
 #include "journey/corridor_rules.h"
 #include "journey/corridor_screen.h"
@@ -9,9 +11,9 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
-#include "problem_solver.h"
+#include "rooms/kit/answer_box.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
-#include "rooms/logic/room_protocol.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
@@ -34,11 +36,6 @@
 using namespace game;
 
 namespace {
-
-QString solve(const QString& shown) {
-    const QString answer = testsupport::solveProblem(shown);
-    return answer.isEmpty() ? QStringLiteral("7") : answer;
-}
 
 struct Screens {
     QString root;
@@ -67,11 +64,11 @@ struct Screens {
         texts.setRulesList(&rules);
         screen.resize(1024, 768);
         screen.show();
+        GameComposition::install(*shell);
         // The rules card's part here: the room title is entry line 0 of the room's rules.
         shell->openers().rules = [this](const QString& key, int) {
             state.RoomTitle = common::entryLine(common::lookupEntry(rules, key), 0);
         };
-        registerArithmeticRoom(*shell);
         registerSaveDialog(*shell);
     }
 
@@ -83,23 +80,27 @@ struct Screens {
         QTextStream(stdout) << file << "\n";
     }
 
-    void arithmetic(const QString& name, int room, const QString& key, std::vector<int> numbers,
-                    int answered) {
-        state.RoomNumber = room;
-        platform::Random::seed(7);
-        TFHead* head =
-            TFHead::open(*shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
-        for (int row = 1; row <= answered; ++row) {
-            QLineEdit* field =
-                head->Edits[static_cast<std::size_t>(head->round().currentRow() - 1)];
-            const QString right =
-                solve(head->ProblemLabels[static_cast<std::size_t>(row - 1)]->text());
-            QTest::keyClicks(field, row == 3 ? right + QStringLiteral("1") : right);
-            QTest::keyClick(field, Qt::Key_Return);
+    // A room of a family in one of its states, opened as the journey opens its row.
+    void room(const RoomFamily& family, const RoomSample& sample) {
+        state.RoomNumber = sample.room;
+        state.SubChoice = static_cast<std::uint8_t>(sample.way);
+        const std::optional<RoomEntry> entry = roomFor(sample.room, sample.way);
+        if (!entry) {
+            QTextStream(stderr) << "zorvath-screens: no room " << sample.room << " way "
+                                << sample.way << " for " << sample.name << "\n";
+            return;
         }
-        save(name);
+        platform::Random::seed(7);
+        QPointer<platform::Form> form =
+            family.open(GameComposition::of(*shell)->services(), *entry);
+        if (form && sample.pose) {
+            sample.pose(form);
+        }
+        save(sample.name);
         shell->StopHourglass();
-        head->close();
+        if (form) {
+            form->close();
+        }
         QTest::qWait(20);
     }
 
@@ -169,7 +170,7 @@ struct Screens {
         state.RoomNumber = 10;
         platform::Random::seed(7);
         TFHead* head = TFHead::open(
-            *shell,
+            GameComposition::of(*shell)->services(),
             RoomEntry{RoomKind::Arithmetic, QStringLiteral("RTdiv"), {100, 11, 1, 0}, false});
         const auto during = [this](SaveDialogMode mode, const std::function<void(TFFil&)>& inside) {
             QTimer::singleShot(300, [this, inside] {
@@ -223,18 +224,11 @@ int main(int argc, char** argv) {
     platform::Timing::setSpeed(50);
     for (const QString& language : languages) {
         Screens s(args[0], args[1], language);
-        s.arithmetic(QStringLiteral("room01-addition"), 1, QStringLiteral("RTadd"), {12, 12, 1, 0},
-                     4);
-        s.arithmetic(QStringLiteral("room24-estimate-hourglass"), 24, QStringLiteral("RTover"),
-                     {200, 20, 1, 1}, 3);
-        s.arithmetic(QStringLiteral("room32-equations"), 32, QStringLiteral("RTekva"), {1, 8, 1, 0},
-                     2);
-        s.arithmetic(QStringLiteral("room35-single-pass"), 35, QStringLiteral("RTadd"),
-                     {200, 100, 0, 0}, 5);
-        s.arithmetic(QStringLiteral("room51-mixed"), 51, QStringLiteral("RTbland"),
-                     {100, 100, 1, 0}, 2);
-        s.arithmetic(QStringLiteral("room59-percent"), 59, QStringLiteral("RTproc"),
-                     {500, 10, 1, 0}, 2);
+        for (const RoomFamily* family : roomFamilies()) {
+            for (const RoomSample& sample : family->samples) {
+                s.room(*family, sample);
+            }
+        }
         for (const CorridorRow& row : corridorTable()) {
             s.corridor(row);
         }

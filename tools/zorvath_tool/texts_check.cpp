@@ -1,7 +1,7 @@
 #include "texts_check.h"
 
+#include "app/game_manifest.h"
 #include "common/text_file.h"
-#include "shell/resource_manifest.h"
 #include "shell/resource_paths.h"
 
 #include <QDir>

@@ -1,13 +1,14 @@
 // The corridors as a pupil meets them: typing the riddle's answer, clicking in the picture,
 // throwing darts, and a corridor failed and passed in the real journey.
+#include "app/composition.h"
 #include "journey/corridor_screen.h"
 #include "journey/journey.h"
 #include "journey/results_screen.h"
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/timing.h"
+#include "rooms/kit/answer_box.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
-#include "rooms/logic/room_protocol.h"
 #include "shell_fixture.h"
 
 #include <QPlainTextEdit>
@@ -124,7 +125,7 @@ void TestCorridorScreen::typedAnswers() {
     CorridorFixture t;
     QVERIFY(t.open(key) != nullptr);
     QCOMPARE(t.f.state.RoomKey, key);
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::down);
     QCOMPARE(t.corridor->LQuest->text(), QStringLiteral("Line 1 of ") + key);
     QString grade;
     QString shown;
@@ -134,7 +135,7 @@ void TestCorridorScreen::typedAnswers() {
     });
     t.type(typed);
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
     QCOMPARE(grade,
              exit == QLatin1String("up") ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
     QCOMPARE(shown, typed.trimmed());
@@ -164,7 +165,7 @@ void TestCorridorScreen::nothingCountsOnceAnswered() {
     });
     t.type(QStringLiteral("ROME"));
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::down);
 }
 
 void TestCorridorScreen::pyramidHints() {
@@ -184,7 +185,7 @@ void TestCorridorScreen::pyramidHints() {
         QTRY_VERIFY(t.closed());
         QCOMPARE(shown, QString::fromLatin1(hint));
         QCOMPARE(x, offset);
-        QCOMPARE(t.f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(t.f.state.ExitDirection, Exit::down);
     }
 }
 
@@ -224,7 +225,7 @@ void TestCorridorScreen::darts() {
     }
     QTRY_VERIFY(t.closed());
     QCOMPARE(shown, score);
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
 }
 
 void TestCorridorScreen::chestHintsSwapWithTheDrawnAnswer() {
@@ -257,7 +258,7 @@ void TestCorridorScreen::chestHintsSwapWithTheDrawnAnswer() {
         // Only the drawn letter opens the way.
         t.type(answer);
         QTRY_VERIFY(t.closed());
-        QCOMPARE(t.f.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(t.f.state.ExitDirection, Exit::up);
     }
     QCOMPARE(drawn.size(), 2);
 }
@@ -278,7 +279,7 @@ void TestCorridorScreen::storeroomClick() {
     QCOMPARE(t.corridor->MB1->geometry(), QRect(150, 60, 337, 300));
     QTest::mouseClick(t.corridor->MB1, Qt::LeftButton, {}, click);
     QTRY_VERIFY(t.closed());
-    QCOMPARE(t.f.state.ExitDirection, exit);
+    QCOMPARE(exitWord(t.f.state.ExitDirection), exit);
 }
 
 void TestCorridorScreen::slideShowAfterTheRightAnswer() {
@@ -294,7 +295,7 @@ void TestCorridorScreen::slideShowAfterTheRightAnswer() {
     QTRY_VERIFY_WITH_TIMEOUT(t.closed(), 20000);
     QCOMPARE(slides, 14);
     QCOMPARE(caption, QStringLiteral("Line 6 of RTcp"));
-    QCOMPARE(t.f.state.ExitDirection, QStringLiteral("up"));
+    QCOMPARE(t.f.state.ExitDirection, Exit::up);
 
     // A wrong answer shows no slides.
     CorridorFixture wrong;
@@ -308,8 +309,7 @@ void TestCorridorScreen::slideShowAfterTheRightAnswer() {
 
 void TestCorridorScreen::aFailedCorridorSendsBackAndComesAgain() {
     CorridorFixture t;
-    installJourneyScreens(*t.f.shell);
-    registerArithmeticRoom(*t.f.shell);
+    game::GameComposition::install(*t.f.shell);
     GameState& s = t.f.state;
     // The rules card would wait for the pupil; here it only names the room.
     t.f.shell->openers().rules = [&s](const QString& key, int) { s.RoomTitle = key; };
@@ -333,7 +333,7 @@ void TestCorridorScreen::aFailedCorridorSendsBackAndComesAgain() {
     QVERIFY(roomInFront() != nullptr);
     QVERIFY(s.CorridorNext);
     const auto passRoom = [&] {
-        s.ExitDirection = QStringLiteral("up");
+        s.ExitDirection = Exit::up;
         roomInFront()->close();
     };
 

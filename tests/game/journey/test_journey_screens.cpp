@@ -1,11 +1,13 @@
 // The journey's screens in the real game: the shell, the text store and the resources built
 // into dist/, driven by the keys and clicks a pupil makes.
+#include "app/composition.h"
 #include "journey/cards.h"
 #include "journey/final_screen.h"
 #include "journey/info_screen.h"
 #include "journey/journey.h"
 #include "journey/language_dialog.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey/results_screen.h"
 #include "journey/rope_ladders.h"
 #include "journey/start_screen.h"
@@ -16,9 +18,11 @@
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
+#include "rooms/kit/room_form.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
+#include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/text_store.h"
@@ -46,7 +50,8 @@ struct Game {
     Journey* journey = nullptr;
     bool ended = false;
 
-    explicit Game(const QString& language = QStringLiteral("swe")) {
+    // With `rooms`, the whole game as the program composes it, rooms included.
+    explicit Game(const QString& language = QStringLiteral("swe"), bool rooms = false) {
         StartupServices services;
         services.measureCpuSpeed = [] { return 2000.0; };
         services.askResourcePath = [](GameState& s) { s.StartAborted = true; };
@@ -59,7 +64,8 @@ struct Game {
         shell->finishStartup();
         main = std::make_unique<TFMain>(*shell);
         texts.LoadTextStore();
-        journey = &installJourneyScreens(*shell);
+        journey =
+            rooms ? &GameComposition::install(*shell).journey() : &installJourneyScreens(*shell);
         screen.resize(1024, 768);
         screen.show();
     }
@@ -241,11 +247,50 @@ private slots:
         start->close();
     }
 
+    // Switching the language in a room: its title and the help's title follow at once.
+    void aRoomFollowsALanguageChangeAtOnce() {
+        Game game(QStringLiteral("swe"), true);
+        game.state.RoomNumber = 2;
+        game.state.SubChoice = 0;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FRules"),
+            [&](platform::Form* card) { QTest::keyClick(card, Qt::Key_Space); },
+            [&] { game.main->rummen(); }));
+        auto* room = qobject_cast<RoomForm*>(game.state.CurrentScreen.data());
+        QVERIFY(room != nullptr);
+        QCOMPARE(room->LRumsNamn->text(), QStringLiteral("Subtraktion"));
+        game.shot(QStringLiteral("room-swe"));
+        game.state.Settings.setLanguageCode(QStringLiteral("eng"));
+        game.journey->reloadTexts();
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        QCOMPARE(room->LRumsNamn->text(), QStringLiteral("Subtraction"));
+        QCOMPARE(game.shell->FRumsNr->caption(), QStringLiteral("Room 2"));
+        game.journey->FHelp->fill(QStringLiteral("RTsub"));
+        QCOMPARE(game.journey->FHelp->labels[1]->text(), QStringLiteral("Help: Subtraction"));
+        game.shot(QStringLiteral("room-after-language-change"));
+        room->close();
+    }
+
+    // F1 in a room without help of its own shows the "RTno" help; the room keeps the title its
+    // rules card gave it, and a failure recorded afterwards names the room.
+    void helpWithoutItsOwnTextKeepsTheRoomTitle() {
+        Game game(QStringLiteral("eng"));
+        game.journey->FRules->fill(QStringLiteral("RTsub"));
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        game.journey->FHelp->fill(QStringLiteral("RTnothelped"));
+        QVERIFY(game.journey->FHelp->labels[1]->isVisibleTo(game.journey->FHelp));
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        game.state.RoomNumber = 2;
+        game.state.ExitDirection = Exit::down;
+        handleOutcome(game.state);
+        QCOMPARE(game.state.PupilRecord.roomResult(2).title, QStringLiteral("Subtraction"));
+    }
+
     void resultsAndTheFork() {
         Game game(QStringLiteral("eng"));
         game.shell->StartClock();
         game.state.RoomNumber = 15;
-        game.state.ExitDirection = QStringLiteral("up");
+        game.state.ExitDirection = game::Exit::up;
         game.state.SubChoice = 0;
         auto* results = game.journey->FResult;
         bool forkShown = false;
@@ -273,7 +318,7 @@ private slots:
         // A room failed: one back, with the failure recorded under the room's title.
         game.state.RoomNumber = 16;
         game.state.RoomTitle = QStringLiteral("Subtraction");
-        game.state.ExitDirection = QStringLiteral("down");
+        game.state.ExitDirection = game::Exit::down;
         game.state.SubChoice = 0;
         QVERIFY(game.whileOpen(
             QStringLiteral("FResult"),
@@ -286,7 +331,7 @@ private slots:
         QCOMPARE(game.state.PupilRecord.roomResult(16).failures, 1);
 
         // One mistake: the walking figure, the same room again.
-        game.state.ExitDirection = QStringLiteral("left");
+        game.state.ExitDirection = game::Exit::left;
         game.state.SubChoice = 0;
         QVERIFY(game.whileOpen(
             QStringLiteral("FResult"),
@@ -301,7 +346,7 @@ private slots:
         // At the fork of room 24 by mouse: a press beside the doors chooses nothing, the left
         // door chooses way 1 and the release goes on.
         game.state.RoomNumber = 23;
-        game.state.ExitDirection = QStringLiteral("up");
+        game.state.ExitDirection = game::Exit::up;
         game.state.SubChoice = 0;
         bool stayed = false;
         QVERIFY(game.whileOpen(
@@ -317,6 +362,65 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(int(game.state.SubChoice), 1);
         QCOMPARE(game.state.RoomNumber, 24);
+    }
+
+    // The results screen names one room everywhere (its text, its number and the plate of the
+    // room-number panel), its marker covers none of its words, and no button panel stays open
+    // over it.
+    void theResultsScreenTellsOfOneRoomInWordsClearOfTheMarker_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<int>("shownRoom");
+        for (int room : {1, 2, 3, 7, 11, 12, 13, 30, 49, 61, 66, 68, 69}) {
+            QTest::addRow("up from %d", room) << room << "up" << room + 1;
+        }
+        QTest::newRow("down from 5") << 5 << "down" << 4;
+        QTest::newRow("fetched room 4") << 4 << "hemtat" << 4;
+    }
+    void theResultsScreenTellsOfOneRoomInWordsClearOfTheMarker() {
+        QFETCH(int, room);
+        QFETCH(QString, exit);
+        QFETCH(int, shownRoom);
+        Game game(QStringLiteral("eng"));
+        game.shell->StartClock();
+        game.shell->placePanels();
+        // The plate still shows the room before (a rope ladder or a fetch leaves it in place).
+        game.shell->FRumsNr->setCaption(roomCaption(QStringLiteral("eng"), 1));
+        game.shell->OpenPanel();
+        game.state.RoomNumber = room;
+        game.state.ExitDirection = *exitFromWord(exit);
+        game.state.SubChoice = 0;
+        auto* results = game.journey->FResult;
+        QString number;
+        QString plate;
+        bool panelOpen = true;
+        bool marked = false;
+        QStringList covered;
+        int messageHeight = 0;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FResult"),
+            [&](platform::Form*) {
+                number = results->LNRoom->text();
+                plate = game.shell->FRumsNr->caption();
+                panelOpen = game.shell->panelOpen();
+                marked = results->LLeget->isVisible();
+                const QRect mark = results->LLeget->geometry();
+                for (QLabel* words : {results->LResultat, results->LRoom, results->LNRoom,
+                                      results->LRest, results->LClock}) {
+                    if (words->isVisible() && words->geometry().intersects(mark)) {
+                        covered << words->text();
+                    }
+                }
+                messageHeight = results->LResultat->height();
+                QTest::keyClick(results, Qt::Key_Space);
+            },
+            [&] { results->run(); }));
+        QCOMPARE(number, QString::number(shownRoom));
+        QCOMPARE(plate, roomCaption(QStringLiteral("eng"), shownRoom));
+        QVERIFY(!panelOpen);
+        QVERIFY(marked);
+        QCOMPARE(covered, QStringList());
+        QVERIFY(messageHeight >= 34);
     }
 
     void movieClosesOnceOnAClick() {
@@ -378,7 +482,7 @@ private slots:
             [&] { game.journey->ShowRopeLadders(); });
         QVERIFY(seen);
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::up);
         QVERIFY(!roomAlive || !roomAlive->isOpen());
         QVERIFY(game.state.ClockRunning);
     }
@@ -386,13 +490,13 @@ private slots:
     void upBeforeTheLadderIsDownLeaves() {
         Game game(QStringLiteral("eng"));
         game.state.PupilRecord.setSkipsLeft(1);
-        game.state.ExitDirection = QStringLiteral("x");
+        game.state.ExitDirection = game::Exit::x;
         QVERIFY(game.whileOpen(
             QStringLiteral("FRep"),
             [&](platform::Form* form) { QTest::keyClick(form, Qt::Key_Up); },
             [&] { game.journey->ShowRopeLadders(); }));
         QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("x"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::x);
     }
 
     void awardNeverCarriesMoreThanFour_data() {
@@ -459,7 +563,7 @@ private slots:
         });
         if (way == QLatin1String("victory")) {
             game.state.SubChoice = 0;
-            game.state.ExitDirection = QStringLiteral("up");
+            game.state.ExitDirection = game::Exit::up;
             game.main->rummen();
             snap.start(platform::Timing::realMilliseconds(9000));
         } else if (way == QLatin1String("mummy")) {
@@ -479,7 +583,7 @@ private slots:
         QVERIFY(waitFor([&] { return game.ended; }, 60000));
         QVERIFY(game.shell->media().registeredFaces().isEmpty());
         QVERIFY(game.state.ButUp1Picture.isNull());
-        QCOMPARE(game.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(game.state.ExitDirection, game::Exit::none);
         QVERIFY(game.messages.texts.isEmpty());
     }
 };

@@ -79,7 +79,7 @@ void TestResultsRules::outcome() {
     GameState s;
     s.RoomNumber = room;
     s.CorridorPassed = corridor;
-    s.ExitDirection = exit;
+    s.ExitDirection = *exitFromWord(exit);
     s.SubChoice = 2;
     s.RoomTitle = QStringLiteral("A room title that is longer than thirty characters");
     const ResultOutcome out = handleOutcome(s);
@@ -105,7 +105,7 @@ void TestResultsRules::failuresAreCountedPerRoom() {
     for (int i = 0; i < 3; ++i) {
         s.RoomNumber = 7;
         s.CorridorPassed = false;
-        s.ExitDirection = QStringLiteral("down");
+        s.ExitDirection = Exit::down;
         s.RoomTitle = QStringLiteral("Addition %1").arg(i);
         handleOutcome(s);
     }

@@ -45,9 +45,9 @@ struct Journey {
         o.results = [this] {
             game::GameState& s = f.state;
             log << QStringLiteral("results %1").arg(s.RoomNumber);
-            if (s.ExitDirection == QLatin1String("up")) {
+            if (s.ExitDirection == game::Exit::up) {
                 ++s.RoomNumber;
-            } else if (s.ExitDirection == QLatin1String("down")) {
+            } else if (s.ExitDirection == game::Exit::down) {
                 s.RoomNumber = std::max(1, s.RoomNumber - 1);
             }
         };
@@ -77,7 +77,7 @@ struct Journey {
     // The screen in front is left the way a room leaves: direction set, then closed.
     void leave(const QString& direction) {
         QVERIFY(front);
-        f.state.ExitDirection = direction;
+        f.state.ExitDirection = *game::exitFromWord(direction);
         if (front->objectName() == QLatin1String("FKorr")) {
             f.state.CorridorNext = false;
             f.state.CorridorPassed = true;
@@ -181,13 +181,51 @@ private slots:
         Journey j(f);
         f.state.RoomNumber = 7;
         f.state.SubChoice = 0;
-        f.state.ExitDirection = QStringLiteral("up");
+        f.state.ExitDirection = game::Exit::up;
         f.main->tabbad();
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
-        f.main->requestActivation();
+        f.main->applicationActivated();
         settle();
         QVERIFY(j.take().isEmpty());
         QCOMPARE(f.state.RoomNumber, 7);
+    }
+
+    // A room (or corridor) that has decided its way out and waits to close: the program losing
+    // and regaining the focus meanwhile changes nothing of what follows.
+    void aDecidedOutcomeSurvivesAFocusChange_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("regainedBeforeClosing");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("room, back before it closes")
+            << "FRoom" << true << QStringList{"closing FRoom", "results 7", "room 8 RTnim 1"};
+        QTest::newRow("room, back after it closed")
+            << "FRoom" << false << QStringList{"closing FRoom", "results 7", "room 8 RTnim 1"};
+        QTest::newRow("corridor") << "FKorr" << true
+                                  << QStringList{"closing FKorr", "results 7", "room 8 RTnim 1"};
+    }
+    void aDecidedOutcomeSurvivesAFocusChange() {
+        QFETCH(QString, screen);
+        QFETCH(bool, regainedBeforeClosing);
+        QFETCH(QStringList, after);
+        ShellFixture f;
+        f.withMain();
+        Journey j(f);
+        f.state.RoomNumber = 7;
+        j.open(screen);
+        j.take();
+        // The outcome is decided; the screen waits before it closes.
+        f.state.ExitDirection = game::Exit::up;
+        f.state.SubChoice = 0;
+        f.main->tabbad();
+        if (regainedBeforeClosing) {
+            f.main->applicationActivated();
+            settle();
+        }
+        j.front->close();
+        if (!regainedBeforeClosing) {
+            f.main->applicationActivated();
+        }
+        settle();
+        QCOMPARE(j.take(), after);
     }
 
     void aScreenClosingInFrontOfARoomDoesNotActivate() {

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(f.key('X'));
         QVERIFY(f.state.LettersAllowed);
         QVERIFY(f.key('W', platform::AltKey));
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("up"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::up);
         QCOMPARE(f.state.SubChoice, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.room);
@@ -120,7 +120,7 @@ private slots:
         f.state.ButUp1Picture = QPixmap(4, 4);
         QVERIFY(f.key('Q', platform::AltKey));
         QCOMPARE(f.terminated, 1);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::none);
         QVERIFY(f.state.ButUp1Picture.isNull());
         QVERIFY(f.shell->media().registeredFaces().isEmpty());
     }
@@ -144,21 +144,37 @@ private slots:
         });
         auto* label = new QLabel(QStringLiteral("7 + 5 = 12"), f.room->PBack);
         label->setGeometry(100, 100, 200, 40);
-        f.state.ExitDirection = QStringLiteral("x");
+        f.state.ExitDirection = game::Exit::x;
         QVERIFY(f.key(vk::F1 + 4));
         platform::Printing::installDialog({});
         QVERIFY(QFileInfo(pdf).size() > 500);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        // Printed over a room: the room's way out is its own.
+        QCOMPARE(f.state.ExitDirection, game::Exit::x);
         // The print form stood in front while the dialog was open, and is gone.
         QCOMPARE(inFront, (QStringList{"FRoom", "FClipBoard"}));
         QCOMPARE(f.screen.openForms().size(), 1);
     }
 
+    // A print over a room keeps the way out the room may already have decided (it waits to
+    // close); over the bare main form the print form's closing is no way out at all.
+    void aCancelledPrintDialogPrintsNothing_data() {
+        QTest::addColumn<bool>("overRoom");
+        QTest::addColumn<int>("exitAfter");
+        QTest::newRow("over a room that passed") << true << int(game::Exit::up);
+        QTest::newRow("over the bare main form") << false << int(game::Exit::none);
+    }
     void aCancelledPrintDialogPrintsNothing() {
+        QFETCH(bool, overRoom);
+        QFETCH(int, exitAfter);
         KeysFixture f;
+        f.state.ExitDirection = game::Exit::up;
+        if (!overRoom) {
+            f.room->close();
+            f.state.CurrentScreen = f.main.get();
+        }
         int asked = 0;
         platform::Printing::installDialog([&asked](QPrinter&, QWidget*) {
             ++asked;
@@ -167,7 +183,7 @@ private slots:
         f.shell->PrintScreen();
         platform::Printing::installDialog({});
         QCOMPARE(asked, 1);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("none"));
+        QCOMPARE(int(f.state.ExitDirection), exitAfter);
     }
 
     void f6TicksTheSoundBoxButTheSettingsStillDecide() {
@@ -238,7 +254,7 @@ private slots:
         const QPoint form = f.room->pos();
         const QPoint clock = f.shell->FClock->pos();
         const QPoint button = f.shell->FButt->pos();
-        f.shell->SlideOut(f.room, direction);
+        f.shell->SlideOut(f.room, *game::exitFromWord(direction));
         QCOMPARE(f.room->pos() - form, formMoved);
         QCOMPARE(f.shell->FClock->pos() - clock, formMoved);
         QCOMPARE(f.shell->FButt->pos() - button, formMoved);
@@ -254,7 +270,7 @@ private slots:
         KeysFixture f;
         f.state.CpuSpeed = 250;
         const QPoint clock = f.shell->FClock->pos();
-        f.shell->SlideOut(f.main.get(), QStringLiteral("left"));
+        f.shell->SlideOut(f.main.get(), game::Exit::left);
         QCOMPARE(f.main->pos(), QPoint(0, 0));
         QCOMPARE(f.shell->FClock->pos(), clock - QPoint(1200, 0));
         QCOMPARE(int(f.shell->lastSlideFrameTimes().size()), 80);
@@ -302,10 +318,7 @@ private slots:
         KeysFixture f;
         auto* picture = new QLabel(f.room);
         picture->setGeometry(0, 0, 640, 480);
-        f.shell->openers().hourglassRoomPicture = [&f, picture](QWidget* screen) {
-            return screen == f.room.data() ? picture : nullptr;
-        };
-        f.shell->StartHourglass();
+        f.shell->StartHourglass(picture);
         QCOMPARE(f.shell->FClock->geometry(), QRect(512 + 205, 384 - 110, 100, 227));
         QVERIFY(f.shell->FClock->Anim1->isVisibleTo(f.shell->FClock));
         QVERIFY(f.shell->FClock->LClock->isHidden());
@@ -319,7 +332,7 @@ private slots:
         QCOMPARE(f.shell->hourglassStep(), 14);
         QVERIFY(f.room->isVisible());
         f.shell->hourglassTick();
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::down);
         QVERIFY(!f.shell->hourglassRunning());
         QVERIFY(f.shell->FClock->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -335,7 +348,7 @@ private slots:
         f.shell->StartHourglass();
         // 15 ticks of 6 s at a thousand times the speed.
         QTRY_VERIFY_WITH_TIMEOUT(!f.room, 3000);
-        QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+        QCOMPARE(f.state.ExitDirection, game::Exit::down);
     }
 
     void clickingTheClockOpensTheAboutScreen() {

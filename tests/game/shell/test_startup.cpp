@@ -196,7 +196,7 @@ void TestStartup::testAnswer() {
     state.resetJourney();
     QCOMPARE(state.TestAnswer, QStringLiteral("X"));
     QCOMPARE(state.RoomNumber, -1);
-    QCOMPARE(state.ExitDirection, QStringLiteral("x"));
+    QCOMPARE(state.ExitDirection, game::Exit::x);
 }
 
 void TestStartup::pathesDialogKeepsOpenOnWrongFolder() {

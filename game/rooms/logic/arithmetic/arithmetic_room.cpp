@@ -2,11 +2,11 @@
 
 #include "common/text_file.h"
 #include "platform/random.h"
-#include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol.h"
+#include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
+#include "shell/media.h"
 #include "shell/resource_paths.h"
-#include "shell/shell.h"
 #include "shell/text_store.h"
 
 #include <QFileInfo>
@@ -35,95 +35,13 @@ QPoint answerPlace(int row) {
     return {row <= 5 ? kLeftAnswerX : kRightAnswerX, kRowY[i]};
 }
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
-QFont face(const char* family, int pixels, bool bold) {
-    QFont f{QString::fromLatin1(family)};
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QPlainTextEdit* oneLineMemo(QWidget* parent, const char* name) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFocusPolicy(Qt::NoFocus);
-    memo->setFont(face("Comic Sans MS", 16, true));
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, QColor(40, 24, 10, 200));
-    p.setColor(QPalette::Text, QColor(240, 222, 180));
-    memo->setPalette(p);
-    memo->hide();
-    return memo;
-}
-
 } // namespace
 
-namespace arithmetic {
+using kit::face;
+using kit::setColour;
 
-AnswerField::AnswerField(int row, QWidget* parent) : QLineEdit(parent), row_(row) {
-    setObjectName(QStringLiteral("Edit%1").arg(row));
-    // Six, so that "RTproc" can add its "%" to five typed characters.
-    setMaxLength(ArithmeticRound::FieldMaxLength + 1);
-    setFrame(false);
-    setAlignment(Qt::AlignCenter);
-    setFont(face("DomCasual BT", 27, true));
-    // Black with silver letters, framed in gold so the field reads as a slot in the tablet.
-    setStyleSheet(QStringLiteral("QLineEdit { background: black; color: rgb(192,192,192);"
-                                 " border: 2px solid rgb(233,165,22); border-radius: 5px; }"));
-    hide();
-}
-
-void AnswerField::keyPressEvent(QKeyEvent* event) {
-    Q_EMIT keyDown(row_, event);
-    if (!isVisible() || !isEnabled()) {
-        event->accept();
-        return;
-    }
-    const QString text = event->text();
-    const bool printable =
-        !text.isEmpty() && text[0].unicode() >= 32 && !(event->modifiers() & Qt::AltModifier);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape || event->key() == Qt::Key_Up ||
-        event->key() == Qt::Key_Down) {
-        event->accept();
-        return;
-    }
-    if (printable) {
-        for (const QChar c : text) {
-            if (!ArithmeticRound::fieldKeepsChar(c)) {
-                event->accept();
-                return;
-            }
-        }
-        if (this->text().size() - selectedText().size() + text.size() >
-            ArithmeticRound::FieldMaxLength) {
-            event->accept();
-            return;
-        }
-        insert(text.toUpper());
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-} // namespace arithmetic
-
-TFHead::TFHead(Shell& shell, const RoomEntry& entry)
-    : platform::Form(), shell_(shell), entry_(entry) {
-    setObjectName(QStringLiteral("FHead"));
-    const auto number = [&](std::size_t i) {
-        return i < entry.numbers.size() ? entry.numbers[i] : 0;
-    };
+TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
+    : RoomForm(services, entry, QStringLiteral("FHead")) {
     kind_ = arithmetic::kindForKey(entry.key).value_or(arithmetic::Kind::Add);
     retry_ = number(2) == 1;
     hourglass_ = number(3) == 1;
@@ -133,41 +51,53 @@ TFHead::TFHead(Shell& shell, const RoomEntry& entry)
     Image1->setGeometry(0, 0, 640, 480);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    LRumsNamn = makeRoomTitle(PBack, QString());
     LRumsNamn->installEventFilter(this);
 
     for (int row = 1; row <= arithmetic::ProblemCount; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         auto* problem = new QLabel(PBack);
         problem->setObjectName(QStringLiteral("Label%1").arg(row));
-        problem->setFont(face("Head", 23, true));
+        problem->setFont(face(QStringLiteral("Head"), 23, true));
         // The estimates are the widest problems ("155 x   7 ^"): their column starts a little
         // further left so the sign stays clear of the answer.
         problem->move(problemPlace(row) - QPoint(kind_ == arithmetic::Kind::Over ? 22 : 0, 0));
         problem->resize(150, 40);
         problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setColour(problem, QPalette::WindowText, Qt::black);
+        setColour(problem, Qt::black);
         ProblemLabels[i] = problem;
 
         auto* mark = new QLabel(PBack);
         mark->setObjectName(QStringLiteral("Label%1").arg(row + 10));
-        mark->setFont(face("DomCasual BT", 27, true));
+        mark->setFont(face(QStringLiteral("DomCasual BT"), 27, true));
         mark->move(answerPlace(row));
         mark->resize(110, 40);
         mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mark->hide();
         MarkLabels[i] = mark;
 
-        auto* edit = new arithmetic::AnswerField(row, PBack);
+        AnswerBoxOptions options;
+        options.invisible = false;
+        options.typedLimit = arithmetic::ArithmeticRound::FieldMaxLength;
+        options.keepsChar = [](QChar c) { return arithmetic::ArithmeticRound::fieldKeepsChar(c); };
+        auto* edit = AnswerBox::forRoom(services, PBack, std::move(options));
+        edit->setObjectName(QStringLiteral("Edit%1").arg(row));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFont(face(QStringLiteral("DomCasual BT"), 27, true));
+        // Black with silver letters, framed in gold so the field reads as a slot in the tablet.
+        edit->setStyleSheet(
+            QStringLiteral("QLineEdit { background: black; color: rgb(192,192,192);"
+                           " border: 2px solid rgb(233,165,22); border-radius: 5px; }"));
+        edit->hide();
         edit->setGeometry(QRect(answerPlace(row), QSize(70, 40)));
-        connect(edit, &arithmetic::AnswerField::keyDown, this, &TFHead::Edit1KeyDown);
+        connect(edit, &AnswerBox::keyDown, this,
+                [this, row](int virtualKey, unsigned) { Edit1KeyDown(row, virtualKey); });
         Edits[i] = edit;
     }
 
-    Memo1 = oneLineMemo(PBack, "Memo1");
+    Memo1 = kit::instructionLine(PBack, "Memo1");
     Memo1->setGeometry(14, 52, 612, 32);
     Memo1->viewport()->installEventFilter(this);
-    MEjRetta = oneLineMemo(PBack, "MEjRetta");
+    MEjRetta = kit::instructionLine(PBack, "MEjRetta");
     MEjRetta->setGeometry(14, 436, 612, 32);
 
     BFinal = new QPushButton(QStringLiteral("Final"), PBack);
@@ -175,28 +105,17 @@ TFHead::TFHead(Shell& shell, const RoomEntry& entry)
     BFinal->setGeometry(560, 440, 70, 30);
     BFinal->setFocusPolicy(Qt::NoFocus);
     BFinal->hide();
-    connect(BFinal, &QPushButton::clicked, this, [this] {
-        const auto& rooms = shell_.openers().rooms;
-        const auto final = rooms.find(RoomKind::VictoryFinal);
-        if (final != rooms.end() && final->second) {
-            final->second(RoomEntry{RoomKind::VictoryFinal, QString(), {}, false});
-        }
-    });
+    connect(BFinal, &QPushButton::clicked, this, [this] { this->services().victoryFinal(); });
 }
 
 TFHead::~TFHead() = default;
 
-TFHead* TFHead::open(Shell& shell, const RoomEntry& entry) {
-    enterRoom(shell, entry.key);
-    auto* room = new TFHead(shell, entry);
-    shell.state().CurrentScreen = room;
-    room->showForm();
-    room->setUp();
-    return room;
+TFHead* TFHead::open(RoomServices& services, const RoomEntry& entry) {
+    return RoomForm::open<TFHead>(services, entry);
 }
 
-void TFHead::setUp() {
-    GameState& state = shell_.state();
+void TFHead::start() {
+    GameState& state = this->state();
     BFinal->setVisible(state.Settings.debugMode());
 
     // The background, or the mixed rooms' own when it is installed.
@@ -205,16 +124,15 @@ void TFHead::setUp() {
         kind_ == arithmetic::Kind::Bland &&
         (QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1"))) ||
          QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1.jpg"))));
-    shell_.media().LoadPicture(background,
-                               ownMixed ? QStringLiteral("bakKrit1") : QStringLiteral("zor402"));
+    services().media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1")
+                                                        : QStringLiteral("zor402"));
     Image1->setPixmap(background);
     if (ownMixed) {
         for (QLabel* label : ProblemLabels) {
-            setColour(label, QPalette::WindowText, QColor(192, 192, 192));
+            setColour(label, QColor(192, 192, 192));
         }
     }
 
-    LRumsNamn->setText(state.RoomTitle);
     const QString language = state.languageCode();
     if (language == QLatin1String("fre")) {
         QFont f = LRumsNamn->font();
@@ -228,33 +146,31 @@ void TFHead::setUp() {
 
     if (!retry_) {
         MEjRetta->setPlainText(common::entryLine(
-            shell_.texts().lookup(QStringLiteral("rules.txt"), QStringLiteral("RTejretta")), 1));
+            services().texts().lookup(QStringLiteral("rules.txt"), QStringLiteral("RTejretta")),
+            1));
         MEjRetta->show();
     }
     if (kind_ == arithmetic::Kind::ProcAv || kind_ == arithmetic::Kind::Proc ||
         kind_ == arithmetic::Kind::Ekva) {
-        Memo1->setPlainText(
-            common::entryLine(shell_.texts().lookup(QStringLiteral("geom.txt"), entry_.key), 0));
+        Memo1->setPlainText(common::entryLine(
+            services().texts().lookup(QStringLiteral("geom.txt"), entry().key), 0));
         Memo1->show();
     }
 
     if (hourglass_) {
         for (QLabel* label : ProblemLabels) {
-            setColour(label, QPalette::WindowText, QColor(255, 0, 0));
+            setColour(label, QColor(255, 0, 0));
         }
         QPixmap chamber;
-        shell_.media().LoadPicture(chamber, QStringLiteral("zor414"));
+        services().media().LoadPicture(chamber, QStringLiteral("zor414"));
         Image1->setPixmap(chamber);
         Image1->setGeometry(90, 50, chamber.isNull() ? 460 : chamber.width(),
                             chamber.isNull() ? 380 : chamber.height());
-        shell_.StartHourglass();
+        services().startHourglass(Image1);
     }
 
-    state.ExitDirection = QStringLiteral("down");
+    state.ExitDirection = Exit::down;
     platform::Random::randomize();
-    const auto number = [&](std::size_t i) {
-        return i < entry_.numbers.size() ? entry_.numbers[i] : 0;
-    };
     arithmetic::TaskParameters parameters;
     parameters.kind = kind_;
     parameters.a = number(0);
@@ -272,27 +188,24 @@ void TFHead::setUp() {
 }
 
 void TFHead::showRow(int row) {
-    for (arithmetic::AnswerField* edit : Edits) {
-        if (edit->row() != row) {
-            edit->hide();
+    for (int r = 1; r <= arithmetic::ProblemCount; ++r) {
+        if (r != row) {
+            Edits[static_cast<std::size_t>(r - 1)]->hide();
         }
     }
-    arithmetic::AnswerField* edit = Edits[static_cast<std::size_t>(row - 1)];
+    AnswerBox* edit = Edits[static_cast<std::size_t>(row - 1)];
     edit->show();
     edit->raise();
     edit->setFocus();
 }
 
-void TFHead::Edit1KeyDown(int row, QKeyEvent* event) {
-    // Every key goes to the global keys first; they may close the room.
-    shell_.HandleGlobalKey(*event);
-    if (!round_ || leaving_ || !isOpen() || row != round_->currentRow()) {
+void TFHead::Edit1KeyDown(int row, int virtualKey) {
+    // The global keys have seen the key already; they may have closed the room.
+    if (!round_ || finished() || !isOpen() || row != round_->currentRow()) {
         return;
     }
     // The active pair of field and mark label is the round's current row.
-    int key = platform::toVirtualKey(*event).code;
-    key = arithmetic::ArithmeticRound::remappedKey(key);
-    KeyNer(key);
+    KeyNer(arithmetic::ArithmeticRound::remappedKey(virtualKey));
 }
 
 void TFHead::KeyNer(int virtualKey) {
@@ -300,20 +213,19 @@ void TFHead::KeyNer(int virtualKey) {
         return;
     }
     const int row = round_->currentRow();
-    arithmetic::AnswerField* edit = Edits[static_cast<std::size_t>(row - 1)];
+    AnswerBox* edit = Edits[static_cast<std::size_t>(row - 1)];
     const arithmetic::KeyOutcome outcome = round_->keyDown(virtualKey, edit->text());
     if (!outcome.taken) {
         return;
     }
     if (outcome.playNext) {
-        shell_.PlaySoundIfOn(QStringLiteral("next"));
+        services().media().PlaySoundIfOn(QStringLiteral("next"));
     }
     edit->setText(outcome.fieldText);
     if (outcome.mark) {
         QLabel* mark = MarkLabels[static_cast<std::size_t>(outcome.mark->row - 1)];
         mark->setText(outcome.mark->labelText);
-        setColour(mark, QPalette::WindowText,
-                  QColor::fromRgb(arithmetic::markColourRgb(outcome.mark->colour)));
+        setColour(mark, QColor::fromRgb(arithmetic::markColourRgb(outcome.mark->colour)));
         mark->setVisible(!outcome.mark->labelText.isEmpty());
         Edits[static_cast<std::size_t>(outcome.mark->row - 1)]->hide();
     }
@@ -329,30 +241,19 @@ void TFHead::hoppa() {
 }
 
 void TFHead::leave() {
-    if (leaving_) {
-        return;
-    }
-    leaving_ = true;
-    shell_.state().ExitDirection = round_->exitDirection();
-    QPointer<TFHead> self(this);
-    shell_.WaitSeconds(1.0);
-    if (self && isOpen()) {
-        close();
-    }
+    RoomForm::leave(round_->exitDirection(), 1.0);
 }
 
-void TFHead::FormClose() {
-    for (arithmetic::AnswerField* edit : Edits) {
+void TFHead::roomClosing() {
+    for (AnswerBox* edit : Edits) {
         edit->hide();
     }
-    closeRoom(shell_, this);
-    shell_.StopHourglass();
 }
 
 bool TFHead::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == LRumsNamn) {
-            shell_.PlaySound(QStringLiteral("zorv2"), false);
+            services().media().PlaySound(QStringLiteral("zorv2"), false);
             return true;
         }
         if (watched == Memo1->viewport() && round_) {
@@ -361,18 +262,6 @@ bool TFHead::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return platform::Form::eventFilter(watched, event);
-}
-
-void registerArithmeticRoom(Shell& shell) {
-    shell.openers().rooms[RoomKind::Arithmetic] = [&shell](const RoomEntry& entry) {
-        TFHead::open(shell, entry);
-    };
-    shell.openers().hourglassRoomPicture = [](QWidget* screen) -> QWidget* {
-        if (auto* room = qobject_cast<TFHead*>(screen)) {
-            return room->Image1;
-        }
-        return nullptr;
-    };
 }
 
 } // namespace game

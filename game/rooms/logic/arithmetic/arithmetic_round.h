@@ -5,7 +5,7 @@
 // the outcome.
 
 #include "arithmetic_tasks.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QChar>
 #include <QString>
@@ -63,7 +63,7 @@ public:
     int rightAnswers() const { return tally_.rightAnswers; }
     bool finished() const { return tally_.finished; }
     // "down" until the room is left, then its outcome.
-    QString exitDirection() const { return tally_.exitDirection; }
+    Exit exitDirection() const { return tally_.exitDirection; }
 
 private:
     static std::size_t index(int row) { return static_cast<std::size_t>(row - 1); }

@@ -1,7 +1,7 @@
 #include "arithmetic_tasks.h"
 
 #include "platform/random.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The answer box of the room protocol: its key filter, the global keys first, and TestAnswer.
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/answer_box.h"
+#include "rooms/kit/room_protocol_rules.h"
 #include "shell_fixture.h"
 
 #include <QSignalSpy>
@@ -9,6 +9,18 @@
 
 using namespace game;
 using testsupport::ShellFixture;
+
+namespace {
+
+// A box whose global keys and LettersAllowed are the fixture's game's.
+AnswerBoxOptions gameOptions(ShellFixture& f) {
+    AnswerBoxOptions options;
+    options.globalKeys = [&f](const QKeyEvent& e) { return f.shell->HandleGlobalKey(e); };
+    options.lettersAllowed = [&f] { return f.state.LettersAllowed; };
+    return options;
+}
+
+} // namespace
 
 class TestRoomProtocol : public QObject {
     Q_OBJECT
@@ -25,7 +37,7 @@ void TestRoomProtocol::filterWhileLettersAreNotAllowed() {
     ShellFixture f;
     f.state.LettersAllowed = false;
     QWidget host;
-    AnswerBox box(*f.shell, &host);
+    AnswerBox box(&host, gameOptions(f));
     QSignalSpy shown(&box, &AnswerBox::keyUp);
     QTest::keyClicks(&box, QStringLiteral("1,2-3.4a5 ?!+/"));
     QCOMPARE(box.text(), QStringLiteral("12345 !+/"));
@@ -39,7 +51,7 @@ void TestRoomProtocol::everyCharacterWhenLettersAreAllowed() {
     ShellFixture f;
     f.state.LettersAllowed = true;
     QWidget host;
-    AnswerBox box(*f.shell, &host);
+    AnswerBox box(&host, gameOptions(f));
     QTest::keyClicks(&box, QStringLiteral("keops, 2.5-"));
     QCOMPARE(box.text(), QStringLiteral("KEOPS, 2.5-"));
 }
@@ -52,7 +64,7 @@ void TestRoomProtocol::testAnswerCanBeTypedInTestMode() {
     f.state.TestAnswer = testAnswerFor(f.state.Settings);
     f.state.LettersAllowed = false;
     QWidget host;
-    AnswerBox box(*f.shell, &host);
+    AnswerBox box(&host, gameOptions(f));
     // The key of TestAnswer's letter lets letters in, so the letter itself is taken.
     QTest::keyClick(&box, Qt::Key_X);
     QVERIFY(f.state.LettersAllowed);
@@ -65,7 +77,7 @@ void TestRoomProtocol::testAnswerCanBeTypedInTestMode() {
 void TestRoomProtocol::enterIsSwallowedAndReported() {
     ShellFixture f;
     QWidget host;
-    AnswerBox box(*f.shell, &host);
+    AnswerBox box(&host, gameOptions(f));
     QSignalSpy keys(&box, &AnswerBox::keyDown);
     QTest::keyClicks(&box, QStringLiteral("12"));
     QTest::keyClick(&box, Qt::Key_Return);

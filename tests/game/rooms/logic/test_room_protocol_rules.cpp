@@ -1,7 +1,7 @@
 // The widget-free rules every room keeps: the answer box's key filter, when Enter judges,
 // the TestAnswer comparisons and the standard outcome.
 #include "platform/virtual_keys.h"
-#include "rooms/logic/room_protocol_rules.h"
+#include "rooms/kit/room_protocol_rules.h"
 
 #include <QTest>
 
@@ -166,23 +166,23 @@ void TestRoomProtocolRules::standardOutcome() {
     QFETCH(int, right);
     QFETCH(int, tasks);
     QFETCH(QString, direction);
-    QCOMPARE(game::standardOutcome(right, tasks), direction);
+    QCOMPARE(game::exitWord(game::standardOutcome(right, tasks)), direction);
 }
 
 void TestRoomProtocolRules::tallyStartsAsFailedAndLeavesByTheRule() {
     RoomTally tally;
     tally.start(6);
-    QCOMPARE(tally.exitDirection, QStringLiteral("down"));
+    QCOMPARE(tally.exitDirection, game::Exit::down);
     QVERIFY(!tally.finished);
     for (int i = 0; i < 5; ++i) {
         tally.countRight();
     }
-    QCOMPARE(tally.leave(), QStringLiteral("left"));
+    QCOMPARE(tally.leave(), game::Exit::left);
     QVERIFY(tally.finished);
     tally.start(6);
     QCOMPARE(tally.rightAnswers, 0);
     QVERIFY(!tally.finished);
-    QCOMPARE(tally.exitDirection, QStringLiteral("down"));
+    QCOMPARE(tally.exitDirection, game::Exit::down);
 }
 
 QTEST_GUILESS_MAIN(TestRoomProtocolRules)

@@ -1,7 +1,9 @@
 // The arithmetic room as a pupil plays it: reading the problems on the screen, typing answers,
 // and how the room ends.
+#include "app/composition.h"
 #include "platform/timing.h"
 #include "problem_solver.h"
+#include "rooms/kit/answer_box.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
 #include "shell_fixture.h"
 
@@ -28,13 +30,13 @@ struct RoomDriver {
     QPointer<TFHead> room;
 
     RoomDriver(ShellFixture& fixture, const QString& key, std::vector<int> numbers) : f(fixture) {
-        registerArithmeticRoom(*f.shell);
+        GameComposition::install(*f.shell);
         f.shell->openers().rules = [this](const QString& roomKey, int) {
             f.state.RoomTitle = QStringLiteral("Title of ") + roomKey;
         };
         f.state.RoomNumber = 7;
-        room =
-            TFHead::open(*f.shell, RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
+        room = TFHead::open(GameComposition::of(*f.shell)->services(),
+                            RoomEntry{RoomKind::Arithmetic, key, std::move(numbers), false});
     }
 
     QLineEdit* field() {
@@ -88,7 +90,7 @@ void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
     QCOMPARE(f.state.RoomKey, QStringLiteral("RTadd"));
     QCOMPARE(d.room->LRumsNamn->text(), QStringLiteral("Title of RTadd"));
     QCOMPARE(f.state.CurrentScreen.data(), d.room.data());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
     QVERIFY(!d.room->Image1->pixmap().isNull());
     for (int row = 1; row <= 10; ++row) {
         QVERIFY2(d.rightAnswerOf(row) != QLatin1String("?"),
@@ -123,7 +125,7 @@ void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     d.field()->clear();
     d.answer(right1);
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("up"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::up);
 }
 
 void TestArithmeticRoom::singlePassNineRightGivesLeft() {
@@ -134,7 +136,7 @@ void TestArithmeticRoom::singlePassNineRightGivesLeft() {
         d.answer(row == 4 ? QStringLiteral("0") : d.rightAnswerOf(row));
     }
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("left"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::left);
 }
 
 void TestArithmeticRoom::singlePassTenWrongGivesDown() {
@@ -147,7 +149,7 @@ void TestArithmeticRoom::singlePassTenWrongGivesDown() {
         d.answer(QStringLiteral("1"));
     }
     QTRY_VERIFY(d.closed());
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
 }
 
 void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
@@ -162,7 +164,7 @@ void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
     // 84 seconds of game time run in well under a second at this speed.
     QTRY_VERIFY_WITH_TIMEOUT(d.room->Image1->pos() != start, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(d.closed(), 5000);
-    QCOMPARE(f.state.ExitDirection, QStringLiteral("down"));
+    QCOMPARE(f.state.ExitDirection, game::Exit::down);
     QVERIFY(!f.shell->hourglassRunning());
 }
 
@@ -186,8 +188,8 @@ void TestArithmeticRoom::debugButton() {
     ShellFixture f;
     f.state.Settings.setDebugMode(true);
     int finals = 0;
-    f.shell->openers().rooms[RoomKind::VictoryFinal] = [&finals](const RoomEntry&) { ++finals; };
     RoomDriver d(f, QStringLiteral("RTdiv"), {100, 11, 1, 0});
+    f.shell->openers().rooms[RoomKind::VictoryFinal] = [&finals](const RoomEntry&) { ++finals; };
     QVERIFY(d.room->BFinal->isVisible());
     QTest::mouseClick(d.room->BFinal, Qt::LeftButton);
     QCOMPARE(finals, 1);

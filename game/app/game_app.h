@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup.h"
+#include "shell/startup.h"
 
 #include <QString>
 #include <memory>

@@ -36,24 +36,24 @@ bool keyAllowsLetters(int virtualKey, const QString& testAnswer, bool testMode) 
            virtualKey == static_cast<int>(testAnswer.front().toUpper().unicode());
 }
 
-QString standardOutcome(int rightAnswers, int taskCount) {
+Exit standardOutcome(int rightAnswers, int taskCount) {
     if (rightAnswers >= taskCount) {
-        return QStringLiteral("up");
+        return Exit::up;
     }
     if (rightAnswers == taskCount - 1) {
-        return QStringLiteral("left");
+        return Exit::left;
     }
-    return QStringLiteral("down");
+    return Exit::down;
 }
 
 void RoomTally::start(int tasks) {
     taskCount = tasks;
     rightAnswers = 0;
     finished = false;
-    exitDirection = QStringLiteral("down");
+    exitDirection = Exit::down;
 }
 
-QString RoomTally::leave() {
+Exit RoomTally::leave() {
     finished = true;
     exitDirection = standardOutcome(rightAnswers, taskCount);
     return exitDirection;

@@ -1,14 +1,13 @@
 #include "game_app.h"
 
-#include "game_state.h"
-#include "journey/journey.h"
-#include "main_form.h"
+#include "composition.h"
 #include "platform/display.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_screen.h"
-#include "rooms/rooms.h"
-#include "shell.h"
-#include "text_store.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QApplication>
 
@@ -39,13 +38,12 @@ void GameSession::begin() {
     screen_->setWindowTitle(QStringLiteral("Ravodive Razerur"));
     texts_ = std::make_unique<TFUsual>(*state_);
     shell_ = std::make_unique<Shell>(*state_, *texts_, *screen_);
-    registerRooms(*shell_);
     // The rest of start-up: the five fonts and the pictures of the raised buttons.
     shell_->finishStartup();
 
     main_ = std::make_unique<TFMain>(*shell_);
     texts_->LoadTextStore();
-    installJourneyScreens(*shell_);
+    GameComposition::install(*shell_);
     // A request to close the window from outside is the game's own End.
     Shell* shell = shell_.get();
     GameState* state = state_.get();

@@ -4,6 +4,8 @@
 // key judges the answer, how a typed answer is compared with TestAnswer, and how the count of
 // right answers becomes the room's exit direction.
 
+#include "shell/game_state.h"
+
 #include <QChar>
 #include <QString>
 
@@ -31,7 +33,7 @@ bool firstLetterEqualsTestAnswer(const QString& answer, const QString& testAnswe
 bool keyAllowsLetters(int virtualKey, const QString& testAnswer, bool testMode);
 
 // The standard outcome: all tasks right "up", one short "left", otherwise "down".
-QString standardOutcome(int rightAnswers, int taskCount);
+Exit standardOutcome(int rightAnswers, int taskCount);
 
 // The protocol's own items of the running room: the finished flag, the right answers so far,
 // the number of tasks and the exit direction (the room starts as failed).
@@ -39,12 +41,12 @@ struct RoomTally {
     int taskCount = 0;
     int rightAnswers = 0;
     bool finished = false;
-    QString exitDirection = QStringLiteral("down");
+    Exit exitDirection = Exit::down;
 
     void start(int tasks);
     void countRight() { ++rightAnswers; }
     // Sets the finished flag and the exit direction by the standard outcome; returns it.
-    QString leave();
+    Exit leave();
 };
 
 } // namespace game

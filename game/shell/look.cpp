@@ -1,6 +1,7 @@
-#include "screen_kit.h"
+#include "look.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 
 namespace game::kit {
 
@@ -62,10 +63,37 @@ QLabel* haloLabel(QWidget* parent, const QRect& geometry, const QFont& font, con
     return l;
 }
 
-void setColour(QLabel* l, const QColor& colour) {
-    QPalette p = l->palette();
+void setColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    w->setPalette(p);
+}
+
+QLabel* roomTitle(QWidget* pBack, const QString& title) {
+    auto* l = new QLabel(title, pBack);
+    l->setObjectName(QStringLiteral("LRumsNamn"));
+    l->setGeometry(10, 3, 620, 41);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(face(QStringLiteral("Comic Sans MS"), 25, true));
+    setColour(l, kGold);
+    return l;
+}
+
+QPlainTextEdit* instructionLine(QWidget* parent, const char* name) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setFont(face(QStringLiteral("Comic Sans MS"), 16, true));
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, QColor(40, 24, 10, 200));
+    p.setColor(QPalette::Text, QColor(240, 222, 180));
+    memo->setPalette(p);
+    memo->hide();
+    return memo;
 }
 
 } // namespace game::kit

@@ -67,7 +67,7 @@ void TestArithmeticRound::retryRoomEndsOnlyWhenAllAreRight() {
         QVERIFY(!o.leave);
         QVERIFY(o.mark && !o.mark->right);
     }
-    QCOMPARE(round.exitDirection(), QStringLiteral("down"));
+    QCOMPARE(round.exitDirection(), game::Exit::down);
     // Nine right, one still wrong: the room goes on.
     for (int i = 0; i < 9; ++i) {
         QVERIFY(!round.keyDown(vk::Return, rightFor(round)).leave);
@@ -80,7 +80,7 @@ void TestArithmeticRound::retryRoomEndsOnlyWhenAllAreRight() {
     const KeyOutcome last = round.keyDown(vk::Down, rightFor(round));
     QVERIFY(last.leave);
     QVERIFY(round.finished());
-    QCOMPARE(round.exitDirection(), QStringLiteral("up"));
+    QCOMPARE(round.exitDirection(), game::Exit::up);
 }
 
 void TestArithmeticRound::retryMovesPastSolvedRows() {
@@ -141,7 +141,7 @@ void TestArithmeticRound::singlePassOutcome() {
         QCOMPARE(o.leave, r == 10);
         QCOMPARE(round.finished(), r == 10);
     }
-    QCOMPARE(round.exitDirection(), direction);
+    QCOMPARE(game::exitWord(round.exitDirection()), direction);
 }
 
 void TestArithmeticRound::singlePassEmptyFieldWaitsExceptInRowTen() {
@@ -157,7 +157,7 @@ void TestArithmeticRound::singlePassEmptyFieldWaitsExceptInRowTen() {
     }
     QCOMPARE(round.currentRow(), 10);
     QVERIFY(round.keyDown(vk::Return, QString()).leave);
-    QCOMPARE(round.exitDirection(), QStringLiteral("left"));
+    QCOMPARE(round.exitDirection(), game::Exit::left);
 }
 
 void TestArithmeticRound::singlePassUpAnswersTheRowAgain() {
@@ -175,7 +175,7 @@ void TestArithmeticRound::singlePassUpAnswersTheRowAgain() {
     }
     // Up in the last row ends the room as Enter does.
     QVERIFY(round.keyDown(vk::Up, Wrong).leave);
-    QCOMPARE(round.exitDirection(), QStringLiteral("down"));
+    QCOMPARE(round.exitDirection(), game::Exit::down);
 }
 
 void TestArithmeticRound::rightRowIsNeverJudgedAgain() {
@@ -264,7 +264,7 @@ void TestArithmeticRound::otherKeysAndFinishedRoomsDoNothing() {
     QVERIFY(!late.taken);
     QVERIFY(!late.mark);
     QCOMPARE(round.rightAnswers(), 0);
-    QCOMPARE(round.exitDirection(), QStringLiteral("down"));
+    QCOMPARE(round.exitDirection(), game::Exit::down);
 }
 
 void TestArithmeticRound::fieldsTakeEveryCharacterButEnterAndEscape() {

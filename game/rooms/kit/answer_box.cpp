@@ -1,0 +1,107 @@
+#include "answer_box.h"
+
+#include "platform/virtual_keys.h"
+#include "room_protocol_rules.h"
+#include "room_services.h"
+
+#include <QKeyEvent>
+
+namespace game {
+
+AnswerBox::AnswerBox(QWidget* parent, AnswerBoxOptions options)
+    : QLineEdit(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("ESvar"));
+    setFrame(false);
+    if (options_.invisible) {
+        setGeometry(0, 0, 0, 0);
+    }
+    if (options_.typedLimit > 0) {
+        // One more than can be typed, so that a screen may add a sign of its own ("%").
+        setMaxLength(options_.typedLimit + 1);
+    }
+}
+
+AnswerBox* AnswerBox::forRoom(RoomServices& services, QWidget* parent, AnswerBoxOptions options) {
+    if (!options.globalKeys) {
+        options.globalKeys = [&services](const QKeyEvent& e) {
+            return services.handleGlobalKey(e);
+        };
+    }
+    if (!options.lettersAllowed) {
+        options.lettersAllowed = [&services] { return services.state().LettersAllowed; };
+    }
+    return new AnswerBox(parent, std::move(options));
+}
+
+bool AnswerBox::keeps(QChar c) const {
+    if (options_.keepsChar) {
+        return options_.keepsChar(c);
+    }
+    return answerBoxKeepsChar(c, !options_.lettersAllowed || options_.lettersAllowed());
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event) {
+    const platform::VirtualKey key = platform::toVirtualKey(*event);
+    if (options_.globalKeys) {
+        options_.globalKeys(*event);
+    }
+    Q_EMIT keyDown(key.code, key.shift);
+    // A field that its key hid or disabled (the room moved on) takes no character.
+    if (!options_.invisible && (!isVisible() || !isEnabled())) {
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept(); // swallowed, no beep
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && !text[0].isNull() && text[0].unicode() >= 32 &&
+                           !(event->modifiers() & Qt::AltModifier);
+    if (printable) {
+        for (const QChar c : text) {
+            if (!keeps(c)) {
+                event->accept();
+                return;
+            }
+        }
+        if (options_.typedLimit > 0 &&
+            this->text().size() - selectedText().size() + text.size() > options_.typedLimit) {
+            event->accept();
+            return;
+        }
+        insert(text.toUpper());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    Q_EMIT keyUp(this->text());
+}
+
+ContinueBox::ContinueBox(QWidget* parent) : QLineEdit(parent) {
+    setObjectName(QStringLiteral("EReturn"));
+    setGeometry(0, 0, 0, 0);
+    setReadOnly(true);
+    setFrame(false);
+}
+
+void ContinueBox::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    Q_EMIT proceed();
+}
+
+} // namespace game

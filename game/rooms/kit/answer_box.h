@@ -1,0 +1,65 @@
+#pragma once
+
+// The answer box of a room or corridor, one class for every way a room takes typed answers:
+// the protocol's invisible box that holds the focus, or a visible field with its own filter
+// and length. Every key goes to the global keys first, then to the screen as `keyDown`.
+
+#include <QLineEdit>
+#include <functional>
+
+namespace game {
+
+class RoomServices;
+
+struct AnswerBoxOptions {
+    // Sees every key first (the shell's global keys); may close the screen.
+    std::function<bool(const QKeyEvent&)> globalKeys;
+    // Whether letters may be typed (the game's LettersAllowed); none: always.
+    std::function<bool()> lettersAllowed;
+    // A filter of the box's own in place of the protocol's (which depends on lettersAllowed).
+    std::function<bool(QChar)> keepsChar;
+    // The most characters that can be typed; 0 for no limit.
+    int typedLimit = 0;
+    // The protocol's box is never seen: it has no size and no frame, and only holds the focus.
+    bool invisible = true;
+};
+
+class AnswerBox : public QLineEdit {
+    Q_OBJECT
+public:
+    AnswerBox(QWidget* parent, AnswerBoxOptions options);
+    // A room's box: its global keys and LettersAllowed are the game's.
+    static AnswerBox* forRoom(RoomServices& services, QWidget* parent,
+                              AnswerBoxOptions options = {});
+
+Q_SIGNALS:
+    // A key after the global keys have seen it (virtual key code and shift state), before the
+    // box takes its character.
+    void keyDown(int virtualKey, unsigned shift);
+    // The box's text after every key, for the label that shows it.
+    void keyUp(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool keeps(QChar c) const;
+
+    AnswerBoxOptions options_;
+};
+
+// The continue box: never seen, read-only; any key in it moves on and nothing else.
+class ContinueBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ContinueBox(QWidget* parent);
+
+Q_SIGNALS:
+    void proceed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace game
