@@ -63,9 +63,9 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
                        Qt::AlignRight | Qt::AlignVCenter);
     LNRoom = kit::label(PBack, QRect(256, 452, 60, 26), caption, kit::kGold,
                         Qt::AlignLeft | Qt::AlignVCenter);
-    LRest = kit::label(PBack, QRect(360, 452, 150, 26), caption, kit::kGold,
+    LRest = kit::label(PBack, QRect(320, 452, 160, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
-    LClock = kit::label(PBack, QRect(514, 452, 110, 26), caption, kit::kGold,
+    LClock = kit::label(PBack, QRect(484, 452, 92, 26), caption, kit::kGold,
                         Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
     LResultat = kit::label(PBack, QRect(20, 20, 600, 64),

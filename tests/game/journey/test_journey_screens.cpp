@@ -404,10 +404,15 @@ private slots:
                 plate = game.shell->FRumsNr->caption();
                 panelOpen = game.shell->panelOpen();
                 marked = results->LLeget->isVisible();
+                // Neither the marker nor the panel button stands on the words.
                 const QRect mark = results->LLeget->geometry();
+                const QRect button(
+                    results->PBack->mapFrom(game.screen.stage(), game.shell->FButt->pos()),
+                    game.shell->FButt->size());
                 for (QLabel* words : {results->LResultat, results->LRoom, results->LNRoom,
                                       results->LRest, results->LClock}) {
-                    if (words->isVisible() && words->geometry().intersects(mark)) {
+                    if (words->isVisible() && (words->geometry().intersects(mark) ||
+                                               words->geometry().intersects(button))) {
                         covered << words->text();
                     }
                 }
