@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(game.state.PupilRecord.roomResult(2).title, QStringLiteral("Subtraction"));
     }
 
+    // The maker's address shows only when the build gives one; no placeholder otherwise.
+    void theInfoScreenShowsAnAddressOnlyWhenThereIsOne_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("none") << "";
+        QTest::newRow("given") << "https://maker.test/zorvath";
+    }
+    void theInfoScreenShowsAnAddressOnlyWhenThereIsOne() {
+        QFETCH(QString, address);
+        Game game(QStringLiteral("eng"));
+        TFInfo info(*game.shell);
+        QCOMPARE(info.URLLabel->isVisibleTo(&info), !makerAddress().isEmpty());
+        info.showMakerAddress(address);
+        QCOMPARE(info.LInternet->isVisibleTo(&info), !address.isEmpty());
+        QCOMPARE(info.URLLabel->isVisibleTo(&info), !address.isEmpty());
+        QCOMPARE(info.URLLabel->text(), address);
+        QVERIFY(!movieCodecMessage().contains(QStringLiteral("example")));
+    }
+
     void resultsAndTheFork() {
         Game game(QStringLiteral("eng"));
         game.shell->StartClock();
