@@ -136,10 +136,8 @@ void TFManager::BSetCodeClick() {
     if (!problems.isEmpty()) {
         platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
     }
-    const QString path = settingsFilePath();
-    if (common::WriteSettingsFile(path, Settings) && QFileInfo::exists(path)) {
-        common::ReadSettingsFile(path, Settings);
-    }
+    // A code that could not be written stays in memory instead of the file's old one.
+    writeAndReadBackSettings(true);
     hideCodePanel();
     Book->setEnabled(true);
     setBottomBarEnabled(true);

@@ -7,6 +7,7 @@
 #include "shell/look.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "shell/text_store.h"
 #include "start_screen.h"
 #include "zorvath_build_settings.h"
 
@@ -129,7 +130,7 @@ void TFInfo::takeTexts() {
         path = TextPathInRoot(state, QStringLiteral("info.txt"));
     }
     QStringList lines;
-    common::ReadTextFile(path, lines);
+    game::ReadTextFile(path, lines);
     LProdName->setText(lines.value(0));
     LSkola->setText(state.Settings.schoolName());
     MFakta->setPlainText(lines.join(QLatin1Char('\n')));

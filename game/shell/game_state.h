@@ -6,10 +6,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <future>
 #include <optional>
+
+// The game state names the screen in front but needs none of the window library to do so.
+class QWidget;
 
 namespace game {
 

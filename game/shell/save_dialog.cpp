@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace game {
 
@@ -358,8 +359,8 @@ void TFFil::showDialog() {
 
 QString TFFil::saveHome() const {
     const GameState& state = shell_.state();
-    const QString savePath = withSlash(state.Settings.savePath());
-    return savePath.size() > 1 && QFileInfo(savePath).isDir() ? savePath : state.ProgramFolder;
+    return saveFolderFor(withSlash(state.Settings.savePath()), state.ProgramFolder,
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QList<platform::Volume> TFFil::places() const {
@@ -438,6 +439,9 @@ void TFFil::spara() {
         saved_ = false;
         ShowFileError(9);
         break;
+    case SaveResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
+        break;
     }
 }
 
@@ -458,6 +462,9 @@ void TFFil::hemta() {
         break;
     case FetchResult::BadName:
         ShowFileMessage(QStringLiteral("RTfelnamn"));
+        break;
+    case FetchResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
         break;
     }
 }
@@ -515,7 +522,14 @@ void TFFil::ShowFileError(int number) {
     const QString key = QStringLiteral("error%1").arg(number);
     const QString first = entryLine(key, 0);
     QString second = entryLine(key, 1);
-    second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    const QString forFolder = entryLine(key, 2);
+    if (driveLetter() == QLatin1String("C") && !forFolder.isEmpty()) {
+        // There are no drive letters here: the advice names the folder the dialog works in.
+        second = forFolder;
+        second.replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder_));
+    } else {
+        second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    }
     platform::MessageBox::information(first + QLatin1Char('\n') + second);
 }
 

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "common/language_codes.h"
 #include "common/record_files.h"
 #include "game_state.h"
 #include "pathes_dialog.h"
@@ -20,13 +21,27 @@ QString cut100(const QString& text) {
     return text.left(100);
 }
 
+void say(const QString& message) {
+    if (!message.isEmpty()) {
+        platform::MessageBox::information(message);
+    }
+}
+
+common::SettingsFileRead readSettings(const QString& path, common::SettingsRecord& settings) {
+    const common::SettingsFileResult read = common::ReadSettingsFile(path, settings);
+    say(read.message);
+    return read.outcome;
+}
+
 // Stores the root as the resource path, writes the settings file and reads it back, so that
 // what the game goes on with is what the file holds.
 void storeResourcePath(GameState& state) {
     state.Settings.setResourcePath(cut100(state.ResourceRoot));
     const QString path = settingsFilePath(state);
-    if (common::WriteSettingsFile(path, state.Settings)) {
-        common::ReadSettingsFile(path, state.Settings);
+    const common::FileResult written = common::WriteSettingsFile(path, state.Settings);
+    say(written.message);
+    if (written) {
+        readSettings(path, state.Settings);
     }
 }
 
@@ -97,8 +112,14 @@ bool runStartupChecks(GameState& state, const QString& programFolder,
     state.PupilRecord = common::PupilRecord::fresh();
 
     const QString settingsPath = settingsFilePath(state);
-    if (QFileInfo::exists(settingsPath)) {
-        common::ReadSettingsFile(settingsPath, state.Settings);
+    bool correct = false;
+    if (QFileInfo::exists(settingsPath) &&
+        readSettings(settingsPath, state.Settings) == common::SettingsFileRead::Read &&
+        !common::isLanguageCode(state.Settings.languageCode())) {
+        // Only the ten codes name a text folder; anything else ("..", stray bytes) would name
+        // some other folder or none.
+        state.Settings.setLanguageCode(common::defaultLanguageCode());
+        correct = true;
     }
     // Another program may have written a maximum time of 0, which would end the game at once.
     if (state.Settings.maximumTime() < 1) {
@@ -132,7 +153,7 @@ bool runStartupChecks(GameState& state, const QString& programFolder,
         }
         state.Settings.setResourcePath(cut100(state.ResourceRoot));
     }
-    if (!state.StartAborted && state.ResourceRoot != state.Settings.resourcePath()) {
+    if (!state.StartAborted && (correct || state.ResourceRoot != state.Settings.resourcePath())) {
         storeResourcePath(state);
     }
     return !state.StartAborted;

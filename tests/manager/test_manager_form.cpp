@@ -1,4 +1,5 @@
 // The manager window: start, the settings shown and taken, saving, texts, folder boxes, printing.
+#include "hostile_files.h"
 #include "manager_test_support.h"
 #include "platform/folder_list.h"
 #include "recorded_messages.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+#include <memory>
 
 using mtest::Installation;
 
@@ -60,6 +62,39 @@ private Q_SLOTS:
         QVERIFY(form->PCode->isVisible());
         QVERIFY(!form->BSpara->isEnabled() && !form->BPrint->isEnabled());
         QVERIFY(!QFileInfo::exists(inst.settingsPath()));
+    }
+
+    // The settings file is read beside the program and again in the current folder; when that
+    // is the same damaged or special file, it is told once.
+    void aBadSettingsFileReadTwiceIsToldOnce_data() {
+        QTest::addColumn<QString>("fixture"); // a hostile settings file, or "fifo"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("truncated") << "truncated.sys"
+                                   << "Could not get the Lerer-file(code 2)!";
+        QTest::newRow("oversized") << "oversized.sys"
+                                   << "Could not get the Lerer-file(code 2)!";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Could not get the Lerer-file(code 1)!";
+    }
+    void aBadSettingsFileReadTwiceIsToldOnce() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        std::unique_ptr<testsupport::WatchedFifo> fifo;
+        if (fixture == QLatin1String("fifo")) {
+            fifo = std::make_unique<testsupport::WatchedFifo>(inst.settingsPath());
+            QVERIFY(fifo->made());
+        } else {
+            QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("settings/") + fixture),
+                                inst.settingsPath()));
+        }
+        auto form = mtest::openManager(inst);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(form->settings().languageCode(), QStringLiteral("swe"));
+        QVERIFY(form->PCode->isVisible());
+        QVERIFY(!fifo || !fifo->readerWasStuck());
     }
 
     void showsTheStoredSettings() {
@@ -198,7 +233,7 @@ private Q_SLOTS:
         form->EMaxTime->setText(QStringLiteral("2"));
         mtest::pressSave(*form);
         common::SettingsRecord read;
-        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read),
+        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read).outcome,
                  common::SettingsFileRead::Read);
         QCOMPARE(read.maximumTime(), 2);
         QCOMPARE(read.bytes[522], std::uint8_t{1});

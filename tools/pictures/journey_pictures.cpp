@@ -1081,7 +1081,7 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
     add("mBlack", "bmp", {71, 105}, 1, 0, "black face of the start buttons before they appear", [] {
         return black({71, 105});
     });
-    add("bblack", "bmp", {640, 480}, 1, 0, "black picture of the finals", [] {
+    add("bblack", "jpg", {640, 480}, 1, 0, "black picture of the finals", [] {
         return black({640, 480});
     });
     add("zor412c", "bmp", {71, 105}, 1, 0, "start: the story button, a scroll with a pyramid",
@@ -1126,9 +1126,9 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         [] { return mummy(true); });
     add("zor616", "bmp", {198, 300}, 1, 0,
         "game end: the pyramid under the stars and a golden moon", goodbye);
-    add("zor001", "bmp", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
+    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
         [] { return scroll(true); });
-    add("zor001eng", "bmp", {380, 560}, 1, 0, "finals: the scroll, in English",
+    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English",
         [] { return scroll(false); });
     add("zor_swe", "jpg", {640, 480}, 1, 0, "finals: the Swedish title picture", [] {
         // Shown at the start of the story and at the end of the game: words that fit both.
@@ -1139,10 +1139,10 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         return titlePicture(QStringLiteral("The Pyramid of Zorvath"),
                             QStringLiteral("An adventure in mathematics"));
     });
-    add("zor407", "bmp", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
+    add("zor407", "jpg", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
         return strip({100, 150}, 6, torchFrame);
     });
-    add("zor306", "bmp", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook", [] {
+    add("zor306", "jpg", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook", [] {
         return strip({110, 307}, kLadderFrames, ladderFrame);
     });
     add("zor310", "bmp", {640, 80}, 1, 0, "rope ladders: the starry painted ceiling", ladderRoof);

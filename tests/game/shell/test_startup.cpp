@@ -1,6 +1,7 @@
 // The start-up checks: the resource root, the text folder, the resource-path dialog and the
 // settings file written back.
 #include "common/record_files.h"
+#include "hostile_files.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/pathes_dialog.h"
@@ -30,13 +31,16 @@ private Q_SLOTS:
     void dialogChoiceIsStored();
     void failedSpeedMeasurementGives200();
     void testAnswer();
+    void pathesDialogKeepsOpenOnWrongFolder();
+    void pathesDialogExit();
     void aLanguageThatIsNotInstalledGivesOneThatIs_data();
     void aLanguageThatIsNotInstalledGivesOneThatIs();
     void aMaximumTimeBelowOneCountsAsOne_data();
     void aMaximumTimeBelowOneCountsAsOne();
     void theSpeedIsMeasuredBesideTheFirstWindow();
-    void pathesDialogKeepsOpenOnWrongFolder();
-    void pathesDialogExit();
+    void aLanguageOutsideTheTenIsTheDefault_data();
+    void aLanguageOutsideTheTenIsTheDefault();
+    void aSpecialSettingsFileIsNotWaitedFor();
 
 private:
     QTemporaryDir dir_;
@@ -254,6 +258,48 @@ void TestStartup::pathesDialogExit() {
     QVERIFY(other.StartAborted);
 }
 
+void TestStartup::aLanguageOutsideTheTenIsTheDefault_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* file : {"language-parent-folder.sys", "language-high-bytes.sys",
+                             "language-random.sys", "language-empty.sys"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void TestStartup::aLanguageOutsideTheTenIsTheDefault() {
+    QFETCH(QString, fixture);
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("settings/") + fixture),
+                        program_ + QStringLiteral("zorvath3.sys")));
+    QFile::setPermissions(program_ + QStringLiteral("zorvath3.sys"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    // The correction is written back as any other, and the rest of the file is kept.
+    const common::SettingsRecord stored = storedSettings();
+    QCOMPARE(stored.languageCode(), QStringLiteral("swe"));
+    QCOMPARE(stored.schoolName(), QStringLiteral("Pyramid School"));
+    QCOMPARE(stored.maximumTime(), 6);
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestStartup::aSpecialSettingsFileIsNotWaitedFor() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    testsupport::WatchedFifo fifo(program_ + QStringLiteral("zorvath3.sys"));
+    QVERIFY(fifo.made());
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QVERIFY(!fifo.readerWasStuck());
+    // The defaults stand; the file is told as one that cannot be opened, and is not replaced.
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    QVERIFY(messages.texts.contains(QStringLiteral("Could not get the Lerer-file(code 1)!")));
+    QVERIFY(!QFileInfo(program_ + QStringLiteral("zorvath3.sys")).isFile());
+}
+
 void TestStartup::aLanguageThatIsNotInstalledGivesOneThatIs_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QStringList>("installed");
@@ -267,9 +313,10 @@ void TestStartup::aLanguageThatIsNotInstalledGivesOneThatIs_data() {
     QTest::newRow("Swedish before English")
         << "ita" << QStringList{"dut", "eng", "swe"} << "swe"
         << "The Italian texts are not installed. The game starts in Swedish.";
+    // A code outside the ten is the default language first, which is not there either.
     QTest::newRow("an unknown code")
         << "xyz" << QStringList{"ger"} << "ger"
-        << "The xyz texts are not installed. The game starts in German.";
+        << "The Swedish texts are not installed. The game starts in German.";
 }
 
 void TestStartup::aLanguageThatIsNotInstalledGivesOneThatIs() {
