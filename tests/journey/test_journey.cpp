@@ -164,9 +164,11 @@ struct Steps {
             if (d == nullptr || !d->isOpen()) {
                 return false;
             }
-            // The dialog keeps the last name typed; the pupil types over it.
-            d->ENamn->clear();
-            d->ENamn->setFocus();
+            // The dialog opens on the name box with the last name selected: the pupil's own
+            // name typed straight away replaces it.
+            if (pupil.keyboardTarget() != d->ENamn) {
+                return false;
+            }
             pupil.type(name);
             pupil.press(Qt::Key_Return);
             pupil.type(code);
@@ -261,12 +263,7 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     }
     pupil.thenCheck(QStringLiteral("nine right keep the room"),
                     [&] { return pupil.frontName() == QLatin1String("FHead"); });
-    pupil.then(QStringLiteral("clear row 1"), [&] {
-        for (int i = 0; i < 6; ++i) {
-            pupil.press(Qt::Key_Backspace);
-        }
-        return true;
-    });
+    // Back in row 1 the wrong answer is still in its box; what the pupil types replaces it.
     pupil.then(QStringLiteral("row 1 again"), [&] { return pupil.answerRow(true); });
 
     // The results screen sends the pupil up, to room 2.
@@ -278,6 +275,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.thenCheck(QStringLiteral("room 2 is subtraction"), [&] {
         return pupil.screenShows(QStringLiteral("Subtraktion")) ||
                pupil.screenShows(QStringLiteral("Subtraction"));
+    });
+    // A click on the tablet and on a problem leaves the keyboard with the answer box: the
+    // typing that follows is understood, and so are the keys of the game.
+    pupil.then(QStringLiteral("click the tablet and a problem"), [&] {
+        platform::Form* room = pupil.front();
+        QLabel* problem = pupil.labelShowing(pupil.problemBesideFocus());
+        if (room == nullptr || problem == nullptr) {
+            return false;
+        }
+        pupil.clickOn(room->PBack, QPoint(320, 300));
+        pupil.clickOn(problem);
+        return true;
     });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
@@ -323,7 +332,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
-        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
     });
     steps.results();
