@@ -167,6 +167,7 @@ void TFManager::init() {
     Book->addTab(buildLanguagePage(), QStringLiteral("Language"));
     Book->addTab(buildInfoPage(), QStringLiteral("Info"));
     Book->addTab(buildStatisticsPage(), QStringLiteral("Statistic"));
+    Book->addTab(buildClassPage(), QStringLiteral("Class"));
     Book->setEnabled(false);
     connect(Book, &QTabWidget::currentChanged, this, [this] { BookChange(); });
 
@@ -448,7 +449,8 @@ QWidget* TFManager::buildStatisticsPage() {
     auto* buttons = new QVBoxLayout;
     BUpdate = new QPushButton(QStringLiteral("Uppdatera"), page);
     BHelp = new QPushButton(QStringLiteral("Help"), page);
-    for (QPushButton* b : {BUpdate, BHelp}) {
+    BExport = new QPushButton(classTexts_[5], page);
+    for (QPushButton* b : {BUpdate, BHelp, BExport}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
     }
@@ -456,6 +458,7 @@ QWidget* TFManager::buildStatisticsPage() {
     buttons->addWidget(BUpdate);
     buttons->addWidget(BHelp);
     buttons->addStretch(1);
+    buttons->addWidget(BExport);
     top->addLayout(folders, 3);
     top->addLayout(files, 2);
     top->addLayout(buttons, 0);
@@ -492,6 +495,7 @@ QWidget* TFManager::buildStatisticsPage() {
     MStat->hide();
 
     connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
+    connect(BExport, &QPushButton::clicked, this, [this] { BExportClick(Export::Grid); });
     connect(BHelp, &QPushButton::pressed, this, [this] {
         MStat->setGeometry(SGStat->geometry());
         MStat->raise();
@@ -721,6 +725,15 @@ void TFManager::hemtaLabelTexts() {
             }
         }
         showMirrorCopy();
+    }
+    if (t.find(QStringLiteral("LTclass"))) {
+        for (int n = 0; n < classTexts_.size(); ++n) {
+            if (!t.line(n).isEmpty()) {
+                classTexts_[n] = t.line(n);
+            }
+        }
+        setTextIf(BExport, classTexts_[5]);
+        showClassView();
     }
     placePanels();
 }

@@ -56,6 +56,7 @@ void TFManager::showStatistik() {
     SGStat->setUpdatesEnabled(false);
     SGStat->clearContents();
     SGStat->setRowCount(0);
+    classTally_.clear();
     const QLocale locale;
     QStringList unreadable;
     common::PupilRecord buffer;
@@ -73,6 +74,7 @@ void TFManager::showStatistik() {
             SGStat->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
         showRoomResult(row, buffer);
+        classTally_.add(buffer);
     }
     // The widths of the columns are their least; a column grows when its cells need more.
     for (int column = 0; column < kStatColumns; ++column) {
@@ -83,6 +85,7 @@ void TFManager::showStatistik() {
         }
     }
     SGStat->setUpdatesEnabled(true);
+    showClassView();
     showMirrorCopy();
     // One message for all the files that cannot be read, once per reading of the folder: a
     // click in the file list rebuilds the table without telling it again.

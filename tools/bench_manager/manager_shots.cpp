@@ -8,6 +8,7 @@
 #include "sample_class.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
     sample::writeRealisticClass(mirror);
 
     bool ok = true;
-    const char* const pages[] = {"title",    "school", "folders",  "variables",
-                                 "language", "info",   "statistic"};
+    const char* const pages[] = {"title",    "school", "folders",   "variables",
+                                 "language", "info",   "statistic", "class"};
     for (const char* language : {"swe", "eng"}) {
         common::SettingsRecord settings = manager::managerDefaults(program);
         settings.setSchoolName(QStringLiteral("Björkskolan"));
@@ -95,6 +96,17 @@ int main(int argc, char** argv) {
                 prefix + QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(pages[page])),
                 form.grab().toImage());
         }
+        for (const auto& [what, name] :
+             {std::pair{manager::TFManager::Export::Grid, "export-grid"},
+              std::pair{manager::TFManager::Export::ClassView, "export-class"}}) {
+            QDialog* dialog = form.makeExportDialog(what);
+            dialog->show();
+            QCoreApplication::processEvents();
+            ok &= save(prefix + QStringLiteral("%1.png").arg(QLatin1String(name)),
+                       dialog->grab().toImage());
+            delete dialog;
+        }
+        form.Book->setCurrentIndex(6);
         Q_EMIT form.BHelp->pressed();
         ok &= save(prefix + QStringLiteral("8-statistic-help.png"), form.grab().toImage());
         Q_EMIT form.BHelp->released();
