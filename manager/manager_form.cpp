@@ -25,6 +25,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -489,7 +490,15 @@ QWidget* TFManager::buildStatisticsPage() {
     layout->addWidget(SGStat, 1);
     LMirrorCopy = new QLabel(page);
     LMirrorCopy->setObjectName(QStringLiteral("LMirrorCopy"));
-    layout->addWidget(LMirrorCopy);
+    PReading = new QProgressBar(page);
+    PReading->setObjectName(QStringLiteral("PReading"));
+    PReading->setFormat(QStringLiteral("%v / %m"));
+    PReading->setMaximumWidth(260);
+    PReading->hide();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(LMirrorCopy, 1);
+    bottom->addWidget(PReading);
+    layout->addLayout(bottom);
 
     MStat = makeMemo(page);
     MStat->hide();

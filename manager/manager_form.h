@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -193,6 +194,7 @@ public:
     QPushButton* BUpdate = nullptr;
     QPlainTextEdit* MStat = nullptr;
     QPushButton* BExport = nullptr;
+    QProgressBar* PReading = nullptr; // how far the reading of the folder's files has come
 
     QLabel* LClassHeading = nullptr;
     QLabel* LClassSum = nullptr;
@@ -255,6 +257,9 @@ private:
     QString newCodeHeading_;
     bool shown_ = false;
     bool reportUnreadable_ = true;
+    bool reading_ = false;
+    bool readAgain_ = false;
+    void setReadingControlsEnabled(bool on);
     ClassTally classTally_;
     // The texts of the class view and the export ("LTclass" of the manager's texts).
     QStringList classTexts_ = {QStringLiteral("Rooms the class failed"),

@@ -6,6 +6,8 @@
 #include "manager_test_support.h"
 #include "recorded_messages.h"
 
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <map>
 
@@ -325,6 +327,40 @@ private Q_SLOTS:
             exported[cells[0].toInt()] = cells[3].toLongLong();
         }
         QCOMPARE(exported, c.failures);
+    }
+
+    // The files are read away from the window: events are handled meanwhile, with the controls
+    // that would start another reading turned off, and a reading asked for meanwhile follows
+    // the first one instead of mixing its rows into it.
+    void theWindowAnswersWhileTheFolderIsRead() {
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        c.inst.addTexts({"eng"});
+        writeClass(c, 40);
+        auto form = mtest::openManager(c.inst);
+        QCOMPARE(form->SGStat->rowCount(), 36);
+        mtest::unlockWithMaster(*form);
+        QVERIFY(form->BUpdate->isEnabled());
+        messages.texts.clear();
+        bool handled = false;
+        bool updateOff = false;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&] {
+                handled = true;
+                updateOff = !form->BUpdate->isEnabled();
+                form->showStatistik();
+            },
+            Qt::QueuedConnection);
+        form->showStatistik();
+        QVERIFY(handled);
+        QVERIFY(updateOff);
+        QVERIFY(form->BUpdate->isEnabled());
+        QVERIFY(!form->PReading->isVisible());
+        QCOMPARE(form->SGStat->rowCount(), 36);
+        QCOMPARE(form->SGStat->item(35, 0)->text(), QStringLiteral("39")); // the 39th file
+        QCOMPARE(form->classTally().pupilCount(), 36);
+        QVERIFY(messages.texts.isEmpty()); // the folder was not listed anew
     }
 
     void aFileThatCannotBeWrittenIsToldAndLeavesNothing() {
