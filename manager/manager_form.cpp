@@ -493,6 +493,7 @@ QWidget* TFManager::buildStatisticsPage() {
     PReading = new QProgressBar(page);
     PReading->setObjectName(QStringLiteral("PReading"));
     PReading->setFormat(QStringLiteral("%v / %m"));
+    PReading->setMinimumWidth(220);
     PReading->setMaximumWidth(260);
     PReading->hide();
     auto* bottom = new QHBoxLayout;

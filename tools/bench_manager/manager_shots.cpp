@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     }
     const QString mirror = program + QStringLiteral("mirror/");
     sample::writeRealisticClass(mirror);
+    const QString big = program + QStringLiteral("big/");
+    sample::writeClassFolder(big, 30000, 10);
 
     bool ok = true;
     const char* const pages[] = {"title",    "school", "folders",   "variables",
@@ -114,6 +118,25 @@ int main(int argc, char** argv) {
         form.BCodeClick();
         form.ECode->setText(QStringLiteral("ny"));
         ok &= save(prefix + QStringLiteral("9-new-code.png"), form.grab().toImage());
+        // A big folder, caught while it is read: the progress bar at the foot of the page.
+        form.BCloseCodeClick();
+        form.Book->setCurrentIndex(6);
+        form.setStatisticsFolder(big);
+        bool caught = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!caught && form.PReading->isVisible() && form.PReading->value() > 0) {
+                caught = true;
+                ok &= save(prefix + QStringLiteral("10-reading.png"), form.grab().toImage());
+            }
+        });
+        watch.start();
+        form.showStatistik();
+        watch.stop();
+        if (!caught) {
+            std::fprintf(stderr, "the reading ended before its progress showed\n");
+        }
     }
     platform::MessageBox::installRecorder(nullptr);
     return ok ? 0 : 1;
