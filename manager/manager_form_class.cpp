@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -69,6 +70,35 @@ QWidget* TFManager::buildClassPage() {
     chart->setBackgroundRoundness(4);
     chart->setMargins(QMargins(6, 6, 10, 6));
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Bars in the gold of the title page, ink in its brown, grid lines in its sand.
+    auto* set = new QBarSet(classTexts_[4]);
+    set->setBrush(kGold);
+    set->setPen(QPen(kBrown, 1));
+    set->setLabelColor(kBrown);
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    series->setBarWidth(0.7);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    chart->addSeries(series);
+    auto* roomsAxis = new QBarCategoryAxis;
+    auto* countAxis = new QValueAxis;
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->setRange(0, 4);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
+        axis->setLabelsColor(kBrown);
+        axis->setLinePen(QPen(kBrown, 1));
+        axis->setGridLineColor(kSand);
+        axis->setTitleBrush(kBrown);
+    }
+    roomsAxis->setGridLineVisible(false);
+    // Room titles are short (15 characters at most); cut, they would say nothing.
+    roomsAxis->setTruncateLabels(false);
+    chart->addAxis(roomsAxis, Qt::AlignLeft);
+    chart->addAxis(countAxis, Qt::AlignBottom);
+    series->attachAxis(roomsAxis);
+    series->attachAxis(countAxis);
     ChartClass = new QChartView(chart, page);
     ChartClass->setObjectName(QStringLiteral("ChartClass"));
     ChartClass->setRenderHint(QPainter::Antialiasing);
@@ -124,52 +154,30 @@ void TFManager::showClassView() {
         SGClass->setColumnWidth(column, std::max(least, SGClass->columnWidth(column)));
     }
 
-    // The chart is made anew: the most failed room on top, bars in the gold of the title page.
+    // The chart keeps its series and axes and only their contents change: made anew, the
+    // axes of a hidden chart left old labels behind.
     QChart* chart = ChartClass->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* set = new QBarSet(classTexts_[4]);
-    set->setBrush(kGold);
-    set->setPen(QPen(kBrown, 1));
-    set->setLabelColor(kBrown);
+    auto* series = static_cast<QHorizontalBarSeries*>(chart->series().constFirst());
+    QBarSet* set = series->barSets().constFirst();
+    auto* roomsAxis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).constFirst());
+    auto* countAxis = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    set->remove(0, set->count());
+    set->setLabel(classTexts_[4]);
+    countAxis->setTitleText(classTexts_[4]);
     QStringList categories;
+    QList<qreal> values;
     const qsizetype shown = std::min<qsizetype>(rooms.size(), kChartRooms);
     qint64 most = 0;
+    // The most failed room on top.
     for (qsizetype i = shown - 1; i >= 0; --i) {
         categories << roomLabel(rooms[i]);
-        *set << static_cast<qreal>(rooms[i].failures);
+        values << static_cast<qreal>(rooms[i].failures);
         most = std::max(most, rooms[i].failures);
     }
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
-    series->setBarWidth(0.7);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    chart->addSeries(series);
-    auto* rooms_axis = new QBarCategoryAxis;
-    rooms_axis->append(categories);
-    auto* count_axis = new QValueAxis;
-    count_axis->setRange(0, static_cast<qreal>(std::max<qint64>(most, 4)));
-    count_axis->applyNiceNumbers();
-    count_axis->setLabelFormat(QStringLiteral("%d"));
-    count_axis->setTitleText(classTexts_[4]);
-    for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(rooms_axis), static_cast<QAbstractAxis*>(count_axis)}) {
-        axis->setLabelsColor(kBrown);
-        axis->setLinePen(QPen(kBrown, 1));
-        axis->setGridLineColor(kSand);
-        axis->setTitleBrush(kBrown);
-    }
-    rooms_axis->setGridLineVisible(false);
-    // Room titles are short (15 characters at most); cut, they would say nothing.
-    rooms_axis->setTruncateLabels(false);
-    chart->addAxis(rooms_axis, Qt::AlignLeft);
-    chart->addAxis(count_axis, Qt::AlignBottom);
-    series->attachAxis(rooms_axis);
-    series->attachAxis(count_axis);
+    roomsAxis->setCategories(categories);
+    set->append(values);
+    countAxis->setRange(0, static_cast<qreal>(std::max<qint64>(most, 4)));
+    countAxis->applyNiceNumbers();
 }
 
 QList<QStringList> TFManager::exportRecords(Export what) const {
@@ -234,7 +242,8 @@ QDialog* TFManager::makeExportDialog(Export what) {
     auto* path = new QLineEdit(dialog);
     path->setObjectName(QStringLiteral("EExportPath"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
+    // A desktop may name a documents folder that was never made; the file must land somewhere.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
     path->setText(QDir::toNativeSeparators(QDir(folder).filePath(exportSuggestion(what))));
