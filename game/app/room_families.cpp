@@ -1,7 +1,9 @@
 #include "room_families.h"
 
-#include "rooms/kit/room_family.h"
+#include "rooms/geometry/angles/angles_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/geometry/shapes/shapes_family.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 
@@ -10,9 +12,7 @@ namespace game {
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),
-        &percentFamily(),
-        &pairsFamily(),
+        &arithmeticFamily(), &percentFamily(), &pairsFamily(), &anglesFamily(), &shapesFamily(),
     };
     return families;
 }

@@ -1,8 +1,8 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
-#include "common/date_time.h"
 #include "app/room_families.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
@@ -406,8 +406,9 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
                !s.PupilRecord.roomResult(46).title.isEmpty();
     });
 
-    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
-    steps.pressLater(Qt::Key_F9, true);
+    // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
+    steps.intoRoom(45);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
@@ -519,10 +520,10 @@ void TestJourney::geometryRoomsPlayedAsAPupil_data() {
         int next;
     };
     const Row rows[] = {
-        {11, 1, true, 12},
-        {11, 1, false, 10},
-        {33, 1, true, 34},
-        {33, 1, false, 32},
+        {11, 1, true, 12}, {11, 1, false, 10}, {33, 1, true, 34}, {33, 1, false, 32},
+        {19, 1, true, 0},  {19, 1, false, 18}, {50, 1, true, 0},  {50, 1, false, 49},
+        {16, 2, true, 17}, {16, 2, false, 1},  {41, 1, true, 0},  {41, 1, false, 40},
+        {45, 1, true, 0},  {45, 1, false, 13}, {70, 1, true, 0},  {70, 1, false, 69},
     };
     for (const Row& r : rows) {
         QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
@@ -566,8 +567,10 @@ void TestJourney::geometryRoomsPlayedAsAPupil() {
     own->play(pupil, succeed);
     if (nextRoom == 0) {
         pupil.thenWaitFor(QStringLiteral("FKorr"));
-        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+        // Only a solved room goes on to its corridor, before the results screen.
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"), [&] {
+            return s.RoomNumber == room && s.PupilRecord.roomResult(room).failures == 0;
+        });
     } else {
         steps.results();
         pupil.thenCheck(QStringLiteral("on to the next room"), [&] {

@@ -1,8 +1,7 @@
 // The angles room: the pupil lays a protractor on the angle the screen shows (its size is read
 // from the picture's pixels) and types it; a failure types an estimate 30 degrees off.
+#include "../../game/rooms/geometry/angles/angle_measure.h"
 #include "room_pupils.h"
-
-#include "../game/rooms/geometry/angles/angle_measure.h"
 
 #include <cmath>
 
@@ -23,8 +22,8 @@ RoomPupil pupil() {
                             return false;
                         }
                         const QImage shot = drawing->grab().toImage();
-                        const QPoint vertex = drawing->mapFrom(form->PBack, QPoint(122 + 1 + 190,
-                                                                                   48 + 1 + 170));
+                        const QPoint vertex =
+                            drawing->mapFrom(form->PBack, QPoint(122 + 1 + 190, 48 + 1 + 170));
                         const auto measured = test::measureAngle(shot, QPointF(vertex));
                         if (!measured) {
                             return false;

@@ -450,6 +450,14 @@ QImage goldChamber() {
                 QColor(255, 250, 220), 0.8f);
     // The wall behind the fact list and the left column of marks stay calm and darker.
     darkenBottom(img, 360, 0.75f);
+    // The room's name is written in gold across the top: a dark band under it.
+    for (int y = 0; y < 50; ++y) {
+        const float f = y < 44 ? 0.22f : 0.22f + static_cast<float>(y - 44) / 6.0f * 0.78f;
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgb c = pixel(img, x, y);
+            setPixel(img, x, y, {c.r * f, c.g * f, c.b * f});
+        }
+    }
     Q_UNUSED(g);
     vignette(img, 0.35f);
     return img;
