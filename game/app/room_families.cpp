@@ -1,18 +1,30 @@
 #include "room_families.h"
 
+#include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/angles/angles_family.h"
+#include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
 #include "rooms/geometry/shapes/shapes_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
+#include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(), &percentFamily(), &pairsFamily(), &anglesFamily(), &shapesFamily(),
+        &arithmeticFamily(),
+        &camelCinemaFamily(),
+        &percentFamily(),
+        &pairsFamily(),
+        &tetrisFamily(),
+        &inequalitiesFamily(),
+        &areasFamily(),
+        &anglesFamily(),
+        &shapesFamily(),
     };
     return families;
 }

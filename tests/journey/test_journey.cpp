@@ -5,8 +5,8 @@
 #include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
-#include "journey/movie_screen.h"
 #include "journey/results_rules.h"
+#include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
@@ -189,6 +189,9 @@ private Q_SLOTS:
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
     void cardCipherAndUnitsRoomsBothWays();
+    void theGeometryRoomsToFailureAndSuccess();
+    void numbersAndDataRooms_data();
+    void numbersAndDataRooms();
     void geometryRoomsPlayedAsAPupil_data();
     void geometryRoomsPlayedAsAPupil();
 };
@@ -285,18 +288,18 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
                     [&] { return s.PupilRecord.roomResult(4).failures == 0; });
     steps.corridor("RTland", 4, QStringLiteral("EGYPTEN"));
     steps.results();
-    pupil.thenCheck(QStringLiteral("room 5 after the corridor"),
-                    [&] { return s.RoomNumber == 5 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("room 5 after the corridor"), [&] { return s.RoomNumber == 5; });
 
-    // Room 5 is not built: the pupil saves (room 4 is stored), then fetches Lisa's position.
-    steps.pressLater(Qt::Key_F8, true);
+    // In room 5 the pupil saves (room 4 is stored), then fetches Lisa's position.
+    steps.intoRoom(5);
+    steps.pressLater(Qt::Key_F8);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
         common::PupilRecord saved;
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
                s.RoomNumber == 5;
     });
-    steps.pressLater(Qt::Key_F9, true);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("Lisa's clock"),
@@ -506,6 +509,153 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     }
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::theGeometryRoomsToFailureAndSuccess() {
+    PlayedGame played;
+    // A position saved at each geometry room.
+    const int rooms[] = {5, 22, 67, 38};
+    for (const int room : rooms)
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameSession& session = played.session;
+    game::GameState& s = session.state();
+    QString message;
+
+    // F9 from wherever the journey stands: a room, a rules card (closed first), or no screen.
+    const auto fetch = [&](int room) {
+        pupil.then(QStringLiteral("F9 towards room %1").arg(room), [&] {
+            const QString front = pupil.frontName();
+            if (front == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            if (front == QLatin1String("FResult") || front == QLatin1String("FFil"))
+                return false;
+            const bool onMain = pupil.front() == nullptr;
+            QTimer::singleShot(0, [&, onMain] {
+                if (onMain)
+                    QTest::keyClick(&session.main(), Qt::Key_F9);
+                else
+                    pupil.press(Qt::Key_F9);
+            });
+            return true;
+        });
+        steps.dialog(QStringLiteral("ROOM%1").arg(room), QStringLiteral("ZV"), &message);
+        steps.results();
+    };
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, false);
+        steps.results();
+        pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
+            return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
+        });
+        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, true);
+        if (room == 38) {
+            pupil.thenWaitFor(QStringLiteral("FKorr")); // the corridor after room 38
+            pupil.thenCheck(QStringLiteral("room 38 solved: its corridor"),
+                            [&] { return s.RoomNumber == 38 && s.CorridorNext; });
+        } else {
+            steps.results();
+            pupil.thenCheck(QStringLiteral("room %1 solved: one up").arg(room),
+                            [&, room] { return s.RoomNumber == room + 1; });
+        }
+    }
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 240000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
+}
+
+void TestJourney::numbersAndDataRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    for (const int room : {17}) {
+        QTest::addRow("room %d passed", room) << room << 1 << true;
+        QTest::addRow("room %d failed", room) << room << 1 << false;
+    }
+}
+
+// A room of numbers and data, from a position fetched at it, played by its family's pupil to
+// its success or its failure; then where the journey goes: the corridor after a passed room
+// that has one, else the results screen's way and the next room number.
+void TestJourney::numbersAndDataRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    PlayedGame played;
+    writeSavedPosition(played.file("ASTRID"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
+    QVERIFY(entry.has_value());
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ASTRID"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::roomFor(room, 2).has_value() && game::roomFor(room, 2)->key != entry->key) {
+        // At a fork the results screen asks for the way.
+        pupil.thenPress(way == 1 ? Qt::Key_1 : Qt::Key_2);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    own->play(pupil, succeed);
+    if (succeed && entry->corridorAfter) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
+        pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
+                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+        // The journey goes no further here: the corridor is left without a next room to open.
+        pupil.then(QStringLiteral("leave the corridor"), [&] {
+            s.CorridorNext = false;
+            s.RoomNumber = 99;
+            pupil.front()->close();
+            return true;
+        });
+        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+    } else {
+        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
+            return s.ExitDirection == (succeed ? game::Exit::up : game::Exit::down) &&
+                   s.RoomNumber == (succeed ? room + 1 : room - 1) &&
+                   pupil.screenShows(QString::number(s.RoomNumber));
+        });
+    }
+    // The journey goes no further here: a room number that opens nothing.
+    pupil.then(QStringLiteral("no room after the results"), [&] {
+        s.RoomNumber = 99;
+        pupil.press(Qt::Key_Space);
+        return true;
+    });
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
