@@ -5,8 +5,8 @@
 #include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
-#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
@@ -192,8 +192,8 @@ private Q_SLOTS:
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
-    void geometryRoomsPlayedAsAPupil_data();
-    void geometryRoomsPlayedAsAPupil();
+    void percentAnglesShapesAndSolidsRooms_data();
+    void percentAnglesShapesAndSolidsRooms();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -659,7 +659,7 @@ void TestJourney::numbersAndDataRooms() {
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
-void TestJourney::geometryRoomsPlayedAsAPupil_data() {
+void TestJourney::percentAnglesShapesAndSolidsRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
@@ -683,7 +683,7 @@ void TestJourney::geometryRoomsPlayedAsAPupil_data() {
 
 // A position fetched at the room, the room played by its family's pupil, and where the journey
 // goes next: the corridor after a solved room that has one, else the results screen's room.
-void TestJourney::geometryRoomsPlayedAsAPupil() {
+void TestJourney::percentAnglesShapesAndSolidsRooms() {
     QFETCH(int, room);
     QFETCH(int, way);
     QFETCH(bool, succeed);

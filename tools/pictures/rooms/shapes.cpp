@@ -308,12 +308,12 @@ QImage cubePuzzle() {
 }
 
 // The sheet the plane shapes are drawn on: papyrus on a dark board, seen from (101, 44) of the
-// play area; the shapes lie within (20..430, 50..330) of it.
+// play area; the shapes lie within (20..430, 50..330) of it, the sheet ends above the questions.
 QImage drawingSheet() {
     const QSize size(640, 480);
     QImage img = canvas(size);
     paintStone(img, img.rect(), shadowStone(), 3001);
-    const QRectF sheet(8, 34, 442, 306);
+    const QRectF sheet(8, 34, 442, 300);
     const QPainterPath shape = roundRect(sheet, 6);
     dropShadow(img, pathMask(size, shape), QPointF(4, 5), 6, 0.8f);
     QImage paper = img.copy();

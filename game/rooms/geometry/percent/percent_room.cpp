@@ -132,7 +132,8 @@ void TFProcen::nextTask() {
 }
 
 void TFProcen::PanelClick(int square) {
-    if (finished() || !round_ || !round_->click(square)) {
+    // Once the task is judged the board stays as it was judged.
+    if (finished() || !round_ || judged_ || !round_->click(square)) {
         return;
     }
     paintBoard();
