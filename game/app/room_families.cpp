@@ -4,6 +4,11 @@
 #include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/geometry/angles/angles_family.h"
+#include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/percent/percent_family.h"
+#include "rooms/geometry/shapes/shapes_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
@@ -28,6 +33,8 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &nimFamily(),
         &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
         &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
+        &anglesFamily(),
+        &shapesFamily(),
     };
     return families;
 }

@@ -234,10 +234,10 @@ private Q_SLOTS:
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
-    void geometryRoomsPlayedAsAPupil_data();
-    void geometryRoomsPlayedAsAPupil();
     void logicRoomsFromAFetchedPosition_data();
     void logicRoomsFromAFetchedPosition();
+    void percentAnglesShapesAndSolidsRooms_data();
+    void percentAnglesShapesAndSolidsRooms();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -731,88 +731,6 @@ void TestJourney::numbersAndDataRooms() {
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
-void TestJourney::geometryRoomsPlayedAsAPupil_data() {
-    QTest::addColumn<int>("room");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<bool>("succeed");
-    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
-    struct Row {
-        int room, way;
-        bool succeed;
-        int next;
-    };
-    const Row rows[] = {
-        {11, 1, true, 12},
-        {11, 1, false, 10},
-        {33, 1, true, 34},
-        {33, 1, false, 32},
-    };
-    for (const Row& r : rows) {
-        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
-            << r.room << r.way << r.succeed << r.next;
-    }
-}
-
-// A position fetched at the room, the room played by its family's pupil, and where the journey
-// goes next: the corridor after a solved room that has one, else the results screen's room.
-void TestJourney::geometryRoomsPlayedAsAPupil() {
-    QFETCH(int, room);
-    QFETCH(int, way);
-    QFETCH(bool, succeed);
-    QFETCH(int, nextRoom);
-    PlayedGame played;
-    writeSavedPosition(played.file("ELSA"), room, 100);
-    QVERIFY(played.start());
-    JourneyPlayer& pupil = played.pupil;
-    Steps& steps = played.steps;
-    game::GameState& s = played.session.state();
-    QString message;
-
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
-    pupil.thenWaitFor(QStringLiteral("FResult"));
-    pupil.thenPress(Qt::Key_Space);
-    if (game::isForkRoom(room)) {
-        // A fork: the results screen asks for the way.
-        pupil.thenCheck(QStringLiteral("the fork is shown"),
-                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
-        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
-    }
-    pupil.then(QStringLiteral("results closed"),
-               [&] { return pupil.frontName() != QLatin1String("FResult"); });
-    steps.intoRoom(room, way);
-    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
-    QVERIFY(own != nullptr);
-    own->play(pupil, succeed);
-    if (nextRoom == 0) {
-        pupil.thenWaitFor(QStringLiteral("FKorr"));
-        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
-    } else {
-        steps.results();
-        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
-            const int failures = s.PupilRecord.roomResult(room).failures;
-            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
-        });
-        // The next room's rules card, if that room is built, is put away: its loop would
-        // outlast the test.
-        auto ticks = std::make_shared<int>(0);
-        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
-            if (pupil.frontName() == QLatin1String("FRules")) {
-                pupil.press(Qt::Key_Space);
-                return true;
-            }
-            return ++*ticks > 100;
-        });
-    }
-    pupil.start();
-    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
-    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-}
-
 void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<bool>("succeed");
@@ -891,6 +809,90 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::percentAnglesShapesAndSolidsRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
+    struct Row {
+        int room, way;
+        bool succeed;
+        int next;
+    };
+    const Row rows[] = {
+        {11, 1, true, 12}, {11, 1, false, 10}, {33, 1, true, 34}, {33, 1, false, 32},
+        {19, 1, true, 0},  {19, 1, false, 18}, {50, 1, true, 0},  {50, 1, false, 49},
+        {16, 2, true, 17}, {16, 2, false, 1},  {41, 1, true, 0},  {41, 1, false, 40},
+        {45, 1, true, 0},  {45, 1, false, 13}, {70, 1, true, 0},  {70, 1, false, 69},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
+            << r.room << r.way << r.succeed << r.next;
+    }
+}
+
+// A position fetched at the room, the room played by its family's pupil, and where the journey
+// goes next: the corridor after a solved room that has one, else the results screen's room.
+void TestJourney::percentAnglesShapesAndSolidsRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    QFETCH(int, nextRoom);
+    PlayedGame played;
+    writeSavedPosition(played.file("ELSA"), room, 100);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::isForkRoom(room)) {
+        // A fork: the results screen asks for the way.
+        pupil.thenCheck(QStringLiteral("the fork is shown"),
+                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
+        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+    own->play(pupil, succeed);
+    if (nextRoom == 0) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        // Only a solved room goes on to its corridor, before the results screen.
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"), [&] {
+            return s.RoomNumber == room && s.PupilRecord.roomResult(room).failures == 0;
+        });
+    } else {
+        steps.results();
+        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
+            const int failures = s.PupilRecord.roomResult(room).failures;
+            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
+        });
+        // The next room's rules card, if that room is built, is put away: its loop would
+        // outlast the test.
+        auto ticks = std::make_shared<int>(0);
+        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return true;
+            }
+            return ++*ticks > 100;
+        });
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
