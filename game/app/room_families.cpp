@@ -1,18 +1,20 @@
 #include "room_families.h"
 
 #include "journey/camel_cinema/camel_cinema_family.h"
+#include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
+#include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),
-        &camelCinemaFamily(),
-        &pairsFamily(),
+        &arithmeticFamily(), &camelCinemaFamily(),  &pairsFamily(),
+        &tetrisFamily(),     &inequalitiesFamily(), &areasFamily(),
     };
     return families;
 }

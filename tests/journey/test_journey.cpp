@@ -188,6 +188,7 @@ private Q_SLOTS:
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
     void cardCipherAndUnitsRoomsBothWays();
+    void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
 };
@@ -284,18 +285,18 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
                     [&] { return s.PupilRecord.roomResult(4).failures == 0; });
     steps.corridor("RTland", 4, QStringLiteral("EGYPTEN"));
     steps.results();
-    pupil.thenCheck(QStringLiteral("room 5 after the corridor"),
-                    [&] { return s.RoomNumber == 5 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("room 5 after the corridor"), [&] { return s.RoomNumber == 5; });
 
-    // Room 5 is not built: the pupil saves (room 4 is stored), then fetches Lisa's position.
-    steps.pressLater(Qt::Key_F8, true);
+    // In room 5 the pupil saves (room 4 is stored), then fetches Lisa's position.
+    steps.intoRoom(5);
+    steps.pressLater(Qt::Key_F8);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
         common::PupilRecord saved;
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
                s.RoomNumber == 5;
     });
-    steps.pressLater(Qt::Key_F9, true);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("Lisa's clock"),
@@ -505,6 +506,76 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::theGeometryRoomsToFailureAndSuccess() {
+    PlayedGame played;
+    // A position saved at each geometry room.
+    const int rooms[] = {5, 22, 67, 38};
+    for (const int room : rooms)
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameSession& session = played.session;
+    game::GameState& s = session.state();
+    QString message;
+
+    // F9 from wherever the journey stands: a room, a rules card (closed first), or no screen.
+    const auto fetch = [&](int room) {
+        pupil.then(QStringLiteral("F9 towards room %1").arg(room), [&] {
+            const QString front = pupil.frontName();
+            if (front == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            if (front == QLatin1String("FResult") || front == QLatin1String("FFil"))
+                return false;
+            const bool onMain = pupil.front() == nullptr;
+            QTimer::singleShot(0, [&, onMain] {
+                if (onMain)
+                    QTest::keyClick(&session.main(), Qt::Key_F9);
+                else
+                    pupil.press(Qt::Key_F9);
+            });
+            return true;
+        });
+        steps.dialog(QStringLiteral("ROOM%1").arg(room), QStringLiteral("ZV"), &message);
+        steps.results();
+    };
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, false);
+        steps.results();
+        pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
+            return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
+        });
+        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, true);
+        if (room == 38) {
+            pupil.thenWaitFor(QStringLiteral("FKorr")); // the corridor after room 38
+            pupil.thenCheck(QStringLiteral("room 38 solved: its corridor"),
+                            [&] { return s.RoomNumber == 38 && s.CorridorNext; });
+        } else {
+            steps.results();
+            pupil.thenCheck(QStringLiteral("room %1 solved: one up").arg(room),
+                            [&, room] { return s.RoomNumber == room + 1; });
+        }
+    }
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 240000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
 }
 
 void TestJourney::numbersAndDataRooms_data() {
