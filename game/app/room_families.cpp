@@ -2,7 +2,9 @@
 
 #include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/guessing/guessing_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/prefixes/prefix_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
@@ -12,10 +14,18 @@ namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
+    // clang-format off
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(), &camelCinemaFamily(),  &pairsFamily(),
-        &tetrisFamily(),     &inequalitiesFamily(), &areasFamily(),
-    };
+        &arithmeticFamily(),
+        &camelCinemaFamily(),
+        &guessingFamily(),
+        &prefixesFamily(),
+        &pairsFamily(),
+        &tetrisFamily(),
+        &inequalitiesFamily(),
+        &areasFamily(),
+    }; // clang-format on
+
     return families;
 }
 
