@@ -2,6 +2,7 @@
 
 #include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/diagrams/diagram_family.h"
 #include "rooms/geometry/guessing/guessing_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/prefixes/prefix_family.h"
@@ -20,6 +21,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &camelCinemaFamily(),
         &guessingFamily(),
         &prefixesFamily(),
+        &diagramsFamily(),
         &pairsFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),
