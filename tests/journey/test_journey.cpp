@@ -582,7 +582,7 @@ void TestJourney::numbersAndDataRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
-    for (const int room : {17, 21, 23, 34, 53, 69}) {
+    for (const int room : {17, 21, 23, 25, 34, 52, 53, 57, 69}) {
         QTest::addRow("room %d passed", room) << room << 1 << true;
         QTest::addRow("room %d failed", room) << room << 1 << false;
     }
