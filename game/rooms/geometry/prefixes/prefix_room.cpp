@@ -178,6 +178,14 @@ void TFPrefix::rett() {
     }
     strip->show();
     strip->restart();
+    raiseTexts();
+}
+
+// The strips' black frames must never hide a word: the texts stay in front of them.
+void TFPrefix::raiseTexts() {
+    for (QLabel* l : {LVisa, LQuest1, LQuest2, LQuest3, LSvar, LRumsNamn}) {
+        l->raise();
+    }
 }
 
 void TFPrefix::fel() {
@@ -230,6 +238,7 @@ void TFPrefix::leave() {
             strip->show();
             strip->restart();
         }
+        raiseTexts();
     }
     if (self && isOpen()) {
         RoomForm::leave(direction, 3.0);

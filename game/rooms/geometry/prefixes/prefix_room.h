@@ -47,6 +47,7 @@ private:
     void rett();
     void fel();
     void leave();
+    void raiseTexts();
 
     prefixes::Kind kind_ = prefixes::Kind::Prefix1;
     std::unique_ptr<prefixes::PrefixRound> round_;
