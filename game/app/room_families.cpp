@@ -1,12 +1,15 @@
 #include "room_families.h"
 
-#include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/diagrams/diagram_family.h"
 #include "rooms/geometry/guessing/guessing_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/prefixes/prefix_family.h"
 #include "rooms/kit/room_family.h"
+#include "journey/camel_cinema/camel_cinema_family.h"
+#include "rooms/kit/room_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/percent/percent_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
@@ -22,6 +25,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &guessingFamily(),
         &prefixesFamily(),
         &diagramsFamily(),
+        &percentFamily(),
         &pairsFamily(),
         &tetrisFamily(),
         &inequalitiesFamily(),

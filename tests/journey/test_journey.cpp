@@ -1,10 +1,11 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
-#include "app/room_families.h"
 #include "common/date_time.h"
+#include "app/room_families.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
+#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
@@ -191,6 +192,8 @@ private Q_SLOTS:
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
+    void geometryRoomsPlayedAsAPupil_data();
+    void geometryRoomsPlayedAsAPupil();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -591,68 +594,85 @@ void TestJourney::numbersAndDataRooms_data() {
 // A room of numbers and data, from a position fetched at it, played by its family's pupil to
 // its success or its failure; then where the journey goes: the corridor after a passed room
 // that has one, else the results screen's way and the next room number.
-void TestJourney::numbersAndDataRooms() {
+void TestJourney::geometryRoomsPlayedAsAPupil_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
+    struct Row {
+        int room, way;
+        bool succeed;
+        int next;
+    };
+    const Row rows[] = {
+        {11, 1, true, 12},
+        {11, 1, false, 10},
+        {33, 1, true, 34},
+        {33, 1, false, 32},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
+            << r.room << r.way << r.succeed << r.next;
+    }
+}
+
+// A position fetched at the room, the room played by its family's pupil, and where the journey
+// goes next: the corridor after a solved room that has one, else the results screen's room.
+void TestJourney::geometryRoomsPlayedAsAPupil() {
     QFETCH(int, room);
     QFETCH(int, way);
     QFETCH(bool, succeed);
+    QFETCH(int, nextRoom);
     PlayedGame played;
-    writeSavedPosition(played.file("ASTRID"), room, 30);
+    writeSavedPosition(played.file("ELSA"), room, 100);
     QVERIFY(played.start());
     JourneyPlayer& pupil = played.pupil;
     Steps& steps = played.steps;
     game::GameState& s = played.session.state();
     QString message;
-    const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
-    QVERIFY(entry.has_value());
-    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
-    QVERIFY(own != nullptr);
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
     pupil.thenPress(Qt::Key_Space);
     steps.intoRoom(1);
     steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("ASTRID"), QStringLiteral("ZV"), &message);
+    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
-    if (game::roomFor(room, 2).has_value() && game::roomFor(room, 2)->key != entry->key) {
-        // At a fork the results screen asks for the way.
-        pupil.thenPress(way == 1 ? Qt::Key_1 : Qt::Key_2);
+    if (game::isForkRoom(room)) {
+        // A fork: the results screen asks for the way.
+        pupil.thenCheck(QStringLiteral("the fork is shown"),
+                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
+        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
     }
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
     steps.intoRoom(room, way);
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
     own->play(pupil, succeed);
-    if (succeed && entry->corridorAfter) {
-        pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
-        pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
-                        [&] { return s.RoomNumber == room; });
-        // The journey goes no further here: the corridor is left without a next room to open.
-        pupil.then(QStringLiteral("leave the corridor"), [&] {
-            s.CorridorNext = false;
-            s.RoomNumber = 99;
-            pupil.front()->close();
-            return true;
-        });
-        pupil.then(QStringLiteral("corridor closed"),
-                   [&] { return pupil.frontName() != QLatin1String("FKorr"); });
+    if (nextRoom == 0) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
+                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
     } else {
-        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
-        pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
-            return s.ExitDirection == (succeed ? game::Exit::up : game::Exit::down) &&
-                   s.RoomNumber == (succeed ? room + 1 : room - 1) &&
-                   pupil.screenShows(QString::number(s.RoomNumber));
+        steps.results();
+        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
+            const int failures = s.PupilRecord.roomResult(room).failures;
+            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
         });
-        // The journey goes no further here: a room number that opens nothing.
-        pupil.then(QStringLiteral("no room after the results"), [&] {
-            s.RoomNumber = 99;
-            pupil.press(Qt::Key_Space);
-            return true;
+        // The next room's rules card, if that room is built, is put away: its loop would
+        // outlast the test.
+        auto ticks = std::make_shared<int>(0);
+        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return true;
+            }
+            return ++*ticks > 100;
         });
-        pupil.then(QStringLiteral("results closed"),
-                   [&] { return pupil.frontName() != QLatin1String("FResult"); });
     }
     pupil.start();
-    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
