@@ -65,7 +65,6 @@ const RoomFamily& guessingFamily() {
         {
             {QStringLiteral("room21-guessing-start"), 21, 1, {}},
             {QStringLiteral("room21-guessing-mid"), 21, 1, halving(5)},
-            {QStringLiteral("room21-guessing-late"), 21, 1, halving(7)},
         },
     };
     return family;
