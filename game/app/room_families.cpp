@@ -1,5 +1,11 @@
 #include "room_families.h"
 
+#include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/diagrams/diagram_family.h"
+#include "rooms/geometry/guessing/guessing_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/prefixes/prefix_family.h"
+#include "rooms/kit/room_family.h"
 #include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
@@ -21,9 +27,13 @@ namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
+    // clang-format off
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &camelCinemaFamily(),
+        &guessingFamily(),
+        &prefixesFamily(),
+        &diagramsFamily(),
         &percentFamily(),
         &pairsFamily(),
         &tetrisFamily(),
@@ -36,6 +46,8 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &anglesFamily(),
         &shapesFamily(),
     };
+    }; // clang-format on
+
     return families;
 }
 

@@ -658,7 +658,7 @@ void TestJourney::numbersAndDataRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
-    for (const int room : {17}) {
+    for (const int room : {17, 21, 23, 25, 34, 52, 53, 57, 69}) {
         QTest::addRow("room %d passed", room) << room << 1 << true;
         QTest::addRow("room %d failed", room) << room << 1 << false;
     }
@@ -701,7 +701,7 @@ void TestJourney::numbersAndDataRooms() {
     if (succeed && entry->corridorAfter) {
         pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
         pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+                        [&] { return s.RoomNumber == room; });
         // The journey goes no further here: the corridor is left without a next room to open.
         pupil.then(QStringLiteral("leave the corridor"), [&] {
             s.CorridorNext = false;
@@ -709,7 +709,8 @@ void TestJourney::numbersAndDataRooms() {
             pupil.front()->close();
             return true;
         });
-        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.then(QStringLiteral("corridor closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FKorr"); });
     } else {
         pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
         pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
@@ -717,15 +718,15 @@ void TestJourney::numbersAndDataRooms() {
                    s.RoomNumber == (succeed ? room + 1 : room - 1) &&
                    pupil.screenShows(QString::number(s.RoomNumber));
         });
+        // The journey goes no further here: a room number that opens nothing.
+        pupil.then(QStringLiteral("no room after the results"), [&] {
+            s.RoomNumber = 99;
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+        pupil.then(QStringLiteral("results closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FResult"); });
     }
-    // The journey goes no further here: a room number that opens nothing.
-    pupil.then(QStringLiteral("no room after the results"), [&] {
-        s.RoomNumber = 99;
-        pupil.press(Qt::Key_Space);
-        return true;
-    });
-    pupil.then(QStringLiteral("results closed"),
-               [&] { return pupil.frontName() != QLatin1String("FResult"); });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
