@@ -468,8 +468,9 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
                !s.PupilRecord.roomResult(46).title.isEmpty();
     });
 
-    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
-    steps.pressLater(Qt::Key_F9, true);
+    // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
+    steps.intoRoom(45);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
