@@ -2,6 +2,7 @@
 
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
 #include "rooms/logic/nim/nim_family.h"
 
@@ -13,6 +14,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &arithmeticFamily(),
         &hanoiFamily(),
         &nimFamily(),
+        &codeBreakingFamily(),
     };
     return families;
 }

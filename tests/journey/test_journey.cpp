@@ -267,6 +267,9 @@ void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
     QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
     QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+    QTest::newRow("room 13, the code found") << 13 << true << 14 << 1 << QString();
+    QTest::newRow("room 13, fifteen misses") << 13 << false << 12 << 1 << QString();
+    QTest::newRow("room 60, fifteen misses") << 60 << false << 59 << 1 << QString();
 }
 
 // Each logic room from a position fetched at it, played as a pupil to its success and to its
@@ -336,7 +339,7 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     PlayedGame played;
-    // Two positions saved on an earlier day, in rooms 4 and 12 (rooms 3 and 5..11 are not built).
+    // Two positions saved on an earlier day, in rooms 4 and 12 (rooms 5 to 7 are not built).
     writeSavedPosition(played.file("TOMAS"), 4, 20);
     writeSavedPosition(played.file("LISA"), 12, 75);
     QVERIFY(played.start());
@@ -414,16 +417,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.results();
     pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
                     [&] { return s.RoomNumber == 13; });
+    steps.intoRoom(13);
 
-    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
-    steps.pressLater(Qt::Key_F10, true);
+    // From the code breaker back to room 10 (only back is allowed), save there (room 9 is
+    // stored), fetch it again.
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("14"), &message);
     pupil.thenCheck(QStringLiteral("no way forward"), [&] {
         return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
     });
     pupil.thenPress(Qt::Key_Escape);
-    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
-    steps.pressLater(Qt::Key_F10, true);
+    pupil.then(QStringLiteral("the dialog closed"),
+               [&] { return pupil.frontName() == QLatin1String("FMast"); });
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("10"), &message);
     steps.results();
     steps.intoRoom(10);
