@@ -90,7 +90,7 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
     }
 
     const QFont result = kit::face(QStringLiteral("Comic Sans MS"), 24, true);
-    LLast = kit::label(PBack, QRect(420, 428, 210, 30),
+    LLast = kit::label(PBack, QRect(412, 430, 170, 28),
                        kit::face(QStringLiteral("Comic Sans MS"), 19, true), QColor(255, 80, 60));
     LLast->setObjectName(QStringLiteral("LLast"));
     LLast->hide();
