@@ -484,6 +484,9 @@ QWidget* TFManager::buildStatisticsPage() {
     }
     SGStat->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(SGStat, 1);
+    LMirrorCopy = new QLabel(page);
+    LMirrorCopy->setObjectName(QStringLiteral("LMirrorCopy"));
+    layout->addWidget(LMirrorCopy);
 
     MStat = makeMemo(page);
     MStat->hide();
@@ -635,7 +638,10 @@ bool TFManager::loadManagerTexts() {
         return false;
     }
     QStringList lines;
-    common::ReadTextFile(managerTextPath_, lines);
+    const common::TextFileRead read = common::readTextLines(managerTextPath_, lines);
+    if (read != common::TextFileRead::Ok) {
+        platform::MessageBox::information(common::textFileMessage(read, managerTextPath_), this);
+    }
     texts_.setLines(lines);
     hemtaLabelTexts();
     hemtaMemoTexts();
@@ -709,6 +715,12 @@ void TFManager::hemtaLabelTexts() {
         setTextIf(BHelp, t.line(11));
         setTextIf(BUpdate, t.line(12));
         setTextIf(LFiles1, t.line(13));
+        for (int n = 0; n < mirrorTexts_.size(); ++n) {
+            if (!t.line(14 + n).isEmpty()) {
+                mirrorTexts_[n] = t.line(14 + n);
+            }
+        }
+        showMirrorCopy();
     }
     placePanels();
 }

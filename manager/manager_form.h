@@ -168,6 +168,7 @@ public:
     QLabel* LDrive1 = nullptr;
     QLabel* LFolder1 = nullptr;
     QLabel* LFiles1 = nullptr;
+    QLabel* LMirrorCopy = nullptr; // when the game last wrote a copy into the mirror folder
     platform::DriveBox* DriveComboBox1 = nullptr;
     platform::FolderList* DirectoryListBox1 = nullptr;
     QListWidget* FileListBox1 = nullptr;
@@ -195,6 +196,10 @@ private:
     void startCodePanel();
     void unlock();
     void hideCodePanel();
+    // The message that the two codes differ; the focus back to the first box.
+    void codesDisagree();
+    // Only the languages whose texts are installed can be ticked.
+    void enableInstalledLanguages();
     void setBottomBarEnabled(bool on);
 
     void pathBoxEntered(QLineEdit* box);
@@ -203,6 +208,12 @@ private:
     void BookChange();
     void FileListBox1Change();
     void refreshFileList();
+    void showMirrorCopy();
+    // Reads a settings file into Settings, showing a failure unless it is among `told`.
+    void readSettingsFile(const QString& path, QStringList& told);
+    // Writes Settings beside the program and reads the file back (only after a good write when
+    // asked), telling each failure once.
+    void writeAndReadBackSettings(bool onlyWhenWritten);
     QList<QRadioButton*> languageButtons() const;
 
     common::SettingsRecord Settings;
@@ -218,6 +229,12 @@ private:
     QString codeHeading_;
     QString newCodeHeading_;
     bool shown_ = false;
+    bool reportUnreadable_ = true;
+    // The mirror line: when last written (%1 the moment, %2 the file), no pupil file yet, no
+    // mirror folder set.
+    QStringList mirrorTexts_ = {QStringLiteral("Mirror folder last written: %1 (%2)"),
+                                QStringLiteral("No pupil file in the mirror folder yet"),
+                                QStringLiteral("No mirror folder is set")};
 };
 
 } // namespace manager

@@ -9,6 +9,7 @@
 #include "statistics.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -41,6 +42,8 @@ void TFManager::initDrivesForMirror() {
 }
 
 void TFManager::refreshFileList() {
+    // The folder is read anew: the files that cannot be read are told once more.
+    reportUnreadable_ = true;
     FileListBox1->clear();
     for (const QString& path : pupilFilesIn(statFolder_)) {
         auto* item = new QListWidgetItem(QFileInfo(path).fileName(), FileListBox1);
@@ -54,10 +57,13 @@ void TFManager::showStatistik() {
     SGStat->clearContents();
     SGStat->setRowCount(0);
     const QLocale locale;
+    QStringList unreadable;
     common::PupilRecord buffer;
     for (int i = 0; i < FileListBox1->count(); ++i) {
         const QString path = FileListBox1->item(i)->data(Qt::UserRole).toString();
-        if (!common::ReadPupilFile(path, buffer)) {
+        const common::FileResult read = common::ReadPupilFile(path, buffer);
+        if (!read) {
+            unreadable << FileListBox1->item(i)->text() + QStringLiteral(": ") + read.reason;
             continue;
         }
         const QStringList cells = pupilRowCells(i, path, buffer, locale);
@@ -77,6 +83,31 @@ void TFManager::showStatistik() {
         }
     }
     SGStat->setUpdatesEnabled(true);
+    showMirrorCopy();
+    // One message for all the files that cannot be read, once per reading of the folder: a
+    // click in the file list rebuilds the table without telling it again.
+    const bool report = reportUnreadable_;
+    reportUnreadable_ = false;
+    if (report && !unreadable.isEmpty()) {
+        platform::MessageBox::information(unreadableFilesMessage(unreadable), this);
+    }
+}
+
+void TFManager::showMirrorCopy() {
+    const QString mirror = Settings.mirrorPath();
+    if (isBlankPath(mirror)) {
+        LMirrorCopy->setText(mirrorTexts_[2]);
+        return;
+    }
+    const MirrorCopy copy = lastMirrorCopy(mirror);
+    if (copy.fileName.isEmpty()) {
+        LMirrorCopy->setText(mirrorTexts_[1]);
+        return;
+    }
+    LMirrorCopy->setText(
+        QString(mirrorTexts_[0])
+            .replace(QStringLiteral("%1"), QLocale().toString(copy.written, QLocale::ShortFormat))
+            .replace(QStringLiteral("%2"), copy.fileName));
 }
 
 void TFManager::showRoomResult(int row, const common::PupilRecord& record) {

@@ -1,5 +1,6 @@
 #include "statistics.h"
 
+#include "common/file_kind.h"
 #include "common/record_files.h"
 
 #include <QDir>
@@ -16,11 +17,15 @@ QStringList pupilFilesIn(const QString& folder) {
     }
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.zv3")});
-    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden | QDir::System);
+    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString& name : dir.entryList()) {
-        paths.append(dir.filePath(name));
+        const QString path = dir.filePath(name);
+        // The listing keeps links whatever they lead to; a link to a device is no pupil file.
+        if (common::fileKind(path) == common::FileKind::Regular) {
+            paths.append(path);
+        }
     }
     return paths;
 }
@@ -126,18 +131,48 @@ QStringList pupilRowCells(int position, const QString& fileName, const common::P
     return cells;
 }
 
-QList<StatisticsRow> readStatistics(const QStringList& filePaths, const QLocale& locale) {
-    QList<StatisticsRow> rows;
-    rows.reserve(filePaths.size());
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale) {
+    StatisticsRead read;
+    read.rows.reserve(filePaths.size());
     common::PupilRecord buffer;
     for (qsizetype i = 0; i < filePaths.size(); ++i) {
-        if (!common::ReadPupilFile(filePaths[i], buffer)) {
+        const common::FileResult result = common::ReadPupilFile(filePaths[i], buffer);
+        if (!result) {
+            read.unreadable.append(QFileInfo(filePaths[i]).fileName() + QStringLiteral(": ") +
+                                   result.reason);
             continue;
         }
-        rows.append(StatisticsRow{
+        read.rows.append(StatisticsRow{
             static_cast<int>(i), pupilRowCells(static_cast<int>(i), filePaths[i], buffer, locale)});
     }
-    return rows;
+    return read;
+}
+
+QString unreadableFilesMessage(const QStringList& unreadable) {
+    if (unreadable.isEmpty()) {
+        return {};
+    }
+    QStringList lines;
+    lines << (unreadable.size() == 1
+                  ? QStringLiteral("Could not read a pupil file; it is not in the table:")
+                  : QStringLiteral("Could not read %1 pupil files; they are not in the table:")
+                        .arg(unreadable.size()));
+    lines << unreadable.mid(0, kListedUnreadable);
+    if (unreadable.size() > kListedUnreadable) {
+        lines << QStringLiteral("... and %1 more.").arg(unreadable.size() - kListedUnreadable);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+MirrorCopy lastMirrorCopy(const QString& mirrorFolder) {
+    MirrorCopy newest;
+    for (const QString& path : pupilFilesIn(mirrorFolder)) {
+        const QFileInfo info(path);
+        if (newest.fileName.isEmpty() || info.lastModified() > newest.written) {
+            newest = MirrorCopy{info.fileName(), info.lastModified()};
+        }
+    }
+    return newest;
 }
 
 } // namespace manager

@@ -2,6 +2,7 @@
 
 #include "common/pupil_record.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -20,6 +21,7 @@ inline constexpr std::array<int, kStatColumns> kStatColumnWidths = {25,  85,  60
                                                                     112, 114, 107, 108, 105};
 
 // The pupil files of a folder ("*.zv3", any case), sorted by name as the file list shows them.
+// Only regular files (or links to them) count: a FIFO would block the reader, a device never end.
 QStringList pupilFilesIn(const QString& folder);
 
 // A play time in the locale's long time format, as a duration: hours count from 0 and are not
@@ -41,8 +43,24 @@ struct StatisticsRow {
     QStringList cells; // kStatColumns cells
 };
 
-// Reads each file with the pupil-file reader (which reports a file it cannot read) and gives
-// one row per file read, in list order.
-QList<StatisticsRow> readStatistics(const QStringList& filePaths, const QLocale& locale);
+// One row per file read, in list order, and "NAME.zv3: what is wrong" for each file that could
+// not be read or is damaged.
+struct StatisticsRead {
+    QList<StatisticsRow> rows;
+    QStringList unreadable;
+};
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale);
+
+// The one message that names the files that could not be read (the first twenty of them and
+// how many more), empty when there are none.
+QString unreadableFilesMessage(const QStringList& unreadable);
+constexpr int kListedUnreadable = 20;
+
+// The newest pupil file of the mirror folder: when the game last wrote a copy there.
+struct MirrorCopy {
+    QString fileName; // empty when the folder holds no pupil file
+    QDateTime written;
+};
+MirrorCopy lastMirrorCopy(const QString& mirrorFolder);
 
 } // namespace manager

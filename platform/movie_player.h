@@ -33,7 +33,7 @@ private:
     QImage frame_;
 };
 
-// Plays a movie file (AVI: Motion JPEG and PCM sound, through GStreamer) into a panel, reports
+// Plays a movie file (AVI: MPEG-4 or Motion JPEG and PCM sound, through GStreamer) into a panel, reports
 // its end, can be stopped.
 class MoviePlayer : public QObject {
     Q_OBJECT

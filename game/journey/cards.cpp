@@ -6,6 +6,7 @@
 #include "shell/main_form.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -42,7 +43,7 @@ void TFCard::lesInTexter() {
     if (!QFile::exists(path)) {
         path = TextPathInRoot(state, name);
     }
-    common::ReadTextFile(path, lines);
+    game::ReadTextFile(path, lines);
 }
 
 void TFCard::fill(const QString& key) {

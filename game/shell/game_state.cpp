@@ -41,6 +41,21 @@ void GameState::resetJourney() {
     TestAnswer = testAnswerFor(Settings);
 }
 
+double GameState::cpuSpeed() {
+    if (cpuSpeedMeasurement.valid()) {
+        double measured = 0;
+        try {
+            measured = cpuSpeedMeasurement.get();
+        } catch (...) {
+            measured = 0;
+        }
+        cpuSpeedMeasurement = {};
+        // A failed measurement gives 200.
+        CpuSpeed = measured > 0 ? measured : 200.0;
+    }
+    return CpuSpeed;
+}
+
 QString testAnswerFor(const common::SettingsRecord& settings) {
     return settings.testMode() ? QStringLiteral("X") : QStringLiteral(ZORVATH_TEST_CODE);
 }

@@ -6,9 +6,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
+#include <future>
 #include <optional>
+
+// The game state names the screen in front but needs none of the window library to do so.
+class QWidget;
 
 namespace game {
 
@@ -42,12 +45,17 @@ struct GameState {
     QString ProgramFolder; // ends in '/'
     bool StartAborted = false;
     double CpuSpeed = 200;
+    // The measurement of CpuSpeed, running beside the first window until it is taken in.
+    std::shared_future<double> cpuSpeedMeasurement;
     bool ManyColours = true;
     bool PanelShown = false;
     QPixmap ButUp1Picture;
     QPixmap ButUp2Picture;
     common::SettingsRecord Settings;
     common::PupilRecord PupilRecord = common::PupilRecord::fresh();
+
+    // CpuSpeed, once its measurement is in (waits for it while it still runs).
+    double cpuSpeed();
 
     // The values the main form sets when it is created.
     void resetJourney();

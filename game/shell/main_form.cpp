@@ -49,7 +49,7 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     setPalette(black);
     setAutoFillBackground(true);
     setCursor(Qt::ArrowCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     shell_.FMain = this;
     fitToScreen();
     lower();
@@ -209,8 +209,13 @@ void TFMain::mousePressEvent(QMouseEvent* event) {
 void TFMain::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed_ && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
-        // A click on the bare main form closes it, which ends the program.
-        shell_.terminate();
+        // A click on the bare main form ends the game, but only after the question End asks,
+        // so that a stray click loses no unsaved play.
+        if (shell_.openers().saveDialog) {
+            shell_.openers().saveDialog(SaveDialogMode::End);
+        } else {
+            shell_.terminate();
+        }
     }
     pressed_ = false;
 }

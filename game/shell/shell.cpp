@@ -437,7 +437,7 @@ void Shell::StopHourglass() {
 void Shell::SlideOut(QWidget* form, Exit direction) {
     const bool ladderInView =
         openers_.ropeLadderScreenVisible && openers_.ropeLadderScreenVisible();
-    const SlidePlan plan = slidePlan(state_.CpuSpeed, ladderInView);
+    const SlidePlan plan = slidePlan(state_.cpuSpeed(), ladderInView);
     const QList<QWidget*> panels = {FClock, FRumsNr, FButts, FButt};
     const bool moveForm = form != nullptr && form != FMain;
     slideFrames_.clear();

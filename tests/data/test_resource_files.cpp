@@ -38,7 +38,16 @@ struct Wave {
     int peak = 0; // largest absolute sample
 };
 
-// Reads a RIFF wave file: its format chunk and the peak of its 16-bit samples.
+// One mu-law byte as the 16-bit sample it stands for.
+int muLawSample(quint8 byte) {
+    const int u = ~byte & 0xFF;
+    const int magnitude = ((((u & 0x0F) << 3) + 0x84) << ((u >> 4) & 7)) - 0x84;
+    return (u & 0x80) != 0 ? -magnitude : magnitude;
+}
+// The loudest a mu-law sample can be.
+constexpr int kMuLawFullScale = 32124;
+
+// Reads a RIFF wave file: its format chunk and the peak of its samples (8-bit mu-law).
 Wave readWave(const QString& path) {
     Wave wave;
     QFile file(path);
@@ -67,12 +76,11 @@ Wave readWave(const QString& path) {
             wave.rate = int(qFromLittleEndian<quint32>(body + 4));
             wave.bits = qFromLittleEndian<quint16>(body + 14);
             haveFormat = true;
-        } else if (id == "data" && haveFormat && wave.bits == 16 && wave.channels > 0 &&
-                   wave.rate > 0) {
-            const qsizetype samples = qsizetype(size) / 2;
+        } else if (id == "data" && haveFormat && wave.format == 7 && wave.bits == 8 &&
+                   wave.channels > 0 && wave.rate > 0) {
+            const qsizetype samples = qsizetype(size);
             for (qsizetype i = 0; i < samples; ++i) {
-                wave.peak =
-                    std::max(wave.peak, std::abs(int(qFromLittleEndian<qint16>(body + 2 * i))));
+                wave.peak = std::max(wave.peak, std::abs(muLawSample(quint8(body[i]))));
             }
             wave.seconds = double(samples) / wave.channels / wave.rate;
             return wave;
@@ -137,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("longest");
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("rate");
         const game::ResourceManifest& manifest = game::resourceManifest();
         // Effects stay short; the corridors' tunes play while the pupil reads, and the slide
         // show's music must end with its last slide (3.2 s + 13 x 2.5 s).
@@ -145,8 +154,9 @@ private slots:
                                               {QStringLiteral("cheops"), 36.0}};
         for (const game::NamedResource& sound : manifest.sounds) {
             const QString name = QString::fromLatin1(sound.name);
-            QTest::newRow(sound.name) << QStringLiteral("sound/%1.wav").arg(name)
-                                      << tunes.value(name, 3.0) << (name == QLatin1String("tyst"));
+            QTest::newRow(sound.name)
+                << QStringLiteral("sound/%1.wav").arg(name) << tunes.value(name, 3.0)
+                << (name == QLatin1String("tyst")) << 22050;
         }
         for (const QString& language : shippedLanguages()) {
             for (const game::NamedResource& sound : manifest.spokenSounds) {
@@ -157,7 +167,7 @@ private slots:
                     name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
                 const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
                 const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
-                QTest::newRow(qPrintable(file)) << file << longest << false;
+                QTest::newRow(qPrintable(file)) << file << longest << false << 16000;
             }
         }
     }
@@ -166,20 +176,21 @@ private slots:
         QFETCH(QString, file);
         QFETCH(double, longest);
         QFETCH(bool, silent);
+        QFETCH(int, rate);
         const Wave wave = readWave(dist(file));
         QVERIFY2(wave.problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + wave.problem));
-        QCOMPARE(wave.format, 1); // PCM
+        QCOMPARE(wave.format, 7); // mu-law
         QCOMPARE(wave.channels, 1);
-        QCOMPARE(wave.rate, 22050);
-        QCOMPARE(wave.bits, 16);
+        QCOMPARE(wave.rate, rate);
+        QCOMPARE(wave.bits, 8);
         QVERIFY2(wave.seconds > 0.1 && wave.seconds <= longest,
                  qPrintable(QString::number(wave.seconds)));
         if (silent) {
             QVERIFY(wave.peak < 64);
         } else {
-            QVERIFY2(wave.peak > 32767 / 8,
+            QVERIFY2(wave.peak > kMuLawFullScale / 8,
                      qPrintable(QStringLiteral("too quiet: %1").arg(wave.peak)));
-            QVERIFY2(wave.peak < 32767, "clipped");
+            QVERIFY2(wave.peak < kMuLawFullScale, "clipped");
         }
     }
 

@@ -1,12 +1,14 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
+#include "common/date_time.h"
+#include "app/room_families.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
+#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
 #include "journey_player.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
@@ -32,7 +34,7 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+            QFile::link(QStringLiteral(ZORVATH_RESOURCES_DIR "/") + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
     }
@@ -188,6 +190,12 @@ private Q_SLOTS:
     void failingRepeatingAndChoosingTheWay();
     void logicRoomsFromAFetchedPosition_data();
     void logicRoomsFromAFetchedPosition();
+    void cardCipherAndUnitsRoomsBothWays();
+    void theGeometryRoomsToFailureAndSuccess();
+    void numbersAndDataRooms_data();
+    void numbersAndDataRooms();
+    void geometryRoomsPlayedAsAPupil_data();
+    void geometryRoomsPlayedAsAPupil();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -348,7 +356,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
-        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+        return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
@@ -374,18 +382,18 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
                     [&] { return s.PupilRecord.roomResult(4).failures == 0; });
     steps.corridor("RTland", 4, QStringLiteral("EGYPTEN"));
     steps.results();
-    pupil.thenCheck(QStringLiteral("room 5 after the corridor"),
-                    [&] { return s.RoomNumber == 5 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("room 5 after the corridor"), [&] { return s.RoomNumber == 5; });
 
-    // Room 5 is not built: the pupil saves (room 4 is stored), then fetches Lisa's position.
-    steps.pressLater(Qt::Key_F8, true);
+    // In room 5 the pupil saves (room 4 is stored), then fetches Lisa's position.
+    steps.intoRoom(5);
+    steps.pressLater(Qt::Key_F8);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
         common::PupilRecord saved;
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
                s.RoomNumber == 5;
     });
-    steps.pressLater(Qt::Key_F9, true);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("Lisa's clock"),
@@ -443,8 +451,8 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     steps.results();
-    pupil.thenCheck(QStringLiteral("fetched into room 9"),
-                    [&] { return s.RoomNumber == 9 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("fetched into room 9"), [&] { return s.RoomNumber == 9; });
+    steps.intoRoom(9);
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
@@ -523,6 +531,309 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+// Each of these rooms from a position fetched there, played once to its success and once to its
+// failure; the results screen moves the pupil one room up or down.
+void TestJourney::cardCipherAndUnitsRoomsBothWays() {
+    struct Visit {
+        int room;
+        int way;
+        const char* corridor; // the corridor after the room's success, with its answer
+        const char* answer;
+    };
+    const Visit visits[] = {
+        {9, 1, nullptr, nullptr},
+    };
+    PlayedGame played;
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    int file = 0;
+    for (const Visit& v : visits) {
+        for (const bool succeed : {true, false}) {
+            const QString name = QStringLiteral("P%1").arg(++file);
+            writeSavedPosition(played.file(qPrintable(name)), v.room, 30);
+            // The pupil is in a room (F9 there) or between rooms that are not built yet (F9 on
+            // the main form).
+            pupil.then(QStringLiteral("F9 for room %1").arg(v.room), [&pupil, &played] {
+                if (pupil.frontName() == QLatin1String("FRules")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [&pupil, &played] {
+                    if (pupil.front() != nullptr) {
+                        pupil.press(Qt::Key_F9);
+                    } else {
+                        QTest::keyClick(&played.session.main(), Qt::Key_F9);
+                    }
+                });
+                return true;
+            });
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            pupil.thenWaitFor(QStringLiteral("FResult"));
+            pupil.thenPress(Qt::Key_Space);
+            if (v.way == 2) {
+                pupil.thenPress(Qt::Key_2);
+            }
+            pupil.then(QStringLiteral("results closed"),
+                       [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+            steps.intoRoom(v.room, v.way);
+            testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            if (succeed && v.corridor != nullptr) {
+                steps.corridor(v.corridor, v.room, QString::fromLatin1(v.answer));
+            }
+            pupil.thenWaitFor(QStringLiteral("FResult"), 60000);
+            pupil.thenPress(Qt::Key_Space);
+            const int next = succeed ? v.room + 1 : v.room - 1;
+            pupil.then(QStringLiteral("room %1 %2: on to room %3")
+                           .arg(v.room)
+                           .arg(succeed ? "solved" : "failed")
+                           .arg(next),
+                       [&pupil, &s, next] {
+                           return pupil.frontName() != QLatin1String("FResult") &&
+                                  s.RoomNumber == next;
+                       });
+        }
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::theGeometryRoomsToFailureAndSuccess() {
+    PlayedGame played;
+    // A position saved at each geometry room.
+    const int rooms[] = {5, 22, 67, 38};
+    for (const int room : rooms)
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameSession& session = played.session;
+    game::GameState& s = session.state();
+    QString message;
+
+    // F9 from wherever the journey stands: a room, a rules card (closed first), or no screen.
+    const auto fetch = [&](int room) {
+        pupil.then(QStringLiteral("F9 towards room %1").arg(room), [&] {
+            const QString front = pupil.frontName();
+            if (front == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            if (front == QLatin1String("FResult") || front == QLatin1String("FFil"))
+                return false;
+            const bool onMain = pupil.front() == nullptr;
+            QTimer::singleShot(0, [&, onMain] {
+                if (onMain)
+                    QTest::keyClick(&session.main(), Qt::Key_F9);
+                else
+                    pupil.press(Qt::Key_F9);
+            });
+            return true;
+        });
+        steps.dialog(QStringLiteral("ROOM%1").arg(room), QStringLiteral("ZV"), &message);
+        steps.results();
+    };
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, false);
+        steps.results();
+        pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
+            return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
+        });
+        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, true);
+        if (room == 38) {
+            pupil.thenWaitFor(QStringLiteral("FKorr")); // the corridor after room 38
+            pupil.thenCheck(QStringLiteral("room 38 solved: its corridor"),
+                            [&] { return s.RoomNumber == 38 && s.CorridorNext; });
+        } else {
+            steps.results();
+            pupil.thenCheck(QStringLiteral("room %1 solved: one up").arg(room),
+                            [&, room] { return s.RoomNumber == room + 1; });
+        }
+    }
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 240000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
+}
+
+void TestJourney::numbersAndDataRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    for (const int room : {17}) {
+        QTest::addRow("room %d passed", room) << room << 1 << true;
+        QTest::addRow("room %d failed", room) << room << 1 << false;
+    }
+}
+
+// A room of numbers and data, from a position fetched at it, played by its family's pupil to
+// its success or its failure; then where the journey goes: the corridor after a passed room
+// that has one, else the results screen's way and the next room number.
+void TestJourney::numbersAndDataRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    PlayedGame played;
+    writeSavedPosition(played.file("ASTRID"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
+    QVERIFY(entry.has_value());
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ASTRID"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::roomFor(room, 2).has_value() && game::roomFor(room, 2)->key != entry->key) {
+        // At a fork the results screen asks for the way.
+        pupil.thenPress(way == 1 ? Qt::Key_1 : Qt::Key_2);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    own->play(pupil, succeed);
+    if (succeed && entry->corridorAfter) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
+        pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
+                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+        // The journey goes no further here: the corridor is left without a next room to open.
+        pupil.then(QStringLiteral("leave the corridor"), [&] {
+            s.CorridorNext = false;
+            s.RoomNumber = 99;
+            pupil.front()->close();
+            return true;
+        });
+        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+    } else {
+        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
+            return s.ExitDirection == (succeed ? game::Exit::up : game::Exit::down) &&
+                   s.RoomNumber == (succeed ? room + 1 : room - 1) &&
+                   pupil.screenShows(QString::number(s.RoomNumber));
+        });
+    }
+    // The journey goes no further here: a room number that opens nothing.
+    pupil.then(QStringLiteral("no room after the results"), [&] {
+        s.RoomNumber = 99;
+        pupil.press(Qt::Key_Space);
+        return true;
+    });
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::geometryRoomsPlayedAsAPupil_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
+    struct Row {
+        int room, way;
+        bool succeed;
+        int next;
+    };
+    const Row rows[] = {
+        {11, 1, true, 12},
+        {11, 1, false, 10},
+        {33, 1, true, 34},
+        {33, 1, false, 32},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
+            << r.room << r.way << r.succeed << r.next;
+    }
+}
+
+// A position fetched at the room, the room played by its family's pupil, and where the journey
+// goes next: the corridor after a solved room that has one, else the results screen's room.
+void TestJourney::geometryRoomsPlayedAsAPupil() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    QFETCH(int, nextRoom);
+    PlayedGame played;
+    writeSavedPosition(played.file("ELSA"), room, 100);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::isForkRoom(room)) {
+        // A fork: the results screen asks for the way.
+        pupil.thenCheck(QStringLiteral("the fork is shown"),
+                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
+        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+    own->play(pupil, succeed);
+    if (nextRoom == 0) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
+                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+    } else {
+        steps.results();
+        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
+            const int failures = s.PupilRecord.roomResult(room).failures;
+            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
+        });
+        // The next room's rules card, if that room is built, is put away: its loop would
+        // outlast the test.
+        auto ticks = std::make_shared<int>(0);
+        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return true;
+            }
+            return ++*ticks > 100;
+        });
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 

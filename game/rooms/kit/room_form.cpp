@@ -30,13 +30,20 @@ void RoomForm::setTitle(const QString& title) {
     LRumsNamn->raise();
 }
 
-void RoomForm::leave(Exit direction, double waitSeconds) {
+bool RoomForm::decide(Exit direction) {
     if (decided_ || !isOpen()) {
-        return;
+        return false;
     }
     decided_ = direction;
     finished_ = true;
     state().ExitDirection = direction;
+    return true;
+}
+
+void RoomForm::leave(Exit direction, double waitSeconds) {
+    if (!decide(direction)) {
+        return;
+    }
     QPointer<RoomForm> self(this);
     if (waitSeconds > 0) {
         services_.waitSeconds(waitSeconds);

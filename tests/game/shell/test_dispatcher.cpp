@@ -360,6 +360,20 @@ private slots:
         QVERIFY(!f.shell->panelOpen());
     }
 
+    // A stray click on the bare main form asks, as End does, instead of ending at once.
+    void aClickOnTheBareMainFormAsksBeforeEnding() {
+        ShellFixture f;
+        f.withMain();
+        Journey j(f);
+        QList<game::SaveDialogMode> asked;
+        f.shell->openers().saveDialog = [&asked](game::SaveDialogMode mode) { asked << mode; };
+        f.state.RoomNumber = 5;
+        f.state.CurrentScreen = f.main.get();
+        QTest::mouseClick(f.main.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(f.terminated, 0);
+        QCOMPARE(asked, QList<game::SaveDialogMode>{game::SaveDialogMode::End});
+    }
+
     void theFinalsComeFromTheRoomTable() {
         ShellFixture f;
         f.withMain();

@@ -24,6 +24,8 @@ constexpr int kLeftProblemX = 34;
 constexpr int kRightProblemX = 297;
 constexpr int kLeftAnswerX = 187;
 constexpr int kRightAnswerX = 453;
+// The sandstone of the room's picture, for a room whose picture is missing.
+constexpr QColor kPlainTablet(222, 190, 138);
 
 QPoint problemPlace(int row) {
     const int i = (row - 1) % 5;
@@ -128,8 +130,13 @@ void TFHead::start() {
         kind_ == arithmetic::Kind::Bland &&
         (QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1"))) ||
          QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1.jpg"))));
-    services().media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1")
-                                                        : QStringLiteral("zor402"));
+    if (!services().media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1")
+                                                             : QStringLiteral("zor402"))) {
+        // Without its picture the room stays playable: the black problems, the marks and the
+        // answer slots stand on a plain tablet instead of the black play area.
+        background = QPixmap(640, 480);
+        background.fill(kPlainTablet);
+    }
     Image1->setPixmap(background);
     if (ownMixed) {
         for (QLabel* label : ProblemLabels) {

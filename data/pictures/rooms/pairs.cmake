@@ -1,0 +1,1 @@
+list(APPEND zorvath_picture_files zor411a.bmp bakPara.jpg)
