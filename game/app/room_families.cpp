@@ -1,38 +1,25 @@
 #include "room_families.h"
 
-#include "rooms/geometry/areas/areas_family.h"
 #include "journey/camel_cinema/camel_cinema_family.h"
-#include "rooms/kit/room_family.h"
+#include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
-<<<<<<< HEAD
 #include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
 #include "rooms/logic/nim/nim_family.h"
-=======
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
->>>>>>> main
 
 namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),
-<<<<<<< HEAD
-        &hanoiFamily(),
-        &nimFamily(),
-        &codeBreakingFamily(),
-=======
-        &camelCinemaFamily(),
-        &percentFamily(),
-        &pairsFamily(),
-        &tetrisFamily(),
-        &inequalitiesFamily(),
-        &areasFamily(),
->>>>>>> main
+        &arithmeticFamily(),   &hanoiFamily(),   &nimFamily(),   &codeBreakingFamily(),
+        &camelCinemaFamily(),  &percentFamily(), &pairsFamily(), &tetrisFamily(),
+        &inequalitiesFamily(), &areasFamily(),
     };
     return families;
 }

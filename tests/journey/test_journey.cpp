@@ -1,12 +1,12 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
-#include "common/date_time.h"
 #include "app/room_families.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
-#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
@@ -602,6 +602,12 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                                   s.RoomNumber == next;
                        });
         }
+    }
+    // The last failure leads to a room that may be built: its rules card is closed, so that the
+    // game rests in that room.
+    const int last = std::end(visits)[-1].room - 1;
+    if (testsupport::pupilForRoom(last) != nullptr) {
+        steps.intoRoom(last);
     }
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
