@@ -11,6 +11,7 @@
 #include "rooms/geometry/shapes/shapes_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
 #include "rooms/logic/nim/nim_family.h"
@@ -27,6 +28,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &areasFamily(),
         &nimFamily(),
         &pairsFamily(),
+        &codeBreakingFamily(),
         &percentFamily(),
         &tetrisFamily(),
         &camelCinemaFamily(),

@@ -390,16 +390,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.results();
     pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
                     [&] { return s.RoomNumber == 13; });
+    steps.intoRoom(13);
 
-    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
-    steps.pressLater(Qt::Key_F10, true);
+    // From the code breaker back to room 10 (only back is allowed), save there (room 9 is
+    // stored), fetch it again.
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("14"), &message);
     pupil.thenCheck(QStringLiteral("no way forward"), [&] {
         return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
     });
     pupil.thenPress(Qt::Key_Escape);
-    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
-    steps.pressLater(Qt::Key_F10, true);
+    pupil.then(QStringLiteral("the dialog closed"),
+               [&] { return pupil.frontName() == QLatin1String("FMast"); });
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("10"), &message);
     steps.results();
     steps.intoRoom(10);
