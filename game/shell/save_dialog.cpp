@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace game {
 
@@ -358,8 +359,8 @@ void TFFil::showDialog() {
 
 QString TFFil::saveHome() const {
     const GameState& state = shell_.state();
-    const QString savePath = withSlash(state.Settings.savePath());
-    return savePath.size() > 1 && QFileInfo(savePath).isDir() ? savePath : state.ProgramFolder;
+    return saveFolderFor(withSlash(state.Settings.savePath()), state.ProgramFolder,
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QList<platform::Volume> TFFil::places() const {
@@ -497,8 +498,10 @@ void TFFil::ShowFileMessage(const QString& key) {
         shell_.PlaySound(QStringLiteral("git"));
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
+        // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
+        const GameState& state = shell_.state();
         shown.append(QString());
-        shown.append(QString::number(shell_.state().RoomNumber));
+        shown.append(roomCaption(state.languageCode(), state.RoomNumber).trimmed());
         shown.append(QStringLiteral("   "));
     }
     MMess->setPlainText(shown.join(QLatin1Char('\n')));

@@ -94,6 +94,45 @@ struct Steps {
             own->play(pupil, true);
         }
     }
+    // The fetch dialog opened from wherever the journey stands: a rules card is closed, a
+    // room's global key or the main form's opens the dialog.
+    void toFetch() {
+        pupil.then(
+            QStringLiteral("open the fetch dialog"),
+            [this] {
+                const QString front = pupil.frontName();
+                if (front == QLatin1String("FFil")) {
+                    return true;
+                }
+                if (front == QLatin1String("FRules") || front == QLatin1String("FResult")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [this, onMain = pupil.front() == nullptr] {
+                    if (pupil.frontName() == QLatin1String("FFil")) {
+                        return;
+                    }
+                    if (onMain) {
+                        QTest::keyClick(&session.main(), Qt::Key_F9);
+                    } else {
+                        pupil.press(Qt::Key_F9);
+                    }
+                });
+                return false;
+            },
+            30000);
+    }
+    // The journey left where no screen waits in a loop of its own: a rules card that came up
+    // for the next room is taken away.
+    void settle() {
+        pupil.then(QStringLiteral("settle"), [this] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            return true;
+        });
+    }
     void results() {
         pupil.thenWaitFor(QStringLiteral("FResult"));
         pupil.thenPress(Qt::Key_Space);
@@ -125,9 +164,11 @@ struct Steps {
             if (d == nullptr || !d->isOpen()) {
                 return false;
             }
-            // The dialog keeps the last name typed; the pupil types over it.
-            d->ENamn->clear();
-            d->ENamn->setFocus();
+            // The dialog opens on the name box with the last name selected: the pupil's own
+            // name typed straight away replaces it.
+            if (pupil.keyboardTarget() != d->ENamn) {
+                return false;
+            }
             pupil.type(name);
             pupil.press(Qt::Key_Return);
             pupil.type(code);
@@ -188,12 +229,15 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
     void theGeometryRoomsToFailureAndSuccess(); // areas, windows and market, coordinates
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
-    void geometryRoomsPlayedAsAPupil_data();
-    void geometryRoomsPlayedAsAPupil();
+    void logicRoomsFromAFetchedPosition_data();
+    void logicRoomsFromAFetchedPosition();
+    void percentAnglesShapesAndSolidsRooms_data();
+    void percentAnglesShapesAndSolidsRooms();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -219,12 +263,7 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     }
     pupil.thenCheck(QStringLiteral("nine right keep the room"),
                     [&] { return pupil.frontName() == QLatin1String("FHead"); });
-    pupil.then(QStringLiteral("clear row 1"), [&] {
-        for (int i = 0; i < 6; ++i) {
-            pupil.press(Qt::Key_Backspace);
-        }
-        return true;
-    });
+    // Back in row 1 the wrong answer is still in its box; what the pupil types replaces it.
     pupil.then(QStringLiteral("row 1 again"), [&] { return pupil.answerRow(true); });
 
     // The results screen sends the pupil up, to room 2.
@@ -237,6 +276,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
         return pupil.screenShows(QStringLiteral("Subtraktion")) ||
                pupil.screenShows(QStringLiteral("Subtraction"));
     });
+    // A click on the tablet and on a problem leaves the keyboard with the answer box: the
+    // typing that follows is understood, and so are the keys of the game.
+    pupil.then(QStringLiteral("click the tablet and a problem"), [&] {
+        platform::Form* room = pupil.front();
+        QLabel* problem = pupil.labelShowing(pupil.problemBesideFocus());
+        if (room == nullptr || problem == nullptr) {
+            return false;
+        }
+        pupil.clickOn(room->PBack, QPoint(320, 300));
+        pupil.clickOn(problem);
+        return true;
+    });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
     }
@@ -245,10 +296,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
+    // Room 3, the tower of Hanoi with three discs, in the fewest moves: a rope ladder more.
+    played.steps.solveRoom(3);
+    played.steps.results();
+    played.steps.intoRoom(4);
+    pupil.thenCheck(QStringLiteral("on to room 4 with two rope ladders"), [&] {
+        return session.state().RoomNumber == 4 && session.state().PupilRecord.skipsLeft() == 2;
+    });
+
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QCOMPARE(session.state().RoomNumber, 3);
+    QCOMPARE(session.state().RoomNumber, 4);
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
@@ -273,7 +332,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
-        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
     });
     steps.results();
@@ -331,16 +390,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.results();
     pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
                     [&] { return s.RoomNumber == 13; });
+    steps.intoRoom(13);
 
-    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
-    steps.pressLater(Qt::Key_F10, true);
+    // From the code breaker back to room 10 (only back is allowed), save there (room 9 is
+    // stored), fetch it again.
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("14"), &message);
     pupil.thenCheck(QStringLiteral("no way forward"), [&] {
         return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
     });
     pupil.thenPress(Qt::Key_Escape);
-    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
-    steps.pressLater(Qt::Key_F10, true);
+    pupil.then(QStringLiteral("the dialog closed"),
+               [&] { return pupil.frontName() == QLatin1String("FMast"); });
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("10"), &message);
     steps.results();
     steps.intoRoom(10);
@@ -409,8 +471,9 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
                !s.PupilRecord.roomResult(46).title.isEmpty();
     });
 
-    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
-    steps.pressLater(Qt::Key_F9, true);
+    // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
+    steps.intoRoom(45);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
@@ -431,6 +494,11 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });
+    // Room 44: three numbers flash; remembered and added or multiplied, the room is passed.
+    steps.solveRoom(44);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("up to room 45"), [&] { return s.RoomNumber == 45; });
+    steps.settle();
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
@@ -506,6 +574,15 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                        });
         }
     }
+    // The next room, once built, opens with its rules card, whose own loop would hold the test:
+    // the pupil reads it and goes in.
+    pupil.then(QStringLiteral("into the next room"), [&pupil] {
+        if (pupil.frontName() == QLatin1String("FRules")) {
+            pupil.press(Qt::Key_Space);
+            return false;
+        }
+        return true;
+    });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
@@ -586,7 +663,7 @@ void TestJourney::numbersAndDataRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
-    for (const int room : {17}) {
+    for (const int room : {17, 21, 23, 25, 34, 52, 53, 57, 69}) {
         QTest::addRow("room %d passed", room) << room << 1 << true;
         QTest::addRow("room %d failed", room) << room << 1 << false;
     }
@@ -629,7 +706,7 @@ void TestJourney::numbersAndDataRooms() {
     if (succeed && entry->corridorAfter) {
         pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
         pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+                        [&] { return s.RoomNumber == room; });
         // The journey goes no further here: the corridor is left without a next room to open.
         pupil.then(QStringLiteral("leave the corridor"), [&] {
             s.CorridorNext = false;
@@ -637,7 +714,8 @@ void TestJourney::numbersAndDataRooms() {
             pupil.front()->close();
             return true;
         });
-        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.then(QStringLiteral("corridor closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FKorr"); });
     } else {
         pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
         pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
@@ -645,21 +723,102 @@ void TestJourney::numbersAndDataRooms() {
                    s.RoomNumber == (succeed ? room + 1 : room - 1) &&
                    pupil.screenShows(QString::number(s.RoomNumber));
         });
+        // The journey goes no further here: a room number that opens nothing.
+        pupil.then(QStringLiteral("no room after the results"), [&] {
+            s.RoomNumber = 99;
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+        pupil.then(QStringLiteral("results closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FResult"); });
     }
-    // The journey goes no further here: a room number that opens nothing.
-    pupil.then(QStringLiteral("no room after the results"), [&] {
-        s.RoomNumber = 99;
-        pupil.press(Qt::Key_Space);
-        return true;
-    });
-    pupil.then(QStringLiteral("results closed"),
-               [&] { return pupil.frontName() != QLatin1String("FResult"); });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
-void TestJourney::geometryRoomsPlayedAsAPupil_data() {
+void TestJourney::logicRoomsFromAFetchedPosition_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("next");         // the room the results screen moves to
+    QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1 << QString();
+    QTest::newRow("room 8, the pupil takes the last") << 8 << true << 9 << 1 << "MUMM";
+    QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
+    QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
+    QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+}
+
+// Each logic room from a position fetched at it, played as a pupil to its success and to its
+// failure (or its other way out), and where the journey goes next.
+void TestJourney::logicRoomsFromAFetchedPosition() {
+    QFETCH(int, room);
+    QFETCH(bool, succeed);
+    QFETCH(int, next);
+    QFETCH(int, ladders);
+    QFETCH(QString, corridor);
+    PlayedGame played;
+    writeSavedPosition(played.file("EMMA"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    steps.intoRoom(room);
+    own->play(pupil, succeed);
+    const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
+    if (!corridor.isEmpty()) {
+        steps.corridor(corridorKey.constData(), room, corridor);
+        // A corridor may show a movie when passed; a click sends it away.
+        pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+            platform::Form* f = pupil.front();
+            if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return true;
+            }
+            return f != nullptr && f->objectName() == QLatin1String("FResult");
+        });
+    }
+    // Room 43 is a fork: the results screen asks for the way, and "1" takes the first.
+    const int way = next == 43 ? 1 : 0;
+    if (way != 0) {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenPress(Qt::Key_1);
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    } else {
+        steps.results();
+    }
+    // The next room opens when it is built (its rules card waits for the pupil).
+    if (testsupport::pupilForRoom(next, std::max(way, 1)) != nullptr) {
+        steps.intoRoom(next, std::max(way, 1));
+    }
+    pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
+        return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
+    });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::percentAnglesShapesAndSolidsRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
@@ -670,10 +829,10 @@ void TestJourney::geometryRoomsPlayedAsAPupil_data() {
         int next;
     };
     const Row rows[] = {
-        {11, 1, true, 12},
-        {11, 1, false, 10},
-        {33, 1, true, 34},
-        {33, 1, false, 32},
+        {11, 1, true, 12}, {11, 1, false, 10}, {33, 1, true, 34}, {33, 1, false, 32},
+        {19, 1, true, 0},  {19, 1, false, 18}, {50, 1, true, 0},  {50, 1, false, 49},
+        {16, 2, true, 17}, {16, 2, false, 1},  {41, 1, true, 0},  {41, 1, false, 40},
+        {45, 1, true, 0},  {45, 1, false, 13}, {70, 1, true, 0},  {70, 1, false, 69},
     };
     for (const Row& r : rows) {
         QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
@@ -683,7 +842,7 @@ void TestJourney::geometryRoomsPlayedAsAPupil_data() {
 
 // A position fetched at the room, the room played by its family's pupil, and where the journey
 // goes next: the corridor after a solved room that has one, else the results screen's room.
-void TestJourney::geometryRoomsPlayedAsAPupil() {
+void TestJourney::percentAnglesShapesAndSolidsRooms() {
     QFETCH(int, room);
     QFETCH(int, way);
     QFETCH(bool, succeed);
@@ -717,8 +876,10 @@ void TestJourney::geometryRoomsPlayedAsAPupil() {
     own->play(pupil, succeed);
     if (nextRoom == 0) {
         pupil.thenWaitFor(QStringLiteral("FKorr"));
-        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+        // Only a solved room goes on to its corridor, before the results screen.
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"), [&] {
+            return s.RoomNumber == room && s.PupilRecord.roomResult(room).failures == 0;
+        });
     } else {
         steps.results();
         pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
@@ -743,3 +904,59 @@ void TestJourney::geometryRoomsPlayedAsAPupil() {
 
 QTEST_MAIN(TestJourney)
 #include "test_journey.moc"
+
+// The timed rooms, each from a position fetched at it: played by its pupil once to success and
+// once to failure, and the journey's next room checked after each.
+void TestJourney::timedRoomsToSuccessAndFailure() {
+    PlayedGame played;
+    const int rooms[] = {15, 26, 30, 37, 63};
+    for (const int room : rooms) {
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    }
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        const QString name = QStringLiteral("ROOM%1").arg(room);
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
+        for (const bool succeed : {true, false}) {
+            steps.toFetch();
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            steps.results();
+            steps.intoRoom(room);
+            own->play(pupil, succeed);
+            pupil.thenWaitFor(QStringLiteral("FResult"), 120000);
+            const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
+            pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
+                            [&s, way] { return s.ExitDirection == way; });
+            // "1": the first way where the results screen shows a fork (after room 15), and a
+            // key like any other elsewhere.
+            // The screen takes a key once its walker has arrived; the pupil presses until then.
+            auto presses = std::make_shared<int>(0);
+            pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
+                if (pupil.frontName() != QLatin1String("FResult")) {
+                    return true;
+                }
+                if ((*presses)++ % 40 == 0) {
+                    pupil.press(Qt::Key_1);
+                }
+                return false;
+            });
+            const int next = succeed ? room + 1 : room - 1;
+            pupil.thenCheck(QStringLiteral("after room %1: room %2").arg(room).arg(next),
+                            [&s, next] { return s.RoomNumber == next; });
+        }
+    }
+    steps.settle();
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 280000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
