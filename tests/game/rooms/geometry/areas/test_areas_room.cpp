@@ -61,8 +61,9 @@ private slots:
         typeInto(r.room->ESvar, r.room->rightAnswer());
         QCOMPARE(r.room->rightAnswers(), 1);
         QVERIFY(!r.room->fuse[0]->isHidden() && r.room->fuse[1]->isHidden());
-        // Any key on the continue box, a function key too, goes on; letters are refused now.
-        QTest::keyClick(r.room->EReturn, Qt::Key_F5);
+        // Any key on the continue box that is no command of the game, a function key too, goes
+        // on; letters are refused now.
+        QTest::keyClick(r.room->EReturn, Qt::Key_F7);
         QCOMPARE(r.room->task()->number, 2);
         QTest::keyClicks(r.room->ESvar, QStringLiteral("A,-."));
         QCOMPARE(r.room->ESvar->text(), QString());
