@@ -319,7 +319,10 @@ void TFArea::prepareEnding() {
         l->setText(QStringLiteral(" "));
     for (QLabel* l : LTriang)
         l->hide();
-    LSvar->setGeometry(40, 370, 560, 50);
+    // Beside the bomb, not over it: the fuse burns and the spark flies where a line across
+    // the whole panel would stand. Long prompts take two lines there.
+    LSvar->setGeometry(225, 367, 405, 80);
+    LSvar->setWordWrap(true);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
     LSvar->setText(entryLine(QStringLiteral("RTspreng"), 0));
     MB1->setGeometry(110, 259, 420, 221);
@@ -428,7 +431,8 @@ void TFArea::AStenFrameChange(int frame) {
     if (platform::MediaBox::transitionForLetter(u'r', &round))
         MB1->setTransition(round);
     MB1->startTransition();
-    LSvar->move(LSvar->x(), 200);
+    // Across the panel again, over the opened passage.
+    LSvar->setGeometry(40, 185, 560, 80);
     ELeaveEnter();
 }
 
