@@ -4,9 +4,9 @@
 #include "platform/virtual_screen.h"
 #include "shell/look.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace game {
@@ -39,15 +39,13 @@ RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString
         languageChanged();
     });
     screen_ = &services_.screen();
-    connect(qApp, &QApplication::focusChanged, this, &RoomForm::keyboardMoved);
     strayKeys_ = new StrayKeys(this);
     stage()->installEventFilter(strayKeys_);
     connect(screen_, &platform::VirtualScreen::formClosedSignal, this, &RoomForm::screenClosed);
 }
 
 RoomForm::~RoomForm() {
-    // The widgets below go after this destructor and move the focus as they go.
-    disconnect(qApp, nullptr, this, nullptr);
+    // The widgets below go after this destructor and may tell the screen as they go.
     if (screen_) {
         disconnect(screen_, nullptr, this, nullptr);
     }
@@ -94,8 +92,20 @@ QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, 
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {
             QPointer<QWidget> before = screen_ ? stage()->focusWidget() : nullptr;
+            // An edit box that loses the keyboard drops its selection: a name the file dialog
+            // selected for replacing is selected again when the keyboard comes back.
+            const QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(before.data());
+            const int selected = edit ? edit->selectionStart() : -1;
+            const int length = edit ? edit->selectionLength() : 0;
+            const int cursor = edit ? edit->cursorPosition() : 0;
             tick();
-            keepKeyboardInFront(before);
+            if (keepKeyboardInFront(before) && edit) {
+                if (selected >= 0) {
+                    edit->setSelection(selected, length);
+                } else {
+                    edit->setCursorPosition(cursor);
+                }
+            }
         }
     });
     timers_.push_back(timer);
@@ -133,43 +143,42 @@ platform::Form* RoomForm::screenInFront() const {
 }
 
 void RoomForm::focusQuietly(QWidget* widget) {
-    movingFocus_ = true;
     // No new arrival for an edit box: what it holds is not selected for replacing.
     widget->setFocus(Qt::PopupFocusReason);
-    movingFocus_ = false;
 }
 
-void RoomForm::keepKeyboardInFront(QWidget* before) {
+bool RoomForm::keepKeyboardInFront(QWidget* before) {
     if (!screen_) {
-        return;
+        return false;
     }
     platform::Form* front = screenInFront();
     QWidget* now = stage()->focusWidget();
     if (front == nullptr || !front->isOpen() || !front->isShownModal() || now == before ||
         !holds(now)) {
-        return;
+        return false;
     }
     // The room's control stays the room's focus, and gets the keyboard when the screen in
     // front has gone (screenClosed).
     const bool back = before != nullptr && front->isAncestorOf(before) && before->isVisible() &&
                       before->isEnabled();
     focusQuietly(back ? before : front);
+    return back;
 }
 
-void RoomForm::keyboardMoved(QWidget* from, QWidget* to) {
-    if (movingFocus_ || !screen_ || !isOpen() || !isVisible()) {
-        return;
+bool RoomForm::focusNextPrevChild(bool next) {
+    if (!screen_ || !isOpen() || !isVisible()) {
+        return platform::Form::focusNextPrevChild(next);
     }
-    if (screenInFront() != nullptr) {
-        if (holds(to)) {
-            keepKeyboardInFront(from);
-        }
-        return;
+    // The keyboard never wanders off to a screen behind the room: Tab leaves it where it is,
+    // and a control that can no longer hold it (hidden or disabled, as the flash room's
+    // continue box while the numbers flash) leaves it with the form, whose keys still reach
+    // the global keys.
+    QWidget* focus = stage()->focusWidget();
+    if (focus == this || (holds(focus) && focus->isVisible() && focus->isEnabled())) {
+        return true;
     }
-    // The control that had the keyboard was hidden or disabled and none took it over.
-    if (holds(from) && !holds(to) && (to == nullptr || !stage()->isAncestorOf(to))) {
-        focusQuietly(this);
-    }
+    focusQuietly(this);
+    return true;
 }
 
 bool RoomForm::strayKey(QKeyEvent* event) {

@@ -87,6 +87,7 @@ protected:
 
     void FormClose() final;
     void keyPressEvent(QKeyEvent* event) final;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class StrayKeys;
@@ -96,10 +97,10 @@ private:
     // The open screen in front of the room (none when the room is in front or not open).
     platform::Form* screenInFront() const;
     void focusQuietly(QWidget* widget);
-    // Room code (a timer, a wait) that gave a control of the room the keyboard while a modal
-    // screen is in front gives it back to that screen; `before` had it.
-    void keepKeyboardInFront(QWidget* before);
-    void keyboardMoved(QWidget* from, QWidget* to);
+    // A timer of the room that gave a control of the room the keyboard while a modal screen
+    // is in front gives it back to that screen; `before` had it. True when `before` has it
+    // back.
+    bool keepKeyboardInFront(QWidget* before);
     // A key that reached the screen with no control holding the keyboard.
     bool strayKey(QKeyEvent* event);
     // A screen closed; when the room is in front again, its control gets the keyboard back.
@@ -112,7 +113,6 @@ private:
     std::vector<QPointer<QTimer>> timers_;
     QPointer<platform::VirtualScreen> screen_;
     StrayKeys* strayKeys_ = nullptr;
-    bool movingFocus_ = false;
 };
 
 } // namespace game
