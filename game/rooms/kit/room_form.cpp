@@ -19,7 +19,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !room_->screen_ || watched != room_->stage() ||
+        if (event->type() != QEvent::KeyPress || !room_->stage_ || watched != room_->stage() ||
             room_->stage()->focusWidget() != nullptr) {
             return false;
         }
@@ -38,16 +38,17 @@ RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString
         setTitle(state().RoomTitle);
         languageChanged();
     });
-    screen_ = &services_.screen();
+    stage_ = services_.screen().stage();
     strayKeys_ = new StrayKeys(this);
     stage()->installEventFilter(strayKeys_);
-    connect(screen_, &platform::VirtualScreen::formClosedSignal, this, &RoomForm::screenClosed);
+    connect(&services_.screen(), &platform::VirtualScreen::formClosedSignal, this,
+            &RoomForm::screenClosed);
 }
 
 RoomForm::~RoomForm() {
     // The widgets below go after this destructor and may tell the screen as they go.
-    if (screen_) {
-        disconnect(screen_, nullptr, this, nullptr);
+    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
+        disconnect(screen, nullptr, this, nullptr);
     }
     delete strayKeys_;
 }
@@ -91,7 +92,7 @@ QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, 
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {
-            QPointer<QWidget> before = screen_ ? stage()->focusWidget() : nullptr;
+            QPointer<QWidget> before = stage_ ? stage()->focusWidget() : nullptr;
             // An edit box that loses the keyboard drops its selection: a name the file dialog
             // selected for replacing is selected again when the keyboard comes back.
             const QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(before.data());
@@ -127,14 +128,15 @@ bool RoomForm::holds(const QWidget* widget) const {
 }
 
 QWidget* RoomForm::stage() const {
-    return screen_->stage();
+    return stage_;
 }
 
 platform::Form* RoomForm::screenInFront() const {
-    if (!screen_) {
+    const platform::VirtualScreen* screen = platform::VirtualScreen::current();
+    if (screen == nullptr) {
         return nullptr;
     }
-    const QList<platform::Form*> open = screen_->openForms();
+    const QList<platform::Form*> open = screen->openForms();
     const qsizetype at = open.indexOf(const_cast<RoomForm*>(this));
     if (at < 0 || at == open.size() - 1) {
         return nullptr;
@@ -148,7 +150,7 @@ void RoomForm::focusQuietly(QWidget* widget) {
 }
 
 bool RoomForm::keepKeyboardInFront(QWidget* before) {
-    if (!screen_) {
+    if (!stage_) {
         return false;
     }
     platform::Form* front = screenInFront();
@@ -166,7 +168,7 @@ bool RoomForm::keepKeyboardInFront(QWidget* before) {
 }
 
 bool RoomForm::focusNextPrevChild(bool next) {
-    if (!screen_ || !isOpen() || !isVisible()) {
+    if (!stage_ || !isOpen() || !isVisible()) {
         return platform::Form::focusNextPrevChild(next);
     }
     // The keyboard never wanders off to a screen behind the room: Tab leaves it where it is,
@@ -182,7 +184,7 @@ bool RoomForm::focusNextPrevChild(bool next) {
 }
 
 bool RoomForm::strayKey(QKeyEvent* event) {
-    if (!screen_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!stage_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return false;
     }
     focusQuietly(this);
@@ -191,7 +193,7 @@ bool RoomForm::strayKey(QKeyEvent* event) {
 }
 
 void RoomForm::screenClosed() {
-    if (!screen_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!stage_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return;
     }
     QWidget* control = focusWidget();

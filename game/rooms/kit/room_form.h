@@ -20,10 +20,6 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 
-namespace platform {
-class VirtualScreen;
-}
-
 namespace game {
 
 class RoomForm : public platform::Form {
@@ -111,7 +107,9 @@ private:
     bool finished_ = false;
     std::optional<Exit> decided_;
     std::vector<QPointer<QTimer>> timers_;
-    QPointer<platform::VirtualScreen> screen_;
+    // The game's screen, as the room's controls share it with every other screen (a pointer to
+    // the screen itself would outlive it while the screen's widgets go).
+    QPointer<QWidget> stage_;
     StrayKeys* strayKeys_ = nullptr;
 };
 

@@ -183,6 +183,7 @@ private Q_SLOTS:
         auto* field = new QLineEdit(dialog->PBack);
         QWidget* focusInDialog = nullptr;
         int ticksInDialog = 0;
+        QString typed;
         QTimer::singleShot(0, dialog, [&] {
             // The dialog offers the name it knows, selected, so that what is typed replaces it.
             field->setText(QStringLiteral("ANNA"));
@@ -194,12 +195,13 @@ private Q_SLOTS:
             focusInDialog = g.focus();
             // A key typed now is the dialog's.
             QTest::keyClicks(&g.f.screen, QStringLiteral("12"));
+            typed = field->text();
             dialog->close();
         });
         dialog->showModal();
         QVERIFY(ticksInDialog >= 3);
         QCOMPARE(focusInDialog, field);
-        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(typed, QStringLiteral("12"));
         QVERIFY(room->ESvar->text().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return g.focus() == room->ESvar; }));
         room->close();
