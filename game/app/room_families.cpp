@@ -2,6 +2,7 @@
 
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/memory/memory_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 
 namespace game {
@@ -11,6 +12,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
         &pairsFamily(),
+        &memoryFamily(),
     };
     return families;
 }

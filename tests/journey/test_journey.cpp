@@ -442,6 +442,8 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     };
     const Visit visits[] = {
         {9, 1, nullptr, nullptr},
+        {47, 1, nullptr, nullptr},
+        {65, 1, nullptr, nullptr},
     };
     PlayedGame played;
     QVERIFY(played.start());
@@ -499,6 +501,11 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                                   s.RoomNumber == next;
                        });
         }
+    }
+    // The journey ends in the room below the last one, past its rules card.
+    const Visit& last = visits[std::size(visits) - 1];
+    if (testsupport::pupilForRoom(last.room - 1) != nullptr) {
+        steps.intoRoom(last.room - 1);
     }
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
