@@ -2,6 +2,7 @@
 
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/cipher/cipher_family.h"
 #include "rooms/logic/memory/memory_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 
@@ -13,6 +14,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &arithmeticFamily(),
         &pairsFamily(),
         &memoryFamily(),
+        &cipherFamily(),
     };
     return families;
 }

@@ -441,9 +441,8 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
         const char* answer;
     };
     const Visit visits[] = {
-        {9, 1, nullptr, nullptr},
-        {47, 1, nullptr, nullptr},
-        {65, 1, nullptr, nullptr},
+        {9, 1, nullptr, nullptr},  {47, 1, nullptr, nullptr}, {65, 1, nullptr, nullptr},
+        {49, 1, nullptr, nullptr}, {58, 2, nullptr, nullptr},
     };
     PlayedGame played;
     QVERIFY(played.start());
