@@ -5,16 +5,14 @@
 #include "rooms/logic/cipher/cipher_family.h"
 #include "rooms/logic/memory/memory_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
+#include "rooms/logic/units/units_family.h"
 
 namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),
-        &pairsFamily(),
-        &memoryFamily(),
-        &cipherFamily(),
+        &arithmeticFamily(), &pairsFamily(), &memoryFamily(), &cipherFamily(), &unitsFamily(),
     };
     return families;
 }
