@@ -334,7 +334,7 @@ void TFTerm::KeyNer(int virtualKey) {
     if (right)
         services().media().PlaySound(QStringLiteral("lott"), false);
     kit::setColour(unit, right ? Teal : Red);
-    unit->setGeometry(286, rowY(r), 200, 34);
+    unit->setGeometry(294, rowY(r), 194, 34);
     unit->setText(typed + QLatin1Char(' ') + round_.row(r).conversion.to);
     edit->hide();
     if (round_.done()) {
