@@ -5,13 +5,15 @@ target_compile_options(zorvath_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow
 if(ZORVATH_WERROR)
   target_compile_options(zorvath_flags INTERFACE -Werror)
 endif()
+# float-cast-overflow is not part of the undefined-behaviour set: a double too large for the
+# integer it is cast to (a damaged time, say) goes unseen without it.
 if(ZORVATH_SANITIZE)
-  target_compile_options(zorvath_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-  target_link_options(zorvath_flags INTERFACE -fsanitize=address,undefined)
+  target_compile_options(zorvath_flags INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(zorvath_flags INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(ZORVATH_FUZZ)
-  target_compile_options(zorvath_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-    -fno-omit-frame-pointer)
-  target_link_options(zorvath_flags INTERFACE -fsanitize=address,undefined)
+  target_compile_options(zorvath_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(zorvath_flags INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()

@@ -1,7 +1,9 @@
 #include "pupil_record.h"
 
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
 #include "record_bytes.h"
+
+#include <limits>
 
 namespace common {
 
@@ -24,11 +26,11 @@ QByteArray PupilRecord::storedPupilCode() const {
 }
 
 QString PupilRecord::pupilCode() const {
-    return platform::windows1252::decode(UnscrambleText(storedPupilCode()));
+    return common::windows1252::decode(UnscrambleText(storedPupilCode()));
 }
 
 TextFit PupilRecord::setPupilCode(const QString& code) {
-    const auto raw = platform::windows1252::encode(code);
+    const auto raw = common::windows1252::encode(code);
     if (!raw) {
         return TextFit::Refused;
     }
@@ -76,6 +78,13 @@ TextFit PupilRecord::setRoomTitle(int room, const QString& title) {
 void PupilRecord::setRoomFailures(int room, std::int32_t failures) {
     if (hasEntry(room)) {
         le::writeInt32(bytes, entryOffset(room) + kTitleCapacity + 1, failures);
+    }
+}
+
+void PupilRecord::addRoomFailure(int room) {
+    const std::int32_t count = roomResult(room).failures;
+    if (count < std::numeric_limits<std::int32_t>::max()) {
+        setRoomFailures(room, count + 1);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     RoomResult roomResult(int room) const;
     TextFit setRoomTitle(int room, const QString& title);
     void setRoomFailures(int room, std::int32_t failures);
+    // One more failure of a room; a count at the largest the field holds stays there.
+    void addRoomFailure(int room);
     static bool hasEntry(int room) { return room >= 1 && room <= kRoomCount; }
 
     bool operator==(const PupilRecord& other) const { return bytes == other.bytes; }

@@ -1,12 +1,13 @@
 #include "record_files.h"
 
-#include "platform/message_box.h"
+#include "file_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 
 namespace common {
 
@@ -56,9 +57,18 @@ WriteOutcome writeFileAtomically(const QString& path, qint64 expectedSize, Write
     return WriteOutcome::Ok;
 }
 
-void say(const char* text) {
-    platform::MessageBox::information(QString::fromLatin1(text));
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
 }
+
+FileResult failure(const char* message, const QString& reason) {
+    return FileResult{false, message != nullptr ? latin(message) : QString(), reason};
+}
+
+// Days from the format's day 0 (30 December 1899) to the first day of year 10000.
+constexpr double kDaysToYear10000 = 2958466.0;
+// The highest room a saved position can hold: saving in room 72 stores 71.
+constexpr int kHighestSavedRoom = 71;
 
 } // namespace
 
@@ -83,9 +93,36 @@ bool writeSettingsRecord(QIODevice& device, const SettingsRecord& settings) {
     return writeAll(device, copy.bytes.data(), SettingsRecord::kSize);
 }
 
-RecordRead readPupilRecord(QIODevice& device, PupilRecord& buffer) {
+bool isRecordDate(double days) {
+    return std::isfinite(days) && days >= 0 && days < kDaysToYear10000;
+}
+
+QString pupilRecordDamage(const PupilRecord& record) {
+    if (record.room() < 1 || record.room() > kHighestSavedRoom) {
+        return QStringLiteral("room %1 is not a room the game saves").arg(record.room());
+    }
+    if (!isRecordDate(record.startTime())) {
+        return QStringLiteral("its start time is not a date");
+    }
+    if (!isRecordDate(record.savingTime())) {
+        return QStringLiteral("its saving time is not a date");
+    }
+    return {};
+}
+
+RecordRead readPupilRecord(QIODevice& device, PupilRecord& buffer, QString* damage) {
     PupilRecord scratch;
     if (!readExactly(device, scratch.bytes.data(), PupilRecord::kSize)) {
+        if (damage != nullptr) {
+            *damage = QStringLiteral("it is not %1 bytes long").arg(PupilRecord::kSize);
+        }
+        return RecordRead::Error;
+    }
+    const QString problem = pupilRecordDamage(scratch);
+    if (!problem.isEmpty()) {
+        if (damage != nullptr) {
+            *damage = problem;
+        }
         return RecordRead::Error;
     }
     buffer = scratch;
@@ -96,74 +133,105 @@ bool writePupilRecord(QIODevice& device, const PupilRecord& buffer) {
     return writeAll(device, buffer.bytes.data(), PupilRecord::kSize);
 }
 
-SettingsFileRead ReadSettingsFile(const QString& path, SettingsRecord& settings) {
-    if (!QFileInfo::exists(path)) {
-        return SettingsFileRead::Missing;
+namespace {
+
+QString notAFile() {
+    return QStringLiteral("it is not a regular file");
+}
+
+// Opens a regular file for reading; a device or FIFO behind a link that changed after the
+// check shows as sequential and is refused as well.
+bool openRegular(QFile& file) {
+    return fileKind(file.fileName()) == FileKind::Regular && file.open(QIODevice::ReadOnly) &&
+           !file.isSequential();
+}
+
+// A write may replace a regular file or create a new one, never take the place of a FIFO,
+// device or folder.
+bool mayReplace(const QString& path) {
+    return fileKind(path) != FileKind::Other && !QFileInfo(path).isDir();
+}
+
+} // namespace
+
+SettingsFileResult ReadSettingsFile(const QString& path, SettingsRecord& settings) {
+    const FileKind kind = fileKind(path);
+    if (kind == FileKind::Missing) {
+        return {SettingsFileRead::Missing, {}, {}};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say("Could not get the Lerer-file(code 1)!");
-        return SettingsFileRead::Failed;
+    if (!openRegular(file)) {
+        return {SettingsFileRead::Failed, latin("Could not get the Lerer-file(code 1)!"),
+                kind == FileKind::Other ? notAFile() : file.errorString()};
     }
     switch (readSettingsRecord(file, settings)) {
     case RecordRead::Ok:
-        return SettingsFileRead::Read;
+        return {SettingsFileRead::Read, {}, {}};
     case RecordRead::Ignored:
-        return SettingsFileRead::Ignored;
+        return {SettingsFileRead::Ignored, {}, {}};
     case RecordRead::Error:
         break;
     }
-    say("Could not get the Lerer-file(code 2)!");
-    return SettingsFileRead::Failed;
+    return {SettingsFileRead::Failed, latin("Could not get the Lerer-file(code 2)!"),
+            QStringLiteral("it is not %1 bytes long").arg(SettingsRecord::kSize)};
 }
 
-bool WriteSettingsFile(const QString& path, const SettingsRecord& settings) {
+FileResult WriteSettingsFile(const QString& path, const SettingsRecord& settings) {
+    if (!mayReplace(path)) {
+        return failure("Could not save the Lerer-file(code 2)!", notAFile());
+    }
     switch (writeFileAtomically(path, SettingsRecord::kSize,
                                 [&](QIODevice& d) { return writeSettingsRecord(d, settings); })) {
     case WriteOutcome::Ok:
-        return true;
+        return FileResult{true, {}, {}};
     case WriteOutcome::WriteFailed:
-        say("Could not save the file(code 1)!");
-        return false;
+        return failure("Could not save the file(code 1)!", QStringLiteral("writing failed"));
     case WriteOutcome::CannotCreate:
-        say("Could not save the Lerer-file(code 2)!");
-        return false;
+        return failure("Could not save the Lerer-file(code 2)!",
+                       QStringLiteral("it cannot be created"));
     case WriteOutcome::OtherError:
-        say("Could not save the Lerer-file(code 3)!");
-        return false;
+        return failure("Could not save the Lerer-file(code 3)!",
+                       QStringLiteral("it could not take the place of the old file"));
     }
-    return false;
+    return failure("Could not save the Lerer-file(code 3)!", {});
 }
 
-bool ReadPupilFile(const QString& path, PupilRecord& buffer) {
+FileResult ReadPupilFile(const QString& path, PupilRecord& buffer) {
+    const FileKind kind = fileKind(path);
     QFile file(path);
-    if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
-        say("Could not open the pupilfile (code Pupil 5)!");
-        return false;
+    if (!openRegular(file)) {
+        return failure("Could not open the pupilfile (code Pupil 5)!",
+                       kind == FileKind::Missing ? QStringLiteral("it does not exist")
+                       : kind == FileKind::Other ? notAFile()
+                                                 : file.errorString());
     }
-    if (readPupilRecord(file, buffer) != RecordRead::Ok) {
-        say("Could not fetch the pupilfile (code Pupil 6)!");
-        return false;
+    QString damage;
+    if (readPupilRecord(file, buffer, &damage) != RecordRead::Ok) {
+        return failure("Could not fetch the pupilfile (code Pupil 6)!", damage);
     }
-    return true;
+    return FileResult{true, {}, {}};
 }
 
-bool WritePupilFile(const QString& path, const PupilRecord& buffer) {
+FileResult WritePupilFile(const QString& path, const PupilRecord& buffer) {
+    if (!mayReplace(path)) {
+        // As for a file that cannot be created: the caller reports it with its own message.
+        return failure(nullptr, notAFile());
+    }
     switch (writeFileAtomically(path, PupilRecord::kSize,
                                 [&](QIODevice& d) { return writePupilRecord(d, buffer); })) {
     case WriteOutcome::Ok:
-        return true;
+        return FileResult{true, {}, {}};
     case WriteOutcome::WriteFailed:
-        say("Could not create the pupilfile (code Pupil 1)!");
-        return false;
+        return failure("Could not create the pupilfile (code Pupil 1)!",
+                       QStringLiteral("writing failed"));
     case WriteOutcome::OtherError:
-        say("Casailfile (code Pupil 2)!");
-        return false;
+        return failure("Casailfile (code Pupil 2)!",
+                       QStringLiteral("it could not take the place of the old file"));
     case WriteOutcome::CannotCreate:
         // The caller reports this one with its own message.
-        return false;
+        return failure(nullptr, QStringLiteral("it cannot be created"));
     }
-    return false;
+    return failure(nullptr, {});
 }
 
 } // namespace common

@@ -1,6 +1,6 @@
 #include "short_text.h"
 
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ QByteArray readShortBytes(std::span<const std::uint8_t> field) {
 }
 
 QString readShortText(std::span<const std::uint8_t> field) {
-    return platform::windows1252::decode(readShortBytes(field));
+    return common::windows1252::decode(readShortBytes(field));
 }
 
 void writeShortBytes(std::span<std::uint8_t> field, const QByteArray& bytes) {
@@ -39,7 +39,7 @@ void writeShortBytes(std::span<std::uint8_t> field, const QByteArray& bytes) {
 }
 
 TextFit writeShortText(std::span<std::uint8_t> field, const QString& text) {
-    const auto bytes = platform::windows1252::encode(text);
+    const auto bytes = common::windows1252::encode(text);
     if (!bytes) {
         return TextFit::Refused;
     }

@@ -1,10 +1,9 @@
 #include "text_file.h"
 
-#include "platform/message_box.h"
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
+#include "file_kind.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace common {
 
@@ -21,7 +20,7 @@ QStringList splitTextLines(const QByteArray& bytes) {
         if (stop > start && bytes[stop - 1] == '\r') {
             --stop;
         }
-        lines.append(platform::windows1252::decode(bytes.mid(start, stop - start)));
+        lines.append(common::windows1252::decode(bytes.mid(start, stop - start)));
         start = end + 1;
     }
     return lines;
@@ -38,12 +37,16 @@ TextFileRead readTextLines(QIODevice& device, QStringList& lines) {
 }
 
 TextFileRead readTextLines(const QString& path, QStringList& lines) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    switch (fileKind(path)) {
+    case FileKind::Missing:
         return TextFileRead::Missing;
+    case FileKind::Other:
+        return TextFileRead::CannotOpen;
+    case FileKind::Regular:
+        break;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
         return TextFileRead::CannotOpen;
     }
     QStringList read;
@@ -55,20 +58,18 @@ TextFileRead readTextLines(const QString& path, QStringList& lines) {
     return TextFileRead::ReadError;
 }
 
-void ReadTextFile(const QString& path, QStringList& lines) {
-    switch (readTextLines(path, lines)) {
+QString textFileMessage(TextFileRead outcome, const QString& path) {
+    switch (outcome) {
     case TextFileRead::Ok:
-        return;
+        return {};
     case TextFileRead::Missing:
-        platform::MessageBox::information(QStringLiteral("Can not find textfile: ") + path);
-        return;
+        return QStringLiteral("Can not find textfile: ") + path;
     case TextFileRead::CannotOpen:
-        platform::MessageBox::information(QStringLiteral("Could not open the textfile(code 1)!"));
-        return;
+        return QStringLiteral("Could not open the textfile(code 1)!");
     case TextFileRead::ReadError:
-        platform::MessageBox::information(QStringLiteral("Could not fetch the textfile(code 2)!"));
-        return;
+        return QStringLiteral("Could not fetch the textfile(code 2)!");
     }
+    return {};
 }
 
 QStringList lookupEntry(const QStringList& lines, const QString& key) {

@@ -14,12 +14,14 @@ namespace common {
 QStringList splitTextLines(const QByteArray& bytes);
 
 enum class TextFileRead { Ok, Missing, CannotOpen, ReadError };
-// Reads all lines of a text file; `lines` is replaced only when the read succeeds.
+// Reads all lines of a text file; `lines` is replaced only when the read succeeds. Only a
+// regular file is read: anything else cannot be opened.
 TextFileRead readTextLines(const QString& path, QStringList& lines);
 TextFileRead readTextLines(QIODevice& device, QStringList& lines);
 
-// `ReadTextFile` with its messages: a missing file, one that cannot be opened, any other error.
-void ReadTextFile(const QString& path, QStringList& lines);
+// The message `ReadTextFile` shows for an outcome (empty for Ok): a missing file, one that
+// cannot be opened, any other error. The programs show it; this library shows nothing.
+QString textFileMessage(TextFileRead outcome, const QString& path);
 
 // The lookup rule: for every line 0..2000 equal to the key (both cut to 50 characters), the key
 // line and the lines after it up to 40, stopping before a "*" line; lines past the end read as

@@ -2,12 +2,15 @@
 
 #include "common/settings_record.h"
 #include "manager_text.h"
+#include "statistics.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QChartView;
+class QDialog;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -15,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -68,6 +72,20 @@ public:
     void setStatisticsFolder(const QString& folder);
     QString statisticsFolder() const { return statFolder_; }
     void BUpdateClick();
+
+    // The class view: the rooms the pupils of the folder failed, as a table and a bar chart.
+    void showClassView();
+    const ClassTally& classTally() const { return classTally_; }
+    // What the two exports write: the grid with its headings, the class view with its headings.
+    enum class Export { Grid, ClassView };
+    QList<QStringList> exportRecords(Export what) const;
+    // The file name offered: the school, what is exported and today's date.
+    QString exportSuggestion(Export what) const;
+    // Writes the CSV file; false, with the message shown, when it cannot be written.
+    bool exportCsv(Export what, const QString& path);
+    // The dialog that asks where to write (not yet shown); exec() it to export.
+    QDialog* makeExportDialog(Export what);
+    void BExportClick(Export what);
 
     // The access code.
     void newCode();
@@ -168,12 +186,21 @@ public:
     QLabel* LDrive1 = nullptr;
     QLabel* LFolder1 = nullptr;
     QLabel* LFiles1 = nullptr;
+    QLabel* LMirrorCopy = nullptr; // when the game last wrote a copy into the mirror folder
     platform::DriveBox* DriveComboBox1 = nullptr;
     platform::FolderList* DirectoryListBox1 = nullptr;
     QListWidget* FileListBox1 = nullptr;
     QPushButton* BHelp = nullptr;
     QPushButton* BUpdate = nullptr;
     QPlainTextEdit* MStat = nullptr;
+    QPushButton* BExport = nullptr;
+    QProgressBar* PReading = nullptr; // how far the reading of the folder's files has come
+
+    QLabel* LClassHeading = nullptr;
+    QLabel* LClassSum = nullptr;
+    QTableWidget* SGClass = nullptr;
+    QChartView* ChartClass = nullptr;
+    QPushButton* BExportClass = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -189,12 +216,17 @@ private:
     QWidget* buildLanguagePage();
     QWidget* buildInfoPage();
     QWidget* buildStatisticsPage();
+    QWidget* buildClassPage();
     void buildCodePanel();
     void placePanels();
 
     void startCodePanel();
     void unlock();
     void hideCodePanel();
+    // The message that the two codes differ; the focus back to the first box.
+    void codesDisagree();
+    // Only the languages whose texts are installed can be ticked.
+    void enableInstalledLanguages();
     void setBottomBarEnabled(bool on);
 
     void pathBoxEntered(QLineEdit* box);
@@ -203,6 +235,12 @@ private:
     void BookChange();
     void FileListBox1Change();
     void refreshFileList();
+    void showMirrorCopy();
+    // Reads a settings file into Settings, showing a failure unless it is among `told`.
+    void readSettingsFile(const QString& path, QStringList& told);
+    // Writes Settings beside the program and reads the file back (only after a good write when
+    // asked), telling each failure once.
+    void writeAndReadBackSettings(bool onlyWhenWritten);
     QList<QRadioButton*> languageButtons() const;
 
     common::SettingsRecord Settings;
@@ -218,6 +256,34 @@ private:
     QString codeHeading_;
     QString newCodeHeading_;
     bool shown_ = false;
+    bool reportUnreadable_ = true;
+    bool reading_ = false;
+    bool readAgain_ = false;
+    void setReadingControlsEnabled(bool on);
+    ClassTally classTally_;
+    // The texts of the class view and the export ("LTclass" of the manager's texts).
+    QStringList classTexts_ = {QStringLiteral("Rooms the class failed"),
+                               QStringLiteral("Room"),
+                               QStringLiteral("Title"),
+                               QStringLiteral("Pupils who failed"),
+                               QStringLiteral("Failures"),
+                               QStringLiteral("Export to CSV..."),
+                               QStringLiteral("%1 pupils, %2 failures in all"),
+                               QStringLiteral("Export to CSV"),
+                               QStringLiteral("Save as"),
+                               QStringLiteral("Browse..."),
+                               QStringLiteral("Export"),
+                               QStringLiteral("Cancel"),
+                               QStringLiteral("The file was written: %1"),
+                               QStringLiteral("Could not write the file %1"),
+                               QStringLiteral("grid"),
+                               QStringLiteral("class"),
+                               QStringLiteral("The file can be opened in a spreadsheet.")};
+    // The mirror line: when last written (%1 the moment, %2 the file), no pupil file yet, no
+    // mirror folder set.
+    QStringList mirrorTexts_ = {QStringLiteral("Mirror folder last written: %1 (%2)"),
+                                QStringLiteral("No pupil file in the mirror folder yet"),
+                                QStringLiteral("No mirror folder is set")};
 };
 
 } // namespace manager

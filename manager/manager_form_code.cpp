@@ -90,9 +90,23 @@ void TFManager::BOkCodeMouseUp() {
     ECodeKeyDown();
 }
 
+void TFManager::codesDisagree() {
+    if (texts_.find(QStringLiteral("LTpanelcode")) && !texts_.line(4).isEmpty()) {
+        platform::MessageBox::information(texts_.line(4), this);
+    } else {
+        platform::MessageBox::information(QStringLiteral("The two codes are not the same!"), this);
+    }
+    ECode->setFocus();
+}
+
 void TFManager::ERepeatKeyDown() {
     if (ERepeat->text().isEmpty()) {
         ECode->setFocus();
+        return;
+    }
+    // A mistyped repetition would lock the teacher out: only two equal codes are taken.
+    if (ERepeat->text() != ECode->text()) {
+        codesDisagree();
         return;
     }
     // In memory only: the file changes through the panel's Save or the manager's Save.
@@ -107,13 +121,7 @@ void TFManager::ERepeatKeyDown() {
 void TFManager::BSetCodeClick() {
     const QString code = ECode->text();
     if (code.isEmpty() || code != ERepeat->text()) {
-        if (texts_.find(QStringLiteral("LTpanelcode")) && !texts_.line(4).isEmpty()) {
-            platform::MessageBox::information(texts_.line(4), this);
-        } else {
-            platform::MessageBox::information(QStringLiteral("The two codes are not the same!"),
-                                              this);
-        }
-        ECode->setFocus();
+        codesDisagree();
         return;
     }
     if (Settings.setAccessCode(storedFormOfNewCode(code)) == common::TextFit::Refused) {
@@ -128,10 +136,8 @@ void TFManager::BSetCodeClick() {
     if (!problems.isEmpty()) {
         platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
     }
-    const QString path = settingsFilePath();
-    if (common::WriteSettingsFile(path, Settings) && QFileInfo::exists(path)) {
-        common::ReadSettingsFile(path, Settings);
-    }
+    // A code that could not be written stays in memory instead of the file's old one.
+    writeAndReadBackSettings(true);
     hideCodePanel();
     Book->setEnabled(true);
     setBottomBarEnabled(true);

@@ -1,12 +1,12 @@
 // The settings pages of the manager: start, showing and taking the settings, saving, printing
 // and the folder boxes.
 #include "common/record_files.h"
+#include "common/windows1252.h"
 #include "manager_form.h"
 #include "manager_rules.h"
 #include "platform/drive_box.h"
 #include "platform/folder_list.h"
 #include "platform/message_box.h"
-#include "platform/windows1252.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,9 +25,11 @@ namespace manager {
 void TFManager::FormShow() {
     shown_ = true;
     // 1. The resource root, from the settings file beside the program.
+    // The same file read twice (the current folder is the program folder) tells a failure once.
+    QStringList told;
     const QString besideProgram = settingsFilePath();
     if (QFileInfo::exists(besideProgram)) {
-        common::ReadSettingsFile(besideProgram, Settings);
+        readSettingsFile(besideProgram, told);
     }
     resourceRoot_ = findResourceRoot(Settings, programFolder_, services_.firstCdRom);
     Settings.setResourcePath(resourceRoot_.left(100));
@@ -35,7 +37,7 @@ void TFManager::FormShow() {
     const QString current = (services_.currentFolder ? services_.currentFolder() : QString()) +
                             common::settingsFileName();
     if (QFileInfo::exists(current)) {
-        common::ReadSettingsFile(current, Settings);
+        readSettingsFile(current, told);
     }
     // 3. and 4. The texts.
     loadManagerTexts();
@@ -70,6 +72,22 @@ void TFManager::showSettings() {
         button->setChecked(button->property("languageCode").toString() == code);
     }
     languageGroup_->setExclusive(true);
+    enableInstalledLanguages();
+}
+
+void TFManager::enableInstalledLanguages() {
+    // The game finds its texts under the resource path or beside the program; a language whose
+    // texts are in neither place cannot be chosen.
+    const QStringList roots = {asFolder(EResPath->text()), resourceRoot_, programFolder_};
+    for (QRadioButton* button : languageButtons()) {
+        const QString folder =
+            QStringLiteral("text/") + button->property("languageCode").toString();
+        bool installed = false;
+        for (const QString& root : roots) {
+            installed = installed || (!root.isEmpty() && QFileInfo(root + folder).isDir());
+        }
+        button->setEnabled(installed);
+    }
 }
 
 QStringList TFManager::kopplaVariabler() {
@@ -118,12 +136,29 @@ void TFManager::BSparaMouseDown() {
     if (!problems.isEmpty()) {
         platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
     }
-    const QString path = settingsFilePath();
-    common::WriteSettingsFile(path, Settings);
-    if (QFileInfo::exists(path)) {
-        common::ReadSettingsFile(path, Settings);
-    }
+    writeAndReadBackSettings(false);
     showSettings();
+}
+
+void TFManager::readSettingsFile(const QString& path, QStringList& told) {
+    const common::SettingsFileResult read = common::ReadSettingsFile(path, Settings);
+    if (!read.message.isEmpty() && !told.contains(read.message)) {
+        told << read.message;
+        platform::MessageBox::information(read.message, this);
+    }
+}
+
+void TFManager::writeAndReadBackSettings(bool onlyWhenWritten) {
+    const QString path = settingsFilePath();
+    const common::FileResult written = common::WriteSettingsFile(path, Settings);
+    QStringList told;
+    if (!written.message.isEmpty()) {
+        told << written.message;
+        platform::MessageBox::information(written.message, this);
+    }
+    if ((written || !onlyWhenWritten) && QFileInfo::exists(path)) {
+        readSettingsFile(path, told);
+    }
 }
 
 void TFManager::BSparaMouseUp() {
@@ -176,6 +211,9 @@ void TFManager::pathBoxLeft(QLineEdit* box) {
     }
     if (box == EMirrorPath) {
         Settings.setMirrorPath(text.left(100));
+    }
+    if (box == EResPath) {
+        enableInstalledLanguages();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "manager_rules.h"
 
+#include "common/language_codes.h"
 #include "platform/volumes.h"
 #include "zorvath_build_settings.h"
 
@@ -39,11 +40,20 @@ bool isBlankPath(const QString& path) {
     return path.isEmpty() || path == QLatin1String(" ");
 }
 
+namespace {
+// The language whose text folder is looked for: a stored code that is not one of the ten
+// ("..", stray bytes) would name some other folder, so it counts as the default language.
+QString textLanguage(const common::SettingsRecord& settings) {
+    const QString code = settings.languageCode();
+    return common::isLanguageCode(code) ? code : common::defaultLanguageCode();
+}
+} // namespace
+
 QString findResourceRoot(const common::SettingsRecord& settings, const QString& programFolder,
                          const std::function<QString()>& firstCdRom) {
     const QString stored = settings.resourcePath();
     QString root = asFolder(isBlankPath(stored) ? programFolder : stored);
-    if (!QFileInfo(root + QStringLiteral("text/") + settings.languageCode()).isDir()) {
+    if (!QFileInfo(root + QStringLiteral("text/") + textLanguage(settings)).isDir()) {
         const QString disc = firstCdRom ? firstCdRom() : QString();
         if (!disc.isEmpty()) {
             root = asFolder(disc);
@@ -55,7 +65,7 @@ QString findResourceRoot(const common::SettingsRecord& settings, const QString& 
 QStringList managerTextCandidates(const common::SettingsRecord& settings, const QString& root,
                                   const QString& programFolder) {
     const QString name = QStringLiteral("manager.txt");
-    const QString language = settings.languageCode();
+    const QString language = textLanguage(settings);
     const QString program = asFolder(programFolder);
     auto inText = [&](const QString& base, const QString& code) {
         return base + QStringLiteral("text/") + code + QLatin1Char('/') + name;

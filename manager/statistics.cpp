@@ -1,5 +1,6 @@
 #include "statistics.h"
 
+#include "common/file_kind.h"
 #include "common/record_files.h"
 
 #include <QDir>
@@ -16,11 +17,15 @@ QStringList pupilFilesIn(const QString& folder) {
     }
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.zv3")});
-    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden | QDir::System);
+    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString& name : dir.entryList()) {
-        paths.append(dir.filePath(name));
+        const QString path = dir.filePath(name);
+        // The listing keeps links whatever they lead to; a link to a device is no pupil file.
+        if (common::fileKind(path) == common::FileKind::Regular) {
+            paths.append(path);
+        }
     }
     return paths;
 }
@@ -126,18 +131,132 @@ QStringList pupilRowCells(int position, const QString& fileName, const common::P
     return cells;
 }
 
-QList<StatisticsRow> readStatistics(const QStringList& filePaths, const QLocale& locale) {
-    QList<StatisticsRow> rows;
-    rows.reserve(filePaths.size());
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale) {
+    StatisticsRead read;
+    read.rows.reserve(filePaths.size());
     common::PupilRecord buffer;
     for (qsizetype i = 0; i < filePaths.size(); ++i) {
-        if (!common::ReadPupilFile(filePaths[i], buffer)) {
+        const common::FileResult result = common::ReadPupilFile(filePaths[i], buffer);
+        if (!result) {
+            read.unreadable.append(QFileInfo(filePaths[i]).fileName() + QStringLiteral(": ") +
+                                   result.reason);
             continue;
         }
-        rows.append(StatisticsRow{
+        read.rows.append(StatisticsRow{
             static_cast<int>(i), pupilRowCells(static_cast<int>(i), filePaths[i], buffer, locale)});
     }
-    return rows;
+    return read;
+}
+
+QString unreadableFilesMessage(const QStringList& unreadable) {
+    if (unreadable.isEmpty()) {
+        return {};
+    }
+    QStringList lines;
+    lines << (unreadable.size() == 1
+                  ? QStringLiteral("Could not read a pupil file; it is not in the table:")
+                  : QStringLiteral("Could not read %1 pupil files; they are not in the table:")
+                        .arg(unreadable.size()));
+    lines << unreadable.mid(0, kListedUnreadable);
+    if (unreadable.size() > kListedUnreadable) {
+        lines << QStringLiteral("... and %1 more.").arg(unreadable.size() - kListedUnreadable);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+MirrorCopy lastMirrorCopy(const QString& mirrorFolder) {
+    MirrorCopy newest;
+    for (const QString& path : pupilFilesIn(mirrorFolder)) {
+        const QFileInfo info(path);
+        if (newest.fileName.isEmpty() || info.lastModified() > newest.written) {
+            newest = MirrorCopy{info.fileName(), info.lastModified()};
+        }
+    }
+    return newest;
+}
+
+void ClassTally::clear() {
+    *this = ClassTally();
+}
+
+void ClassTally::add(const common::PupilRecord& record) {
+    ++pupils_;
+    for (int room = 1; room <= common::PupilRecord::kRoomCount; ++room) {
+        const common::PupilRecord::RoomResult result = record.roomResult(room);
+        RoomFailures& tally = rooms_[static_cast<std::size_t>(room - 1)];
+        tally.room = room;
+        if (result.failures <= 0) {
+            continue;
+        }
+        if (tally.title.isEmpty()) {
+            tally.title = result.title;
+        }
+        ++tally.pupils;
+        tally.failures += result.failures;
+    }
+}
+
+qint64 ClassTally::failureCount() const {
+    return std::accumulate(rooms_.begin(), rooms_.end(), qint64{0},
+                           [](qint64 sum, const RoomFailures& r) { return sum + r.failures; });
+}
+
+QList<RoomFailures> ClassTally::rooms() const {
+    QList<RoomFailures> failed;
+    for (const RoomFailures& r : rooms_) {
+        if (r.failures > 0) {
+            failed.append(r);
+        }
+    }
+    std::stable_sort(failed.begin(), failed.end(),
+                     [](const auto& a, const auto& b) { return a.failures > b.failures; });
+    return failed;
+}
+
+QString csvField(const QString& field) {
+    const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+                       field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
+    if (!quote) {
+        return field;
+    }
+    QString quoted = field;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray csvDocument(const QList<QStringList>& records) {
+    QString text;
+    for (const QStringList& record : records) {
+        QStringList fields;
+        fields.reserve(record.size());
+        for (const QString& field : record) {
+            fields << csvField(field);
+        }
+        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString exportFileName(const QString& school, const QString& what, const QDate& date) {
+    QString name = school.simplified() + QLatin1Char(' ') + what + QLatin1Char(' ') +
+                   date.toString(Qt::ISODate);
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f ||
+            QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    qsizetype from = 0;
+    while (from < name.size() &&
+           (name[from] == QLatin1Char('.') || name[from] == QLatin1Char(' '))) {
+        ++from;
+    }
+    name = name.mid(from);
+    while (!name.isEmpty() &&
+           (name.back() == QLatin1Char('.') || name.back() == QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    return name + QStringLiteral(".csv");
 }
 
 } // namespace manager

@@ -2,6 +2,9 @@
 
 #include "common/pupil_record.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -20,6 +23,7 @@ inline constexpr std::array<int, kStatColumns> kStatColumnWidths = {25,  85,  60
                                                                     112, 114, 107, 108, 105};
 
 // The pupil files of a folder ("*.zv3", any case), sorted by name as the file list shows them.
+// Only regular files (or links to them) count: a FIFO would block the reader, a device never end.
 QStringList pupilFilesIn(const QString& folder);
 
 // A play time in the locale's long time format, as a duration: hours count from 0 and are not
@@ -41,8 +45,56 @@ struct StatisticsRow {
     QStringList cells; // kStatColumns cells
 };
 
-// Reads each file with the pupil-file reader (which reports a file it cannot read) and gives
-// one row per file read, in list order.
-QList<StatisticsRow> readStatistics(const QStringList& filePaths, const QLocale& locale);
+// One row per file read, in list order, and "NAME.zv3: what is wrong" for each file that could
+// not be read or is damaged.
+struct StatisticsRead {
+    QList<StatisticsRow> rows;
+    QStringList unreadable;
+};
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale);
+
+// The one message that names the files that could not be read (the first twenty of them and
+// how many more), empty when there are none.
+QString unreadableFilesMessage(const QStringList& unreadable);
+constexpr int kListedUnreadable = 20;
+
+// The newest pupil file of the mirror folder: when the game last wrote a copy there.
+struct MirrorCopy {
+    QString fileName; // empty when the folder holds no pupil file
+    QDateTime written;
+};
+MirrorCopy lastMirrorCopy(const QString& mirrorFolder);
+
+// The class view: for each room, how many pupils failed it and how often, over every pupil file
+// read. A negative count, which only a damaged file holds, is no failure, as in the grid.
+struct RoomFailures {
+    int room = 0;
+    QString title;  // the first title a pupil file gives the room
+    int pupils = 0; // pupils who failed the room at least once
+    qint64 failures = 0;
+};
+class ClassTally {
+public:
+    void clear();
+    void add(const common::PupilRecord& record);
+    int pupilCount() const { return pupils_; }
+    qint64 failureCount() const;
+    // The rooms failed at least once, most failures first, equal counts in room order.
+    QList<RoomFailures> rooms() const;
+
+private:
+    std::array<RoomFailures, common::PupilRecord::kRoomCount> rooms_{};
+    int pupils_ = 0;
+};
+
+// CSV as spreadsheets read it: a field holding a comma, a quote or a line break is quoted, its
+// quotes doubled; every record ends in CR LF; UTF-8 with a byte-order mark, without which some
+// spreadsheets take the file for their own code page.
+QString csvField(const QString& field);
+QByteArray csvDocument(const QList<QStringList>& records);
+
+// "SCHOOL WHAT YYYY-MM-DD.csv", with every character that no file system takes in a name (and
+// control characters) replaced by '_', and leading or trailing dots and spaces dropped.
+QString exportFileName(const QString& school, const QString& what, const QDate& date);
 
 } // namespace manager

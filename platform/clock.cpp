@@ -1,6 +1,6 @@
 #include "clock.h"
 
-#include "date_time.h"
+#include "common/date_time.h"
 #include "timing.h"
 
 #include <QDateTime>
@@ -25,7 +25,7 @@ ClockState& state() {
 }
 
 double systemNow() {
-    return toDays(QDateTime::currentDateTime());
+    return common::toDays(QDateTime::currentDateTime());
 }
 
 // Re-anchor whenever the speed changes, so time already passed keeps the speed it passed at.
@@ -42,14 +42,14 @@ void anchor(double days) {
 double Clock::now() {
     ClockState& s = state();
     if (!s.anchored && Timing::speed() == 1.0) {
-        return systemNow() + secondsToDays(s.offsetSeconds);
+        return systemNow() + common::secondsToDays(s.offsetSeconds);
     }
     if (!s.anchored) {
-        anchor(systemNow() + secondsToDays(s.offsetSeconds));
+        anchor(systemNow() + common::secondsToDays(s.offsetSeconds));
         s.offsetSeconds = 0;
     }
     const double elapsed = static_cast<double>(s.sinceAnchor.elapsed()) / 1000.0 * s.anchorSpeed;
-    const double current = s.anchorDays + secondsToDays(elapsed + s.offsetSeconds);
+    const double current = s.anchorDays + common::secondsToDays(elapsed + s.offsetSeconds);
     if (s.anchorSpeed != Timing::speed()) {
         anchor(current);
         s.offsetSeconds = 0;

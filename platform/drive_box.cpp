@@ -15,10 +15,26 @@ void DriveBox::refresh() {
     }
 }
 
+void DriveBox::setPlaces(const QList<Volume>& places) {
+    clear();
+    for (const Volume& v : places) {
+        addItem(v.displayName, v.rootPath);
+    }
+}
+
 void DriveBox::selectVolumeOf(const QString& path) {
-    const int index = findData(volumeOf(path));
-    if (index >= 0) {
-        setCurrentIndex(index);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        if ((path.startsWith(root) || path + QLatin1Char('/') == root) &&
+            root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    if (best >= 0) {
+        setCurrentIndex(best);
     }
 }
 

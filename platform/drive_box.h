@@ -12,7 +12,9 @@ class DriveBox : public QComboBox {
 public:
     explicit DriveBox(QWidget* parent = nullptr);
     void refresh();
-    // Selects the volume that holds the path.
+    // Only these places, in place of every mounted volume.
+    void setPlaces(const QList<Volume>& places);
+    // Selects the volume (or place) that holds the path: the longest that does.
     void selectVolumeOf(const QString& path);
     QString volume() const;
 

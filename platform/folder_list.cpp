@@ -91,8 +91,17 @@ void FolderList::showPending() {
 }
 
 void FolderList::setVolume(const QString& rootPath) {
+    top_.clear();
     const QModelIndex root = model_->setRootPath(rootPath);
     setRootIndex(root);
+}
+
+void FolderList::setTop(const QString& path) {
+    // The folder itself is the tree's root: its own folders are listed, nothing beside it.
+    top_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    pending_.clear();
+    setRootIndex(model_->setRootPath(top_));
+    setCurrentIndex(QModelIndex());
 }
 
 void FolderList::setFolder(const QString& path) {
@@ -101,12 +110,21 @@ void FolderList::setFolder(const QString& path) {
         return;
     }
     pending_ = QDir::cleanPath(info.absoluteFilePath());
+    if (!top_.isEmpty() && (pending_ == top_ || !pending_.startsWith(top_ + QLatin1Char('/')))) {
+        // The top folder is the tree's root and has no row; one outside it cannot be shown.
+        pending_.clear();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
     showPending();
 }
 
 QString FolderList::folder() const {
     const QModelIndex index = currentIndex();
-    return index.isValid() ? withSlash(model_->filePath(index)) : QString();
+    if (index.isValid()) {
+        return withSlash(model_->filePath(index));
+    }
+    return top_.isEmpty() ? QString() : withSlash(top_);
 }
 
 } // namespace platform

@@ -14,7 +14,8 @@ Form::Form(QWidget* parent, Placement placement)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A form holds the keyboard when told to, never by a click (a click leaves it where it was).
+    setFocusPolicy(Qt::NoFocus);
     PBack = new QWidget(this);
     PBack->setObjectName(QStringLiteral("PBack"));
     PBack->setFixedSize(640, 480);

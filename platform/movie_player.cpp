@@ -63,6 +63,8 @@ void MoviePlayer::setMuted(bool muted) {
 bool MoviePlayer::open(const QString& fileName, QString* error) {
     stop();
     fileName_ = fileName;
+    framesShown_ = 0;
+    lastFrameSize_ = QSize();
     auto fail = [&](const QString& why) {
         if (error != nullptr) {
             *error = why;
@@ -162,6 +164,12 @@ void MoviePlayer::onFrame(const QVideoFrame& frame) {
         return;
     }
     panel_->setFrame(imageFromVideoFrame(frame));
+    ++framesShown_;
+    lastFrameSize_ = frame.size();
+}
+
+bool MoviePlayer::hasAudio() const {
+    return player_ != nullptr && player_->hasAudio();
 }
 
 } // namespace platform

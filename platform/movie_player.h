@@ -33,7 +33,7 @@ private:
     QImage frame_;
 };
 
-// Plays a movie file (AVI: Motion JPEG and PCM sound, through GStreamer) into a panel, reports
+// Plays a movie file (AVI: MPEG-4 or Motion JPEG and PCM sound, through GStreamer) into a panel, reports
 // its end, can be stopped.
 class MoviePlayer : public QObject {
     Q_OBJECT
@@ -49,6 +49,10 @@ public:
     bool isPlaying() const;
     QString fileName() const { return fileName_; }
     void setMuted(bool muted);
+    // What the last movie brought: its frames shown in the panel, their size, and its sound.
+    int framesShown() const { return framesShown_; }
+    QSize lastFrameSize() const { return lastFrameSize_; }
+    bool hasAudio() const;
 
 signals:
     void ended();
@@ -63,6 +67,8 @@ private:
     QPointer<MoviePanel> panel_;
     QString fileName_;
     bool started_ = false;
+    int framesShown_ = 0;
+    QSize lastFrameSize_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "virtual_screen.h"
 
+#include "focus_rules.h"
 #include "form.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     proxy_->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(logicalSize_)));
     setFocusPolicy(Qt::StrongFocus);
+    new FocusRules(stage_, this);
     gCurrent = this;
     refit();
 }

@@ -11,7 +11,6 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,14 +24,9 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     MB1->setTransition(platform::MediaBox::Transition::Fade);
     MB1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (size_t i = 0; i < labels.size(); ++i) {
-        QLabel* l = kit::label(PBack, QRect(2, 120, 636, 40),
-                               kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
-        // A dark halo keeps the red lines readable over the pictures.
-        auto* halo = new QGraphicsDropShadowEffect(l);
-        halo->setColor(QColor(0, 0, 0, 230));
-        halo->setBlurRadius(8);
-        halo->setOffset(1, 1);
-        l->setGraphicsEffect(halo);
+        // A dark rim keeps the red lines readable over the pictures.
+        QLabel* l = kit::haloLabel(PBack, QRect(2, 120, 636, 40),
+                                   kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
         l->hide();
         labels[i] = l;
     }
@@ -51,7 +45,7 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     state.ExitDirection = Exit::none;
     state.ClockRunning = false;
     state.CurrentScreen = this;
-    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.CpuSpeed)));
+    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));
     setCursor(Qt::BlankCursor);
     if (kind_ != Kind::End) {
         shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode()));
@@ -265,7 +259,7 @@ void TFFinal::TimerMumieTimer() {
 
 void TFFinal::scrollIt() {
     if (scrollEnd_ < scrollPos_) {
-        scrollPos_ -= scrollStep(shell_.state().CpuSpeed);
+        scrollPos_ -= scrollStep(shell_.state().cpuSpeed());
         update();
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/look.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "shell/text_store.h"
 #include "start_screen.h"
 #include "zorvath_build_settings.h"
 
@@ -75,8 +76,8 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     QFont link = URLLabel->font();
     link.setPointSize(12);
     URLLabel->setFont(link);
-    URLLabel->setURL(makerAddress());
     URLLabel->setGeometry(94, 88, 290, 20);
+    showMakerAddress(makerAddress());
 
     AButton1 = new platform::PictureButton(PBack);
     AButton1->setGeometry(392, 24, 52, 52);
@@ -108,6 +109,14 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     connect(Journey::of(shell_), &Journey::languageChanged, this, &TFInfo::takeTexts);
 }
 
+void TFInfo::showMakerAddress(const QString& address) {
+    // A build without the maker's address shows neither the caption nor a link.
+    URLLabel->setText(QString());
+    URLLabel->setURL(address);
+    URLLabel->setVisible(!address.isEmpty());
+    LInternet->setVisible(!address.isEmpty());
+}
+
 void TFInfo::place() {
     const QPoint origin = platform::Form::playAreaOrigin();
     setGeometry(origin.x() + (640 - 458) / 2, origin.y() + (480 - 446) / 2, 458, 446);
@@ -121,7 +130,7 @@ void TFInfo::takeTexts() {
         path = TextPathInRoot(state, QStringLiteral("info.txt"));
     }
     QStringList lines;
-    common::ReadTextFile(path, lines);
+    game::ReadTextFile(path, lines);
     LProdName->setText(lines.value(0));
     LSkola->setText(state.Settings.schoolName());
     MFakta->setPlainText(lines.join(QLatin1Char('\n')));

@@ -36,6 +36,8 @@ public:
 
     void run();
     void takeTexts();
+    // The caption "Internet:" and the link, or neither when the address is empty.
+    void showMakerAddress(const QString& address);
 
     QLabel* LProdName = nullptr;
     QLabel* LVers = nullptr;
@@ -55,7 +57,7 @@ private:
     Shell& shell_;
 };
 
-// Where the maker's web site is (a setting of the build).
+// Where the maker's web site is (a setting of the build); empty when the build gives none.
 QString makerAddress();
 
 } // namespace game

@@ -12,7 +12,6 @@
 #include "shell/text_store.h"
 
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -75,11 +74,6 @@ int TFIntro::scrollIntervalFor(double f) {
     return bySpeed(kIntervals, 10, f);
 }
 
-int TFIntro::scrollStepFor(double f) {
-    static constexpr SpeedStep kSteps[] = {{230, 11}, {330, 9}, {400, 7}, {500, 5}, {600, 3}};
-    return bySpeed(kSteps, 2, f);
-}
-
 TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
     setObjectName(QStringLiteral("FIntro"));
     MB1 = new platform::MediaBox(PBack);
@@ -89,20 +83,14 @@ TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
     MB1->installEventFilter(this);
 
     const QFont font = kit::face(QStringLiteral("Comic Sans MS"), 21, true);
-    Label1 = kit::label(PBack, {1, 380, 638, 30}, font, kSilver);
-    Label2 = kit::label(PBack, {1, 410, 638, 30}, font, kSilver);
-    Label3 = kit::label(PBack, {1, 440, 638, 30}, font, kSilver);
+    Label1 = kit::haloLabel(PBack, {1, 380, 638, 30}, font, kSilver);
+    Label2 = kit::haloLabel(PBack, {1, 410, 638, 30}, font, kSilver);
+    Label3 = kit::haloLabel(PBack, {1, 440, 638, 30}, font, kSilver);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     for (QLabel* l : {Label1, Label2, Label3}) {
         l->hide();
-        // A dark halo keeps the silver words readable on the bright pictures.
-        auto* halo = new QGraphicsDropShadowEffect(l);
-        halo->setColor(QColor(0, 0, 0, 230));
-        halo->setBlurRadius(6);
-        halo->setOffset(1, 1);
-        l->setGraphicsEffect(halo);
     }
 
     Animated1 = new platform::AnimStrip(MB1);
@@ -164,9 +152,8 @@ void TFIntro::start() {
                                                    ? QStringLiteral("zor001")
                                                    : QStringLiteral("zor001eng"));
     scrollPosition_ = height() + 1;
-    const double f = state.CpuSpeed;
+    const double f = state.cpuSpeed();
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));
-    scrollStep_ = scrollStepFor(f);
     if (state.Settings.debugMode()) {
         Button1->show();
         Button2->setText(QString::number(std::lround(f)));
@@ -200,11 +187,23 @@ void TFIntro::TimerSlideShowTimer() {
     }
 }
 
+void TFIntro::scrollTo(int end, double nominalMilliseconds) {
+    scrollFrom_ = scrollPosition_;
+    scrollEnd_ = end;
+    scrollDuration_ = std::max(1.0, nominalMilliseconds);
+    scrollClock_.start();
+}
+
 void TFIntro::TimerScrollTimer() {
-    if (scrollEnd_ < scrollPosition_) {
-        scrollPosition_ -= scrollStep_;
-        scrollLayer_->update();
+    // Paced by the clock, not by ticks: the rise fills its step and the way out the next, so
+    // the screen is never black while the story waits (a tick's pixels would finish early).
+    if (!scrollClock_.isValid() || scrollPosition_ <= scrollEnd_) {
+        return;
     }
+    const double done =
+        std::min(1.0, double(scrollClock_.elapsed()) * platform::Timing::speed() / scrollDuration_);
+    scrollPosition_ = int(std::lround(scrollFrom_ + (scrollEnd_ - scrollFrom_) * done));
+    scrollLayer_->update();
 }
 
 void TFIntro::setLines(int a, int b, int c) {
@@ -255,12 +254,12 @@ void TFIntro::showStep() {
         break;
     case 2:
         scrollPosition_ = height();
-        scrollEnd_ = (height() - scrollPicture_.height()) / 2;
+        scrollTo((height() - scrollPicture_.height()) / 2, 10400);
         TimerScroll.start();
         interval(10400);
         break;
     case 3:
-        scrollEnd_ = -scrollPicture_.height();
+        scrollTo(-scrollPicture_.height(), 10800);
         interval(10800);
         break;
     case 4:

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -42,12 +43,10 @@ public:
 
     int step() const { return step_; }
     int scrollPosition() const { return scrollPosition_; }
-    int scrollStep() const { return scrollStep_; }
     const QPixmap& scrollPicture() const { return scrollPicture_; }
 
-    // The timer rates for a measured processor speed: scroll interval (ms) and pixels a tick.
+    // The scroll timer's interval (ms) for a measured processor speed.
     static int scrollIntervalFor(double cpuSpeed);
-    static int scrollStepFor(double cpuSpeed);
 
     void TimerSlideShowTimer();
     void TimerScrollTimer();
@@ -75,7 +74,11 @@ private:
     QPixmap scrollPicture_;
     int scrollPosition_ = 0;
     int scrollEnd_ = 0;
-    int scrollStep_ = 2;
+    // The picture travels from `scrollFrom_` to `scrollEnd_` in the time of its step.
+    int scrollFrom_ = 0;
+    double scrollDuration_ = 1;
+    QElapsedTimer scrollClock_;
+    void scrollTo(int end, double nominalMilliseconds);
     QWidget* scrollLayer_ = nullptr;
 };
 

@@ -15,10 +15,18 @@
 namespace game {
 
 QString movieCodecMessage() {
-    return QStringLiteral("Something is wrong with your driver for avi-movies!\n"
-                          "It is probably the codec for Motion JPEG movies that is missing!\n"
-                          "You can download the codec at ") +
-           makerAddress() + QStringLiteral(".");
+    QString message =
+        QStringLiteral("Something is wrong with your driver for avi-movies!\n"
+                       "It is probably the codec for Motion JPEG movies that is missing!");
+    // The maker's site when the build names one, else where such a codec comes from.
+    if (!makerAddress().isEmpty()) {
+        message += QStringLiteral("\nYou can download the codec at ") + makerAddress() +
+                   QStringLiteral(".");
+    } else {
+        message += QStringLiteral("\nIt comes with the GStreamer plugins of your system "
+                                  "(gstreamer1.0-plugins-good).");
+    }
+    return message;
 }
 
 TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {

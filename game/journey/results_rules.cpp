@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <Qt>
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -18,16 +19,17 @@ void recordFailure(GameState& state, int room) {
     if (!common::PupilRecord::hasEntry(room)) {
         return;
     }
-    const auto before = state.PupilRecord.roomResult(room);
     // A title that the record cannot hold keeps the one it had; the count still grows.
     state.PupilRecord.setRoomTitle(room, state.RoomTitle.left(30));
-    state.PupilRecord.setRoomFailures(room, before.failures + 1);
+    state.PupilRecord.addRoomFailure(room);
 }
 
 ResultOutcome handleOutcome(GameState& state) {
     ResultOutcome out;
     state.SubChoice = 0;
     const Exit exit = state.ExitDirection;
+    const int failedRoom = state.FailedRoom;
+    state.FailedRoom = 0;
     if (exit == Exit::up) {
         if (afterCorridor(state)) {
             state.RoomNumber += 1;
@@ -61,7 +63,8 @@ ResultOutcome handleOutcome(GameState& state) {
             out.picture = QStringLiteral("zor211a");
             out.messageLine = 2;
             out.messageY = 20;
-            recordFailure(state, state.RoomNumber);
+            // A room that set the room number back names the room that was failed.
+            recordFailure(state, failedRoom > 0 ? failedRoom : state.RoomNumber);
             state.RoomNumber -= 1;
             out.showMap = true;
         }
@@ -121,9 +124,12 @@ int wayFromKey(int qtKey) {
 
 QString timeLeftText(int maxHours, double elapsedDays, bool twoDigitHours) {
     const long long maxSeconds = static_cast<long long>(maxHours) * 3600;
-    long long left = maxSeconds - std::llround(elapsedDays * 86400.0);
-    if (left < 0) {
-        left = 0;
+    // Worked out in doubles first: a used time that is no number, or too large for the
+    // subtraction, leaves nothing, and one far below zero (a clock set back) a trillion seconds.
+    const double used = std::max(elapsedDays * 86400.0, -1e12);
+    long long left = 0;
+    if (used < static_cast<double>(maxSeconds)) {
+        left = maxSeconds - std::llround(used);
     }
     const long long h = left / 3600;
     const long long m = (left / 60) % 60;

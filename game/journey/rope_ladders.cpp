@@ -45,13 +45,17 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
     connect(Animate1, &platform::AnimStrip::clicked, this, &TFRep::ladderClicked);
 
     const QFont comic21 = kit::face(QStringLiteral("Comic Sans MS"), 21);
-    Label1 = kit::label(PBack, QRect(0, 383, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
-    Label2 = kit::label(PBack, QRect(0, 413, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
-    Label3 = kit::label(PBack, QRect(0, 443, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
-    Label4 = kit::label(PBack, QRect(46, 34, 544, 42),
-                        kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
-                        Qt::AlignCenter, false);
-    LMax = kit::label(PBack, QRect(0, 223, 641, 30), comic21, Qt::red, Qt::AlignCenter, false);
+    // A dark rim around the words: red and gold stay readable on the grey bricks.
+    Label1 =
+        kit::haloLabel(PBack, QRect(0, 383, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label2 =
+        kit::haloLabel(PBack, QRect(0, 413, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label3 =
+        kit::haloLabel(PBack, QRect(0, 443, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+    Label4 = kit::haloLabel(PBack, QRect(46, 34, 544, 42),
+                            kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
+                            Qt::AlignCenter, false);
+    LMax = kit::haloLabel(PBack, QRect(0, 223, 641, 30), comic21, Qt::red, Qt::AlignCenter, false);
     for (QWidget* w : {static_cast<QWidget*>(FXTak), static_cast<QWidget*>(FXGolv),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
@@ -90,7 +94,8 @@ void TFRep::runShow() {
         const QStringList entry = shell_.texts().MText;
         QLabel* lines[] = {Label1, Label2, Label3};
         for (int i = 0; i < 3; ++i) {
-            lines[i]->move(0, 323 + 30 * i);
+            // Above the floor: the third line ends before the top of the wall.
+            lines[i]->move(0, 305 + 30 * i);
             lines[i]->setText(common::entryLine(entry, 3 + i));
             lines[i]->show();
         }

@@ -29,6 +29,7 @@ char* toString(Exit exit) {
 
 void GameState::resetJourney() {
     RoomNumber = -1;
+    FailedRoom = 0;
     SubChoice = 1;
     CorridorNext = false;
     CorridorPassed = false;
@@ -39,6 +40,21 @@ void GameState::resetJourney() {
     ClockRunning = false;
     ElapsedTime = 0;
     TestAnswer = testAnswerFor(Settings);
+}
+
+double GameState::cpuSpeed() {
+    if (cpuSpeedMeasurement.valid()) {
+        double measured = 0;
+        try {
+            measured = cpuSpeedMeasurement.get();
+        } catch (...) {
+            measured = 0;
+        }
+        cpuSpeedMeasurement = {};
+        // A failed measurement gives 200.
+        CpuSpeed = measured > 0 ? measured : 200.0;
+    }
+    return CpuSpeed;
 }
 
 QString testAnswerFor(const common::SettingsRecord& settings) {

@@ -20,6 +20,10 @@ QFont face(const QString& family, int pixels, bool bold = false);
 QLabel* label(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
               Qt::Alignment alignment = Qt::AlignCenter, bool transparentForMouse = true);
 void setColour(QWidget* widget, const QColor& colour);
+// A label whose words have a dark rim, so they stay readable over bright pictures. The rim is
+// painted with the words (a graphics effect would be lost when the screen is scaled).
+QLabel* haloLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
+                  Qt::Alignment alignment = Qt::AlignCenter, bool transparentForMouse = true);
 
 // The title across the top of a room's play area, showing `title` in gold.
 QLabel* roomTitle(QWidget* pBack, const QString& title);

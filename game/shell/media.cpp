@@ -109,10 +109,15 @@ bool Media::LoadBitmap(QPixmap& bitmap, const QString& name) {
     const QString cut = name.left(kNameLimit);
     const QString path = findPicture(cut);
     if (path.isEmpty()) {
-        platform::MessageBox::information(QStringLiteral("Missing picturefile: ") +
-                                          PicturePathInRoot(state_, cut));
-        if (focusBack_) {
-            focusBack_();
+        // Told once per run: a screen that loads the same missing picture again and again
+        // would otherwise bury the pupil in boxes.
+        const QString missing = PicturePathInRoot(state_, cut);
+        if (!reportedMissing_.contains(missing)) {
+            reportedMissing_.insert(missing);
+            platform::MessageBox::information(QStringLiteral("Missing picturefile: ") + missing);
+            if (focusBack_) {
+                focusBack_();
+            }
         }
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,6 +75,7 @@ private:
     };
     QHash<QString, RegisteredFont> fonts_; // by file name, lower case
     QStringList faces_;
+    QSet<QString> reportedMissing_; // missing pictures already told, by path under the root
 };
 
 // The five fonts of the game, in the order they are registered at start.

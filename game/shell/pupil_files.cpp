@@ -1,8 +1,10 @@
 #include "pupil_files.h"
 
+#include "common/file_kind.h"
 #include "common/record_files.h"
+#include "common/windows1252.h"
 #include "game_state.h"
-#include "platform/windows1252.h"
+#include "platform/message_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,12 @@ QString trimmedCode(QString code) {
     return code;
 }
 
+void say(const QString& message) {
+    if (!message.isEmpty()) {
+        platform::MessageBox::information(message);
+    }
+}
+
 } // namespace
 
 QString pupilNameProblem(const QString& name) {
@@ -58,10 +66,35 @@ QString pupilNameProblem(const QString& name) {
     if (reserved.match(name.trimmed()).hasMatch()) {
         return QStringLiteral("That name is reserved by the system.");
     }
-    if (platform::windows1252::firstUnencodable(name) >= 0) {
+    if (common::windows1252::firstUnencodable(name) >= 0) {
         return QStringLiteral("The name has a character that a pupil file cannot hold.");
     }
     return {};
+}
+
+QString saveFolderFor(const QString& settingsSavePath, const QString& programFolder,
+                      const QString& documentsFolder) {
+    const auto writableFolder = [](const QString& folder) {
+        const QFileInfo info(folder);
+        return !folder.trimmed().isEmpty() && info.isDir() && info.isWritable();
+    };
+    const auto withSlash = [](QString folder) {
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    };
+    if (writableFolder(settingsSavePath)) {
+        return withSlash(settingsSavePath);
+    }
+    if (writableFolder(programFolder)) {
+        return withSlash(programFolder);
+    }
+    if (!documentsFolder.isEmpty()) {
+        const QString own = withSlash(documentsFolder) + QStringLiteral("Zorvath/");
+        if (QDir().mkpath(own) && writableFolder(own)) {
+            return own;
+        }
+    }
+    // Nowhere to write: the settings' folder still shows what there is to fetch.
+    return withSlash(QFileInfo(settingsSavePath).isDir() ? settingsSavePath : programFolder);
 }
 
 QStringList pupilNamesIn(const QString& folder) {
@@ -70,7 +103,10 @@ QStringList pupilNamesIn(const QString& folder) {
         QDir(folder).entryList({QStringLiteral("*") + common::pupilFileExtension()},
                                QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
-        names.append(file.chopped(4));
+        // A FIFO or a link to a device is no pupil file, whatever its name.
+        if (common::fileKind(QDir(folder).filePath(file)) == common::FileKind::Regular) {
+            names.append(file.chopped(4));
+        }
     }
     return names;
 }
@@ -85,9 +121,15 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
         return SaveResult::BadName;
     }
     const QString file = fileIn(folder, name);
-    if (QFileInfo::exists(file)) {
+    if (common::fileKind(file) != common::FileKind::Missing) {
         common::PupilRecord existing;
-        if (!common::ReadPupilFile(file, existing) || !codeMatches(existing, code)) {
+        const common::FileResult read = common::ReadPupilFile(file, existing);
+        if (!read) {
+            // A file whose code cannot be checked is never overwritten.
+            say(read.message);
+            return SaveResult::Unreadable;
+        }
+        if (!codeMatches(existing, code)) {
             return SaveResult::WrongCode;
         }
     }
@@ -96,12 +138,19 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
     record.setRoom(std::max(1, state.RoomNumber - 1));
     record.setStartTime(state.StartTime);
     record.setSavingTime(now);
+    const common::FileResult written = common::WritePupilFile(file, record);
+    say(written.message);
+    if (!written) {
+        return SaveResult::WriteFailed;
+    }
     const QString mirror = state.Settings.mirrorPath();
     if (!mirror.isEmpty() && QFileInfo(mirror).isDir()) {
-        // The instructor's copy is written first and silently.
+        // The instructor's copy follows the pupil's own file, so it never holds a position the
+        // pupil does not have. It is written silently: a mirror that cannot be written is the
+        // instructor's matter, and the manager shows when it was last written.
         common::WritePupilFile(fileIn(mirror, name), record);
     }
-    return common::WritePupilFile(file, record) ? SaveResult::Saved : SaveResult::WriteFailed;
+    return SaveResult::Saved;
 }
 
 FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name,
@@ -114,11 +163,18 @@ FetchResult fetchPosition(GameState& state, const QString& folder, const QString
         return FetchResult::BadName;
     }
     const QString file = fileIn(folder, name);
-    if (!QFileInfo::exists(file)) {
+    if (common::fileKind(file) == common::FileKind::Missing) {
         return FetchResult::NoFile;
     }
     common::PupilRecord buffer;
-    if (!common::ReadPupilFile(file, buffer) || !codeMatches(buffer, code)) {
+    const common::FileResult read = common::ReadPupilFile(file, buffer);
+    if (!read) {
+        // The reader's message says the file cannot be read; "wrong code" would send the pupil
+        // looking for a mistake she did not make.
+        say(read.message);
+        return FetchResult::Unreadable;
+    }
+    if (!codeMatches(buffer, code)) {
         return FetchResult::WrongCode;
     }
     state.PupilRecord = buffer;

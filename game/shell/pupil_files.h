@@ -17,18 +17,28 @@ QString pupilNameProblem(const QString& name);
 // The pupils whose files lie in a folder (file names without ".zv3"), sorted.
 QStringList pupilNamesIn(const QString& folder);
 
-enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFailed };
+// The folder a pupil's positions go to: the save folder of the settings when it is a folder the
+// pupil may write to; else the program's folder when that may be written (an installation on a
+// stick or a share of its own); else the pupil's own "Zorvath" folder among her documents, made
+// when needed. Never a folder the pupil cannot write to while another is there. Ends in '/'.
+QString saveFolderFor(const QString& settingsSavePath, const QString& programFolder,
+                      const QString& documentsFolder);
 
-// Saves the position under name and code into `folder` (ending in '/'); `mirrorFolder`, when not
-// empty and an existing folder, gets its copy first. An existing file is replaced only when its
-// code is the typed one; a failed write leaves the earlier file as it was.
+enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFailed, Unreadable };
+
+// Saves the position under name and code into `folder` (ending in '/'); the mirror folder of the
+// settings, when set and an existing folder, gets its copy once the pupil's own file is in
+// place. An existing file is replaced only when it can be read and its code is the typed one
+// (Unreadable, after the reader's message, when it cannot); a failed write leaves the earlier
+// file as it was. The readers' and writers' messages are shown here.
 SaveResult savePosition(GameState& state, const QString& folder, const QString& name,
                         const QString& code, double now);
 
-enum class FetchResult { Fetched, NoFile, WrongCode, BadName };
+enum class FetchResult { Fetched, NoFile, WrongCode, BadName, Unreadable };
 
 // Fetches a saved position: the pupil record, the room, and the play clock going on from the
-// saved play time.
+// saved play time. A file that cannot be read or is damaged shows the reader's one message
+// (Unreadable) and changes nothing.
 FetchResult fetchPosition(GameState& state, const QString& folder, const QString& name,
                           const QString& code, double now);
 

@@ -259,7 +259,8 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTnofile", 0, 0, "message: no such pupil file"},
     {"files.txt", "RTfelbytt", 0, 0, "message: that room cannot be chosen"},
     {"files.txt", "RTfelnamn", 0, 0, "message: a name that cannot be a file name"},
-    {"files.txt", "error9", 0, 1, "error 9: cannot save or read; line 1 has %s for the drive"},
+    {"files.txt", "error9", 0, 2,
+     "error 9: cannot save or read; line 1 has %s for the drive, line 2 for the folder"},
     {"files.txt", "error10", 0, 1, "error 10: no readable disk; line 1 has %s for the drive"},
     // The intro story: the heading and the lines of the pages.
     {"files.txt", "RTintro", 1, 3, "intro page of step 9"},

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace game {
 
@@ -273,14 +274,10 @@ void TFFil::prepare(SaveDialogMode mode) {
     BClose->setText(entryLine(QStringLiteral("RTfilknapp"), 3));
     BSteng->setText(entryLine(QStringLiteral("RTfilknapp"), 3));
 
-    DriveComboBox1->refresh();
-    const QString savePath = withSlash(settings.savePath());
-    if (!savePath.isEmpty() && QDir::cleanPath(savePath) != QDir::cleanPath(state.ProgramFolder) &&
-        QFileInfo(savePath).isDir()) {
-        setFolder(savePath);
-    } else if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) {
-        setFolder(state.ProgramFolder);
-    }
+    // A pupil chooses among the save folder of the settings and a memory stick, never the
+    // whole disk; the dialog opens in the save folder.
+    DriveComboBox1->setPlaces(places());
+    setPlace(saveHome());
     const bool changeFolders = settings.changeFolderAllowed();
     DriveComboBox1->setEnabled(changeFolders);
     DirBox1->setEnabled(changeFolders);
@@ -291,7 +288,7 @@ void TFFil::prepare(SaveDialogMode mode) {
     if (!hardDisk) {
         // Only "drive A:": the files go to the root of the removable volume.
         rememberedDrive_ = removableRoot();
-        setFolder(rememberedDrive_);
+        setPlace(rememberedDrive_);
     }
 
     switch (mode) {
@@ -331,11 +328,11 @@ void TFFil::prepare(SaveDialogMode mode) {
 }
 
 void TFFil::showDialog() {
-    if (!rememberedDrive_.isEmpty()) {
-        const int index = DriveComboBox1->findData(rememberedDrive_);
-        if (index >= 0) {
-            DriveComboBox1->setCurrentIndex(index);
-        }
+    const int remembered =
+        rememberedDrive_.isEmpty() ? -1 : DriveComboBox1->findData(rememberedDrive_);
+    if (remembered >= 0 && rememberedDrive_ != saveHome()) {
+        DriveComboBox1->setCurrentIndex(remembered);
+        setPlace(rememberedDrive_);
     } else {
         DriveComboBox1->selectVolumeOf(folder_);
     }
@@ -349,7 +346,10 @@ void TFFil::showDialog() {
             if (PAvsluta->isVisible()) {
                 EKeySensor->setFocus();
             } else if (PSpara->isVisible()) {
-                (ENamn->text().isEmpty() ? ENamn : EKod)->setFocus();
+                // Always the name first, its text selected: the next pupil types her own name
+                // over the last one, never into the code box.
+                ENamn->setFocus();
+                ENamn->selectAll();
             } else if (PByta->isVisible()) {
                 ERum->setFocus();
             }
@@ -357,11 +357,42 @@ void TFFil::showDialog() {
         Qt::QueuedConnection);
 }
 
+QString TFFil::saveHome() const {
+    const GameState& state = shell_.state();
+    return saveFolderFor(withSlash(state.Settings.savePath()), state.ProgramFolder,
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QList<platform::Volume> TFFil::places() const {
+    QList<platform::Volume> list;
+    if (shell_.state().Settings.saveToHardDiskAllowed()) {
+        const QString home = saveHome();
+        const QString name = QDir(home).dirName();
+        list.append({home, name.isEmpty() ? home : name, false});
+    }
+    const QString removable = removableRoot();
+    if (!removable.isEmpty()) {
+        QString name = removable;
+        for (const platform::Volume& v : platform::mountedVolumes()) {
+            if (v.rootPath == removable) {
+                name = v.displayName;
+            }
+        }
+        list.append({removable, name, true});
+    }
+    return list;
+}
+
+void TFFil::setPlace(const QString& root) {
+    DirBox1->setTop(root);
+    DriveComboBox1->selectVolumeOf(withSlash(root));
+    setFolder(root);
+}
+
 void TFFil::setFolder(const QString& folder) {
     folder_ = withSlash(folder);
     if (DirBox1->folder() != folder_) {
         // A folder chosen in the list is shown already; the tree is left as the pupil opened it.
-        DirBox1->setVolume(platform::volumeOf(folder_));
         DirBox1->setFolder(folder_);
     }
     refillNames();
@@ -376,12 +407,12 @@ void TFFil::driveChosen(const QString& root) {
     const QString chosen = withSlash(root);
     const QString removable = removableRoot();
     if (!removable.isEmpty() && chosen == removable && !removableReadable()) {
-        // No readable disk in "drive A:": back to the volume of the save path.
-        DriveComboBox1->selectVolumeOf(shell_.state().ProgramFolder);
+        // No readable disk in "drive A:": back to the save folder.
+        setPlace(saveHome());
         ShowFileError(mode_ == SaveDialogMode::Save ? 9 : 10);
         return;
     }
-    setFolder(chosen);
+    setPlace(chosen);
 }
 
 void TFFil::spara() {
@@ -408,6 +439,9 @@ void TFFil::spara() {
         saved_ = false;
         ShowFileError(9);
         break;
+    case SaveResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
+        break;
     }
 }
 
@@ -428,6 +462,9 @@ void TFFil::hemta() {
         break;
     case FetchResult::BadName:
         ShowFileMessage(QStringLiteral("RTfelnamn"));
+        break;
+    case FetchResult::Unreadable:
+        // The reader's message has said it; the dialog stays open.
         break;
     }
 }
@@ -461,8 +498,10 @@ void TFFil::ShowFileMessage(const QString& key) {
         shell_.PlaySound(QStringLiteral("git"));
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
+        // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
+        const GameState& state = shell_.state();
         shown.append(QString());
-        shown.append(QString::number(shell_.state().RoomNumber));
+        shown.append(roomCaption(state.languageCode(), state.RoomNumber).trimmed());
         shown.append(QStringLiteral("   "));
     }
     MMess->setPlainText(shown.join(QLatin1Char('\n')));
@@ -483,7 +522,14 @@ void TFFil::ShowFileError(int number) {
     const QString key = QStringLiteral("error%1").arg(number);
     const QString first = entryLine(key, 0);
     QString second = entryLine(key, 1);
-    second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    const QString forFolder = entryLine(key, 2);
+    if (driveLetter() == QLatin1String("C") && !forFolder.isEmpty()) {
+        // There are no drive letters here: the advice names the folder the dialog works in.
+        second = forFolder;
+        second.replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder_));
+    } else {
+        second.replace(QStringLiteral("%s"), driveLetter().toUpper());
+    }
     platform::MessageBox::information(first + QLatin1Char('\n') + second);
 }
 

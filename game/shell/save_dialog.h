@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/volumes.h"
 #include "screen_openers.h"
 
 #include <QLabel>
@@ -94,6 +95,12 @@ private:
     void prepare(SaveDialogMode mode);
     void showDialog();
     void setFolder(const QString& folder);
+    // The folder list shows the place (the save folder or a memory stick) and its folders.
+    void setPlace(const QString& root);
+    // The save folder of the settings when it exists, else the program folder.
+    QString saveHome() const;
+    // What the drive box offers a pupil.
+    QList<platform::Volume> places() const;
     void refillNames();
     void driveChosen(const QString& root);
     void closeButton();

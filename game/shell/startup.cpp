@@ -1,14 +1,17 @@
 #include "startup.h"
 
+#include "common/language_codes.h"
 #include "common/record_files.h"
 #include "game_state.h"
 #include "pathes_dialog.h"
 #include "platform/cpu_speed.h"
+#include "platform/message_box.h"
 #include "platform/random.h"
 #include "resource_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <future>
 
 namespace game {
 
@@ -18,13 +21,27 @@ QString cut100(const QString& text) {
     return text.left(100);
 }
 
+void say(const QString& message) {
+    if (!message.isEmpty()) {
+        platform::MessageBox::information(message);
+    }
+}
+
+common::SettingsFileRead readSettings(const QString& path, common::SettingsRecord& settings) {
+    const common::SettingsFileResult read = common::ReadSettingsFile(path, settings);
+    say(read.message);
+    return read.outcome;
+}
+
 // Stores the root as the resource path, writes the settings file and reads it back, so that
 // what the game goes on with is what the file holds.
 void storeResourcePath(GameState& state) {
     state.Settings.setResourcePath(cut100(state.ResourceRoot));
     const QString path = settingsFilePath(state);
-    if (common::WriteSettingsFile(path, state.Settings)) {
-        common::ReadSettingsFile(path, state.Settings);
+    const common::FileResult written = common::WriteSettingsFile(path, state.Settings);
+    say(written.message);
+    if (written) {
+        readSettings(path, state.Settings);
     }
 }
 
@@ -63,17 +80,50 @@ bool hasTextFolder(const QString& root, const QString& languageCode) {
     return QFileInfo(root + QStringLiteral("text/") + languageCode).isDir();
 }
 
+QStringList gameLanguageCodes() {
+    // Swedish and English first: the languages every installation is most likely to have.
+    return {QStringLiteral("swe"), QStringLiteral("eng"), QStringLiteral("dan"),
+            QStringLiteral("nor"), QStringLiteral("fin"), QStringLiteral("isl"),
+            QStringLiteral("ger"), QStringLiteral("fre"), QStringLiteral("ita"),
+            QStringLiteral("dut")};
+}
+
+QString installedLanguage(const GameState& state) {
+    for (const QString& code : gameLanguageCodes()) {
+        if (hasTextFolder(state.ResourceRoot, code) || hasTextFolder(state.ProgramFolder, code)) {
+            return code;
+        }
+    }
+    return {};
+}
+
 bool runStartupChecks(GameState& state, const QString& programFolder,
                       const StartupServices& services) {
     state.ProgramFolder = asFolder(programFolder);
-    const double speed = services.measureCpuSpeed ? services.measureCpuSpeed() : 0.0;
-    state.CpuSpeed = speed > 0 ? speed : 200.0;
+    // Half a second of sleeping: measured beside the first window, taken in when a screen
+    // first needs the pace (cpuSpeed()).
+    state.CpuSpeed = 200.0;
+    state.cpuSpeedMeasurement = {};
+    if (services.measureCpuSpeed) {
+        state.cpuSpeedMeasurement =
+            std::async(std::launch::async, services.measureCpuSpeed).share();
+    }
     state.Settings = common::SettingsRecord::gameDefaults(cut100(state.ProgramFolder));
     state.PupilRecord = common::PupilRecord::fresh();
 
     const QString settingsPath = settingsFilePath(state);
-    if (QFileInfo::exists(settingsPath)) {
-        common::ReadSettingsFile(settingsPath, state.Settings);
+    bool correct = false;
+    if (QFileInfo::exists(settingsPath) &&
+        readSettings(settingsPath, state.Settings) == common::SettingsFileRead::Read &&
+        !common::isLanguageCode(state.Settings.languageCode())) {
+        // Only the ten codes name a text folder; anything else ("..", stray bytes) would name
+        // some other folder or none.
+        state.Settings.setLanguageCode(common::defaultLanguageCode());
+        correct = true;
+    }
+    // Another program may have written a maximum time of 0, which would end the game at once.
+    if (state.Settings.maximumTime() < 1) {
+        state.Settings.setMaximumTime(1);
     }
     const QString stored = state.Settings.resourcePath();
     state.ResourceRoot =
@@ -81,7 +131,19 @@ bool runStartupChecks(GameState& state, const QString& programFolder,
     state.ResourceRoot = asFolder(state.ResourceRoot);
 
     state.StartAborted = false;
-    const QString language = state.Settings.languageCode();
+    QString language = state.Settings.languageCode();
+    if (!hasTextFolder(state.ResourceRoot, language) &&
+        !hasTextFolder(state.ProgramFolder, language)) {
+        // A language that is not installed: the game starts in one that is, and says so.
+        const QString installed = installedLanguage(state);
+        if (!installed.isEmpty()) {
+            platform::MessageBox::information(
+                QStringLiteral("The %1 texts are not installed. The game starts in %2.")
+                    .arg(languageEnglishName(language), languageEnglishName(installed)));
+            language = installed;
+            state.Settings.setLanguageCode(language);
+        }
+    }
     if (!hasTextFolder(state.ResourceRoot, language) &&
         !hasTextFolder(state.ProgramFolder, language)) {
         if (services.askResourcePath) {
@@ -91,7 +153,7 @@ bool runStartupChecks(GameState& state, const QString& programFolder,
         }
         state.Settings.setResourcePath(cut100(state.ResourceRoot));
     }
-    if (!state.StartAborted && state.ResourceRoot != state.Settings.resourcePath()) {
+    if (!state.StartAborted && (correct || state.ResourceRoot != state.Settings.resourcePath())) {
         storeResourcePath(state);
     }
     return !state.StartAborted;

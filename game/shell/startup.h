@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace game {
@@ -25,6 +26,12 @@ QString languageEnglishName(const QString& code);
 
 // True when the text folder of the chosen language exists under the root.
 bool hasTextFolder(const QString& root, const QString& languageCode);
+
+// The ten language codes of the game's texts, in the order a stand-in language is chosen.
+QStringList gameLanguageCodes();
+// The first of them whose text folder exists under the resource root or the program folder;
+// empty when there is none (the resource root is wrong, not the language).
+QString installedLanguage(const GameState& state);
 
 // The start-up checks: program folder, processor speed, defaults, the settings file, the
 // resource root and the text folder, and a corrected settings file written back. True when the

@@ -2,9 +2,17 @@
 
 #include "common/text_file.h"
 #include "game_state.h"
+#include "platform/message_box.h"
 #include "resource_paths.h"
 
 namespace game {
+
+void ReadTextFile(const QString& path, QStringList& lines) {
+    const common::TextFileRead outcome = common::readTextLines(path, lines);
+    if (outcome != common::TextFileRead::Ok) {
+        platform::MessageBox::information(common::textFileMessage(outcome, path));
+    }
+}
 
 TFUsual::TFUsual(const GameState& state) : state_(state) {}
 
@@ -15,8 +23,8 @@ void TFUsual::LoadTextStore() {
     } files[] = {
         {"geom.txt", &MGeom}, {"korr.txt", &MKorr}, {"files.txt", &MFiles}, {"games.txt", &MGames}};
     for (const auto& f : files) {
-        common::ReadTextFile(chooseResourceFile(state_, ResourceKind::Text, QLatin1String(f.name)),
-                             *f.list);
+        ReadTextFile(chooseResourceFile(state_, ResourceKind::Text, QLatin1String(f.name)),
+                     *f.list);
     }
 }
 

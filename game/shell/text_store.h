@@ -6,6 +6,10 @@ namespace game {
 
 struct GameState;
 
+// Reads a text file's lines for the game, showing the reader's message when it fails (the lines
+// are then left as they were).
+void ReadTextFile(const QString& path, QStringList& lines);
+
 // The text store: the line lists of the four text files of the chosen language and the two
 // result lists that lookups fill. Never shown; a plain object rather than a hidden form.
 class TFUsual {

@@ -1,8 +1,9 @@
 // The two record formats: byte-exact layout, round trips, and how the file wrappers fail.
+#include "common/date_time.h"
 #include "common/record_files.h"
-#include "platform/date_time.h"
-#include "platform/windows1252.h"
-#include "recorded_messages.h"
+#include "common/text_file.h"
+#include "common/windows1252.h"
+#include "hostile_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,11 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <limits>
+#include <memory>
 #include <sys/resource.h>
 
 using common::PupilRecord;
 using common::SettingsRecord;
-using testsupport::RecordedMessages;
 
 namespace {
 
@@ -105,6 +107,14 @@ private Q_SLOTS:
     void gameDefaults();
     void windows1252RoundTripsEveryByte();
     void dateTimeIsDaysSince1899();
+    void hostilePupilFiles_data();
+    void hostilePupilFiles();
+    void hostileSettingsFiles_data();
+    void hostileSettingsFiles();
+    void specialFilesAreNeitherReadNorReplaced_data();
+    void specialFilesAreNeitherReadNorReplaced();
+    void aFailureCountStopsAtItsLargest_data();
+    void aFailureCountStopsAtItsLargest();
 
 private:
     QTemporaryDir dir_;
@@ -139,10 +149,10 @@ void TestRecords::settingsFixtureReadsIntoFields() {
     b[599] = 1;
     writeBytes(path("fixture.sys"), b);
 
-    RecordedMessages messages;
     SettingsRecord s;
-    QCOMPARE(common::ReadSettingsFile(path("fixture.sys"), s), common::SettingsFileRead::Read);
-    QVERIFY(messages.texts.isEmpty());
+    const common::SettingsFileResult read = common::ReadSettingsFile(path("fixture.sys"), s);
+    QCOMPARE(read.outcome, common::SettingsFileRead::Read);
+    QVERIFY(read.message.isEmpty());
     QCOMPARE(s.languageCode(), QStringLiteral("eng"));
     QCOMPARE(s.maximumTime(), 3);
     QCOMPARE(s.carried5(), 0x01020304);
@@ -167,7 +177,8 @@ void TestRecords::settingsFixtureReadsIntoFields() {
     // A flag counts only when it is exactly 1.
     b[9] = 2;
     writeBytes(path("fixture2.sys"), b);
-    QCOMPARE(common::ReadSettingsFile(path("fixture2.sys"), s), common::SettingsFileRead::Read);
+    QCOMPARE(common::ReadSettingsFile(path("fixture2.sys"), s).outcome,
+             common::SettingsFileRead::Read);
     QVERIFY(!s.bigModeAllowed());
 }
 
@@ -208,7 +219,8 @@ void TestRecords::settingsRoundTripKeepsEveryByte() {
         b[13] = static_cast<char>(2 + seed % 49); // a school name the reader takes
         writeBytes(path("random.sys"), b);
         SettingsRecord s;
-        QCOMPARE(common::ReadSettingsFile(path("random.sys"), s), common::SettingsFileRead::Read);
+        QCOMPARE(common::ReadSettingsFile(path("random.sys"), s).outcome,
+                 common::SettingsFileRead::Read);
         QVERIFY(common::WriteSettingsFile(path("again.sys"), s));
         QCOMPARE(readAll(path("again.sys")), b);
     }
@@ -218,13 +230,20 @@ void TestRecords::settingsRoundTripKeepsEveryByte() {
     original.setCarried522(1);
     QVERIFY(common::WriteSettingsFile(path("memory.sys"), original));
     SettingsRecord back;
-    QCOMPARE(common::ReadSettingsFile(path("memory.sys"), back), common::SettingsFileRead::Read);
+    QCOMPARE(common::ReadSettingsFile(path("memory.sys"), back).outcome,
+             common::SettingsFileRead::Read);
     QCOMPARE(back, original);
 }
 
 void TestRecords::pupilRoundTripKeepsEveryByte() {
     for (quint32 seed = 1; seed <= 20; ++seed) {
-        const QByteArray b = randomBytes(2535, seed);
+        QByteArray b = randomBytes(2535, seed);
+        // A room and times the game writes; everything else as random as it comes.
+        b[9] = static_cast<char>(1 + seed % 71);
+        const double start = 45000.0 + seed;
+        const double saved = start + 0.01 * seed;
+        memcpy(b.data() + 10, &start, 8);
+        memcpy(b.data() + 18, &saved, 8);
         writeBytes(path("random.zv3"), b);
         PupilRecord p;
         QVERIFY(common::ReadPupilFile(path("random.zv3"), p));
@@ -247,11 +266,10 @@ void TestRecords::schoolNameShorterThanTwoIsIgnored() {
     writeBytes(path("short-school.sys"), b);
     const SettingsRecord defaults = SettingsRecord::gameDefaults(QStringLiteral("/game/"));
     SettingsRecord s = defaults;
-    RecordedMessages messages;
-    QCOMPARE(common::ReadSettingsFile(path("short-school.sys"), s),
-             common::SettingsFileRead::Ignored);
+    const common::SettingsFileResult read = common::ReadSettingsFile(path("short-school.sys"), s);
+    QCOMPARE(read.outcome, common::SettingsFileRead::Ignored);
     QCOMPARE(s, defaults);
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(read.message.isEmpty());
 }
 
 void TestRecords::oneCharacterSchoolNameIsWrittenPlain() {
@@ -311,16 +329,16 @@ void TestRecords::badSettingsFiles() {
     }
     const SettingsRecord before = SettingsRecord::gameDefaults(QStringLiteral("/game/"));
     SettingsRecord s = before;
-    RecordedMessages messages;
-    QCOMPARE(common::ReadSettingsFile(file, s), common::SettingsFileRead::Failed);
-    QCOMPARE(messages.texts, QStringList{message});
+    const common::SettingsFileResult read = common::ReadSettingsFile(file, s);
+    QCOMPARE(read.outcome, common::SettingsFileRead::Failed);
+    QCOMPARE(read.message, message);
     QCOMPARE(s, before);
 
     // A missing file says nothing and changes nothing.
-    messages.texts.clear();
-    QCOMPARE(common::ReadSettingsFile(file + QStringLiteral(".none"), s),
-             common::SettingsFileRead::Missing);
-    QVERIFY(messages.texts.isEmpty());
+    const common::SettingsFileResult missing =
+        common::ReadSettingsFile(file + QStringLiteral(".none"), s);
+    QCOMPARE(missing.outcome, common::SettingsFileRead::Missing);
+    QVERIFY(missing.message.isEmpty());
     QCOMPARE(s, before);
 }
 
@@ -352,9 +370,9 @@ void TestRecords::badPupilFiles() {
     PupilRecord buffer = PupilRecord::fresh();
     buffer.setPupilCode(QStringLiteral("keep"));
     const PupilRecord before = buffer;
-    RecordedMessages messages;
-    QVERIFY(!common::ReadPupilFile(file, buffer));
-    QCOMPARE(messages.texts, QStringList{message});
+    const common::FileResult read = common::ReadPupilFile(file, buffer);
+    QVERIFY(!read);
+    QCOMPARE(read.message, message);
     QCOMPARE(buffer, before);
 }
 
@@ -377,17 +395,16 @@ void TestRecords::failedWriteKeepsOldFile() {
     SettingsRecord s = SettingsRecord::gameDefaults(QStringLiteral("/new/"));
     PupilRecord p = PupilRecord::fresh();
     p.setPupilCode(QStringLiteral("new"));
-    RecordedMessages messages;
-    bool written = true;
+    common::FileResult written;
     {
         // The new file can grow to 300 bytes only: the write fails half-way.
         FileSizeLimit limit(300);
         written = pupil ? common::WritePupilFile(file, p) : common::WriteSettingsFile(file, s);
     }
     QVERIFY(!written);
-    QCOMPARE(messages.texts,
-             QStringList{pupil ? QStringLiteral("Could not create the pupilfile (code Pupil 1)!")
-                               : QStringLiteral("Could not save the file(code 1)!")});
+    QCOMPARE(written.message, pupil
+                                  ? QStringLiteral("Could not create the pupilfile (code Pupil 1)!")
+                                  : QStringLiteral("Could not save the file(code 1)!"));
     QCOMPARE(readAll(file), old);
     // No temporary file is left behind.
     QCOMPARE(QDir(dir_.path())
@@ -397,14 +414,16 @@ void TestRecords::failedWriteKeepsOldFile() {
 }
 
 void TestRecords::writeIntoMissingFolderFails() {
-    RecordedMessages messages;
     const QString nowhere = dir_.filePath(QStringLiteral("no/such/folder/"));
-    QVERIFY(!common::WriteSettingsFile(nowhere + QStringLiteral("zorvath3.sys"), SettingsRecord()));
-    QCOMPARE(messages.texts, QStringList{QStringLiteral("Could not save the Lerer-file(code 2)!")});
-    messages.texts.clear();
+    const common::FileResult settings =
+        common::WriteSettingsFile(nowhere + QStringLiteral("zorvath3.sys"), SettingsRecord());
+    QVERIFY(!settings);
+    QCOMPARE(settings.message, QStringLiteral("Could not save the Lerer-file(code 2)!"));
     // The pupil writer leaves this message to its caller.
-    QVERIFY(!common::WritePupilFile(nowhere + QStringLiteral("x.zv3"), PupilRecord()));
-    QVERIFY(messages.texts.isEmpty());
+    const common::FileResult pupil =
+        common::WritePupilFile(nowhere + QStringLiteral("x.zv3"), PupilRecord());
+    QVERIFY(!pupil);
+    QVERIFY(pupil.message.isEmpty());
 }
 
 void TestRecords::textsAreCutOrRefused() {
@@ -468,20 +487,205 @@ void TestRecords::windows1252RoundTripsEveryByte() {
     for (int i = 0; i < 256; ++i) {
         all[i] = static_cast<char>(i);
     }
-    const QString text = platform::windows1252::decode(all);
+    const QString text = common::windows1252::decode(all);
     QCOMPARE(text[0x80], QChar(0x20AC));
     QCOMPARE(text[0xE5], QChar(0xE5));
-    QCOMPARE(platform::windows1252::encode(text).value(), all);
-    QVERIFY(!platform::windows1252::encode(QStringLiteral("a\u0141b")).has_value());
-    QCOMPARE(platform::windows1252::firstUnencodable(QStringLiteral("ab\u0141")), 2);
+    QCOMPARE(common::windows1252::encode(text).value(), all);
+    QVERIFY(!common::windows1252::encode(QStringLiteral("a\u0141b")).has_value());
+    QCOMPARE(common::windows1252::firstUnencodable(QStringLiteral("ab\u0141")), 2);
 }
 
 void TestRecords::dateTimeIsDaysSince1899() {
-    QCOMPARE(platform::toDays(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
-    QCOMPARE(platform::toDays(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
-    QCOMPARE(platform::fromDays(45000.5), QDateTime(QDate(2023, 3, 15), QTime(12, 0)));
-    QCOMPARE(platform::toDays(platform::fromDays(45123.25)), 45123.25);
-    QVERIFY(!platform::fromDays(std::numeric_limits<double>::quiet_NaN()).isValid());
+    QCOMPARE(common::toDays(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+    QCOMPARE(common::toDays(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    QCOMPARE(common::fromDays(45000.5), QDateTime(QDate(2023, 3, 15), QTime(12, 0)));
+    QCOMPARE(common::toDays(common::fromDays(45123.25)), 45123.25);
+    QVERIFY(!common::fromDays(std::numeric_limits<double>::quiet_NaN()).isValid());
+}
+
+void TestRecords::hostilePupilFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason"); // empty: the file is read
+    const QString size = QStringLiteral("it is not 2535 bytes long");
+    const QString start = QStringLiteral("its start time is not a date");
+    const QString saving = QStringLiteral("its saving time is not a date");
+    const QString room = QStringLiteral("room %1 is not a room the game saves");
+    const std::pair<const char*, QString> rows[] = {
+        {"valid.zv3", {}},
+        {"length-bytes-over-capacity.zv3", {}},
+        {"huge-count.zv3", {}},
+        {"negative-count.zv3", {}},
+        {"empty.zv3", size},
+        {"truncated.zv3", size},
+        {"one-byte-short.zv3", size},
+        {"oversized.zv3", size},
+        {"a-settings-file.zv3", size},
+        {"random.zv3", start},
+        {"infinite-start.zv3", start},
+        {"before-day-0.zv3", start},
+        {"infinite-saving.zv3", saving},
+        {"not-a-number.zv3", saving},
+        {"huge-time.zv3", saving},
+        {"past-year-9999.zv3", saving},
+        {"room0.zv3", room.arg(0)},
+        {"room72.zv3", room.arg(72)},
+        {"room73.zv3", room.arg(73)},
+        {"room255.zv3", room.arg(255)},
+    };
+    QStringList listed;
+    for (const auto& [file, reason] : rows) {
+        QTest::newRow(file) << QString::fromLatin1(file) << reason;
+        listed << QString::fromLatin1(file);
+    }
+    // Every file of the fixture folder has its row.
+    for (const QString& path : testsupport::hostileFiles(QStringLiteral("pupil"))) {
+        QVERIFY2(listed.contains(QFileInfo(path).fileName()), qPrintable(path));
+    }
+}
+
+void TestRecords::hostilePupilFiles() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    PupilRecord buffer = PupilRecord::fresh();
+    buffer.setPupilCode(QStringLiteral("keep"));
+    const PupilRecord before = buffer;
+    const common::FileResult read =
+        common::ReadPupilFile(testsupport::hostileFile(QStringLiteral("pupil/") + file), buffer);
+    QCOMPARE(read.reason, reason);
+    QCOMPARE(read.ok, reason.isEmpty());
+    if (read) {
+        QVERIFY(read.message.isEmpty());
+        // What the reader takes shows without surprises and writes back byte for byte.
+        QVERIFY(buffer.pupilCode().size() <= 8);
+        for (int room = 1; room <= PupilRecord::kRoomCount; ++room) {
+            QVERIFY(buffer.roomResult(room).title.size() <= 30);
+        }
+        QVERIFY(common::WritePupilFile(path("back.zv3"), buffer));
+        QCOMPARE(readAll(path("back.zv3")),
+                 readAll(testsupport::hostileFile(QStringLiteral("pupil/") + file)));
+    } else {
+        QCOMPARE(read.message, QStringLiteral("Could not fetch the pupilfile (code Pupil 6)!"));
+        QCOMPARE(buffer, before);
+    }
+}
+
+void TestRecords::hostileSettingsFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<common::SettingsFileRead>("outcome");
+    using R = common::SettingsFileRead;
+    const std::pair<const char*, R> rows[] = {
+        {"valid.sys", R::Read},
+        {"length-bytes-over-capacity.sys", R::Read},
+        {"language-parent-folder.sys", R::Read},
+        {"language-high-bytes.sys", R::Read},
+        {"language-random.sys", R::Read},
+        {"language-empty.sys", R::Read},
+        {"random.sys", R::Read}, // its length bytes beyond capacity count as the capacity
+        {"truncated.sys", R::Failed},
+        {"oversized.sys", R::Failed},
+    };
+    QStringList listed;
+    for (const auto& [file, outcome] : rows) {
+        QTest::newRow(file) << QString::fromLatin1(file) << outcome;
+        listed << QString::fromLatin1(file);
+    }
+    for (const QString& path : testsupport::hostileFiles(QStringLiteral("settings"))) {
+        QVERIFY2(listed.contains(QFileInfo(path).fileName()), qPrintable(path));
+    }
+}
+
+void TestRecords::hostileSettingsFiles() {
+    QFETCH(QString, file);
+    QFETCH(common::SettingsFileRead, outcome);
+    const QString source = testsupport::hostileFile(QStringLiteral("settings/") + file);
+    SettingsRecord s = SettingsRecord::gameDefaults(QStringLiteral("/game/"));
+    const SettingsRecord before = s;
+    const common::SettingsFileResult read = common::ReadSettingsFile(source, s);
+    QCOMPARE(read.outcome, outcome);
+    if (outcome == common::SettingsFileRead::Read) {
+        QVERIFY(s.languageCode().size() <= 3);
+        QVERIFY(s.schoolName().size() <= 50);
+        QVERIFY(common::WriteSettingsFile(path("back.sys"), s));
+        QCOMPARE(readAll(path("back.sys")), readAll(source));
+    } else {
+        QCOMPARE(s, before);
+    }
+}
+
+void TestRecords::specialFilesAreNeitherReadNorReplaced_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("link to /dev/zero") << false;
+}
+
+void TestRecords::specialFilesAreNeitherReadNorReplaced() {
+    QFETCH(bool, fifo);
+    const QString tag = QString::fromLatin1(fifo ? "fifo" : "zero");
+    const QString pupil = dir_.filePath(tag + QStringLiteral(".zv3"));
+    const QString settings = dir_.filePath(tag + QStringLiteral(".sys"));
+    const QString text = dir_.filePath(tag + QStringLiteral(".txt"));
+    std::unique_ptr<testsupport::WatchedFifo> fifos[3];
+    if (fifo) {
+        int i = 0;
+        for (const QString& p : {pupil, settings, text}) {
+            fifos[i] = std::make_unique<testsupport::WatchedFifo>(p);
+            QVERIFY(fifos[i++]->made());
+        }
+    } else {
+        // A device is never read as text here: a reader that tried would never reach its end.
+        QVERIFY(testsupport::linkToDevZero(pupil));
+        QVERIFY(testsupport::linkToDevZero(settings));
+    }
+    PupilRecord p = PupilRecord::fresh();
+    const PupilRecord before = p;
+    const common::FileResult readPupil = common::ReadPupilFile(pupil, p);
+    QVERIFY(!readPupil);
+    QCOMPARE(readPupil.message, QStringLiteral("Could not open the pupilfile (code Pupil 5)!"));
+    QCOMPARE(readPupil.reason, QStringLiteral("it is not a regular file"));
+    QCOMPARE(p, before);
+
+    SettingsRecord s = SettingsRecord::gameDefaults(QStringLiteral("/game/"));
+    const common::SettingsFileResult readSettings = common::ReadSettingsFile(settings, s);
+    QCOMPARE(readSettings.outcome, common::SettingsFileRead::Failed);
+    QCOMPARE(readSettings.message, QStringLiteral("Could not get the Lerer-file(code 1)!"));
+
+    if (fifo) {
+        QStringList lines{QStringLiteral("old")};
+        QCOMPARE(common::readTextLines(text, lines), common::TextFileRead::CannotOpen);
+        QCOMPARE(lines, QStringList{QStringLiteral("old")});
+    }
+    // Nothing takes the special file's place either.
+    QVERIFY(!common::WritePupilFile(pupil, p));
+    QVERIFY(!common::WriteSettingsFile(settings, s));
+    QVERIFY(!QFileInfo(pupil).isFile());
+    QVERIFY(!QFileInfo(settings).isFile());
+    for (const auto& watched : fifos) {
+        QVERIFY(!watched || !watched->readerWasStuck());
+    }
+}
+
+void TestRecords::aFailureCountStopsAtItsLargest_data() {
+    QTest::addColumn<qint32>("before");
+    QTest::addColumn<qint32>("after");
+    constexpr qint32 most = std::numeric_limits<qint32>::max();
+    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("some") << 41 << 42;
+    QTest::newRow("one short of the largest") << most - 1 << most;
+    QTest::newRow("the largest") << most << most;
+    QTest::newRow("a damaged negative count") << -5 << -4;
+    QTest::newRow("the smallest") << std::numeric_limits<qint32>::min()
+                                  << std::numeric_limits<qint32>::min() + 1;
+}
+
+void TestRecords::aFailureCountStopsAtItsLargest() {
+    QFETCH(qint32, before);
+    QFETCH(qint32, after);
+    PupilRecord p = PupilRecord::fresh();
+    p.setRoomFailures(5, before);
+    p.addRoomFailure(5);
+    QCOMPARE(p.roomResult(5).failures, after);
+    p.addRoomFailure(71); // no entry: nothing changes
+    QCOMPARE(p.roomResult(71).failures, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -1,13 +1,10 @@
 // The keyed text files: how lines are read and how the lookup finds an entry.
 #include "common/text_file.h"
-#include "recorded_messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-using testsupport::RecordedMessages;
 
 namespace {
 
@@ -122,23 +119,25 @@ void TestTextFile::readMessages() {
     f.write("RTnim\r\nNim\r\n*\r\n");
     f.close();
 
-    RecordedMessages messages;
     QStringList list = lines({"old"});
-    common::ReadTextFile(good, list);
+    QCOMPARE(common::readTextLines(good, list), common::TextFileRead::Ok);
     QCOMPARE(list, lines({"RTnim", "Nim", "*"}));
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(common::textFileMessage(common::TextFileRead::Ok, good).isEmpty());
 
     list = lines({"old"});
     const QString missing = dir.filePath(QStringLiteral("none.txt"));
-    common::ReadTextFile(missing, list);
-    QCOMPARE(messages.texts, QStringList{QStringLiteral("Can not find textfile: ") + missing});
+    const common::TextFileRead gone = common::readTextLines(missing, list);
+    QCOMPARE(gone, common::TextFileRead::Missing);
+    QCOMPARE(common::textFileMessage(gone, missing),
+             QStringLiteral("Can not find textfile: ") + missing);
     QCOMPARE(list, lines({"old"}));
 
-    messages.texts.clear();
     const QString folder = dir.filePath(QStringLiteral("folder.txt"));
     QVERIFY(QDir().mkpath(folder));
-    common::ReadTextFile(folder, list);
-    QCOMPARE(messages.texts, QStringList{QStringLiteral("Could not open the textfile(code 1)!")});
+    const common::TextFileRead closed = common::readTextLines(folder, list);
+    QCOMPARE(closed, common::TextFileRead::CannotOpen);
+    QCOMPARE(common::textFileMessage(closed, folder),
+             QStringLiteral("Could not open the textfile(code 1)!"));
     QCOMPARE(list, lines({"old"}));
 }
 

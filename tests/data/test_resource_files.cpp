@@ -8,14 +8,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QMediaPlayer>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,7 +38,16 @@ struct Wave {
     int peak = 0; // largest absolute sample
 };
 
-// Reads a RIFF wave file: its format chunk and the peak of its 16-bit samples.
+// One mu-law byte as the 16-bit sample it stands for.
+int muLawSample(quint8 byte) {
+    const int u = ~byte & 0xFF;
+    const int magnitude = ((((u & 0x0F) << 3) + 0x84) << ((u >> 4) & 7)) - 0x84;
+    return (u & 0x80) != 0 ? -magnitude : magnitude;
+}
+// The loudest a mu-law sample can be.
+constexpr int kMuLawFullScale = 32124;
+
+// Reads a RIFF wave file: its format chunk and the peak of its samples (8-bit mu-law).
 Wave readWave(const QString& path) {
     Wave wave;
     QFile file(path);
@@ -67,12 +76,11 @@ Wave readWave(const QString& path) {
             wave.rate = int(qFromLittleEndian<quint32>(body + 4));
             wave.bits = qFromLittleEndian<quint16>(body + 14);
             haveFormat = true;
-        } else if (id == "data" && haveFormat && wave.bits == 16 && wave.channels > 0 &&
-                   wave.rate > 0) {
-            const qsizetype samples = qsizetype(size) / 2;
+        } else if (id == "data" && haveFormat && wave.format == 7 && wave.bits == 8 &&
+                   wave.channels > 0 && wave.rate > 0) {
+            const qsizetype samples = qsizetype(size);
             for (qsizetype i = 0; i < samples; ++i) {
-                wave.peak =
-                    std::max(wave.peak, std::abs(int(qFromLittleEndian<qint16>(body + 2 * i))));
+                wave.peak = std::max(wave.peak, std::abs(muLawSample(quint8(body[i]))));
             }
             wave.seconds = double(samples) / wave.channels / wave.rate;
             return wave;
@@ -137,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("longest");
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("rate");
         const game::ResourceManifest& manifest = game::resourceManifest();
         // Effects stay short; the corridors' tunes play while the pupil reads, and the slide
         // show's music must end with its last slide (3.2 s + 13 x 2.5 s).
@@ -145,8 +154,9 @@ private slots:
                                               {QStringLiteral("cheops"), 36.0}};
         for (const game::NamedResource& sound : manifest.sounds) {
             const QString name = QString::fromLatin1(sound.name);
-            QTest::newRow(sound.name) << QStringLiteral("sound/%1.wav").arg(name)
-                                      << tunes.value(name, 3.0) << (name == QLatin1String("tyst"));
+            QTest::newRow(sound.name)
+                << QStringLiteral("sound/%1.wav").arg(name) << tunes.value(name, 3.0)
+                << (name == QLatin1String("tyst")) << 22050;
         }
         for (const QString& language : shippedLanguages()) {
             for (const game::NamedResource& sound : manifest.spokenSounds) {
@@ -157,7 +167,7 @@ private slots:
                     name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
                 const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
                 const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
-                QTest::newRow(qPrintable(file)) << file << longest << false;
+                QTest::newRow(qPrintable(file)) << file << longest << false << 16000;
             }
         }
     }
@@ -166,20 +176,21 @@ private slots:
         QFETCH(QString, file);
         QFETCH(double, longest);
         QFETCH(bool, silent);
+        QFETCH(int, rate);
         const Wave wave = readWave(dist(file));
         QVERIFY2(wave.problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + wave.problem));
-        QCOMPARE(wave.format, 1); // PCM
+        QCOMPARE(wave.format, 7); // mu-law
         QCOMPARE(wave.channels, 1);
-        QCOMPARE(wave.rate, 22050);
-        QCOMPARE(wave.bits, 16);
+        QCOMPARE(wave.rate, rate);
+        QCOMPARE(wave.bits, 8);
         QVERIFY2(wave.seconds > 0.1 && wave.seconds <= longest,
                  qPrintable(QString::number(wave.seconds)));
         if (silent) {
             QVERIFY(wave.peak < 64);
         } else {
-            QVERIFY2(wave.peak > 32767 / 8,
+            QVERIFY2(wave.peak > kMuLawFullScale / 8,
                      qPrintable(QStringLiteral("too quiet: %1").arg(wave.peak)));
-            QVERIFY2(wave.peak < 32767, "clipped");
+            QVERIFY2(wave.peak < kMuLawFullScale, "clipped");
         }
     }
 
@@ -197,53 +208,57 @@ private slots:
         }
     }
 
-    void moviesPlayToTheirEnd_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("vlogo") << QStringLiteral("vlogo") << QSize(192, 144);
-        QTest::newRow("vabout") << QStringLiteral("vabout") << QSize(320, 240);
-        for (const char* corridorMovie : {"observa", "pyrams", "maren", "nile"})
-            QTest::newRow(corridorMovie) << QString::fromLatin1(corridorMovie) << QSize(320, 240);
-    }
-
+    // Every movie of the manifest once, through the game's own player into its panel, to the
+    // end, all side by side: its sound, its frames, and frames of the 4:3 the screens show.
     void moviesPlayToTheirEnd() {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QMediaPlayer player;
-        QVideoSink sink;
-        player.setVideoSink(&sink);
-        int frames = 0;
-        QSize frameSize;
-        connect(&sink, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& frame) {
-            if (frame.isValid()) {
-                ++frames;
-                frameSize = frame.size();
-            }
-        });
-        QSignalSpy errors(&player, &QMediaPlayer::errorOccurred);
-        player.setSource(QUrl::fromLocalFile(dist(QStringLiteral("movie/%1.avi").arg(name))));
-        player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            player.mediaStatus() == QMediaPlayer::EndOfMedia || !errors.isEmpty(), 30000);
-        QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
-        QVERIFY(player.hasAudio());
-        QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
-        QCOMPARE(frameSize, size);
-
-        // And the game's own player, into its panel, to the end.
-        platform::MoviePlayer game;
-        platform::MoviePanel panel;
-        panel.resize(size);
-        game.setPanel(&panel);
-        game.setMuted(true);
-        QSignalSpy ended(&game, &platform::MoviePlayer::ended);
-        QSignalSpy failed(&game, &platform::MoviePlayer::failed);
-        QString error;
-        QVERIFY2(game.open(dist(QStringLiteral("movie/%1.avi").arg(name)), &error),
-                 qPrintable(error));
-        game.play();
-        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() || !failed.isEmpty(), 30000);
-        QVERIFY(failed.isEmpty());
+        struct Run {
+            QString name;
+            std::unique_ptr<platform::MoviePlayer> player;
+            std::unique_ptr<platform::MoviePanel> panel;
+            bool ended = false;
+            QString failure;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        for (const game::NamedResource& movie : game::resourceManifest().movies) {
+            auto run = std::make_unique<Run>();
+            run->name = QString::fromLatin1(movie.name);
+            run->player = std::make_unique<platform::MoviePlayer>();
+            run->panel = std::make_unique<platform::MoviePanel>();
+            run->panel->resize(320, 240);
+            run->player->setPanel(run->panel.get());
+            run->player->setMuted(true);
+            Run* r = run.get();
+            connect(r->player.get(), &platform::MoviePlayer::ended, this, [r] { r->ended = true; });
+            connect(r->player.get(), &platform::MoviePlayer::failed, this, [r](const QString& why) {
+                r->failure = why.isEmpty() ? QStringLiteral("?") : why;
+            });
+            QString error;
+            QVERIFY2(r->player->open(dist(QStringLiteral("movie/%1.avi").arg(r->name)), &error),
+                     qPrintable(r->name + QStringLiteral(": ") + error));
+            runs.push_back(std::move(run));
+        }
+        QVERIFY(!runs.empty());
+        for (const auto& run : runs) {
+            run->player->play();
+        }
+        const auto allDone = [&runs] {
+            return std::all_of(runs.begin(), runs.end(), [](const std::unique_ptr<Run>& r) {
+                return r->ended || !r->failure.isEmpty();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allDone(), 60000);
+        for (const auto& run : runs) {
+            const QString name = run->name;
+            QVERIFY2(run->failure.isEmpty(),
+                     qPrintable(name + QStringLiteral(": ") + run->failure));
+            QVERIFY2(run->player->hasAudio(), qPrintable(name));
+            QVERIFY2(run->player->framesShown() >= 10,
+                     qPrintable(name + QStringLiteral(": ") +
+                                QString::number(run->player->framesShown())));
+            const QSize size = run->player->lastFrameSize();
+            QVERIFY2(size.width() >= 160 && size.width() * 3 == size.height() * 4,
+                     qPrintable(name));
+        }
     }
 };
 

@@ -97,6 +97,46 @@ private slots:
         QVERIFY2(!QFile::exists(output), "a failed conversion leaves no output behind");
     }
 
+    // A room family's own entries are written after the shared file; a key that both hold would
+    // never be found the second time, so it stops the build with both places named.
+    void aFamilysEntriesFollowTheSharedFileAndNoKeyTwice_data() {
+        QTest::addColumn<QByteArray>("family");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("new key")
+            << QByteArray("# the family's\nRTown\nmine\n*\n")
+            << QByteArray("RTleave\r\nsolved\r\n*\r\n# the family's\r\nRTown\r\nmine\r\n*\r\n")
+            << QString();
+        QTest::newRow("key of the shared file")
+            << QByteArray("RTown\nmine\n*\n\nRTleave\nagain\n*\n") << QByteArray()
+            << QStringLiteral("family/geom.txt:5: the entry RTleave is already in");
+        QTest::newRow("a line that only looks like a key")
+            << QByteArray("RTown\nRTleave\n*\n")
+            << QByteArray("RTleave\r\nsolved\r\n*\r\nRTown\r\nRTleave\r\n*\r\n") << QString();
+    }
+
+    void aFamilysEntriesFollowTheSharedFileAndNoKeyTwice() {
+        QFETCH(QByteArray, family);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("family")));
+        const QString shared = dir.filePath(QStringLiteral("geom.txt"));
+        const QString own = dir.filePath(QStringLiteral("family/geom.txt"));
+        const QString output = dir.filePath(QStringLiteral("out/geom.txt"));
+        QVERIFY(write(shared, "RTleave\nsolved\n*\n"));
+        QVERIFY(write(own, family));
+        const Run result = run(QStringLiteral("convert_text.py"), {shared, own, output});
+        if (error.isEmpty()) {
+            QVERIFY2(result.code == 0, qPrintable(result.err));
+            QCOMPARE(read(output), expected);
+        } else {
+            QCOMPARE(result.code, 1);
+            QVERIFY2(result.err.contains(error), qPrintable(result.err));
+            QVERIFY(!QFile::exists(output));
+        }
+    }
+
     void speechFollowsTheWordingOfItsEntry() {
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("files.txt"));

@@ -12,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (common::readPupilRecord(in, pupil) != common::RecordRead::Ok) {
         return 0;
     }
+    // What the reader takes is a position the game could have saved.
+    if (pupil.room() < 1 || pupil.room() > 71 || !common::isRecordDate(pupil.startTime()) ||
+        !common::isRecordDate(pupil.savingTime())) {
+        std::abort();
+    }
     (void)pupil.pupilCode();
     for (int room = 0; room <= 71; ++room) {
         (void)pupil.roomResult(room);

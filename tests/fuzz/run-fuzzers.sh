@@ -8,6 +8,8 @@ cd "$(dirname "$0")/../.."
 build_dir="${1:-build-fuzz}"
 seconds="${2:-60}"
 targets=(settings_reader pupil_reader text_file)
+# The hostile files the tests use seed each fuzzer as well.
+declare -A hostile=([settings_reader]=settings [pupil_reader]=pupil [text_file]=text)
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVATH_FUZZ=ON -DZORVATH_BUILD_RESOURCES=OFF >/dev/null
@@ -20,7 +22,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   ASAN_OPTIONS="detect_leaks=0" "$build_dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="tests/fuzz/regressions/$t/" \
-    "$work/$t" "tests/fuzz/corpus/$t" >"$work/$t.log" 2>&1 &
+    "$work/$t" "tests/fuzz/corpus/$t" "tests/data/hostile/${hostile[$t]}" >"$work/$t.log" 2>&1 &
   pids+=($!)
 done
 failed=0

@@ -2,12 +2,13 @@
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
 #include "app/room_families.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_screen.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
@@ -33,7 +34,7 @@ struct Installation {
     Installation() {
         root = dir.path() + QLatin1Char('/');
         for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(QStringLiteral(ZORVATH_DIST_DIR "/") + QLatin1String(folder),
+            QFile::link(QStringLiteral(ZORVATH_RESOURCES_DIR "/") + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
     }
@@ -93,6 +94,45 @@ struct Steps {
             own->play(pupil, true);
         }
     }
+    // The fetch dialog opened from wherever the journey stands: a rules card is closed, a
+    // room's global key or the main form's opens the dialog.
+    void toFetch() {
+        pupil.then(
+            QStringLiteral("open the fetch dialog"),
+            [this] {
+                const QString front = pupil.frontName();
+                if (front == QLatin1String("FFil")) {
+                    return true;
+                }
+                if (front == QLatin1String("FRules") || front == QLatin1String("FResult")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [this, onMain = pupil.front() == nullptr] {
+                    if (pupil.frontName() == QLatin1String("FFil")) {
+                        return;
+                    }
+                    if (onMain) {
+                        QTest::keyClick(&session.main(), Qt::Key_F9);
+                    } else {
+                        pupil.press(Qt::Key_F9);
+                    }
+                });
+                return false;
+            },
+            30000);
+    }
+    // The journey left where no screen waits in a loop of its own: a rules card that came up
+    // for the next room is taken away.
+    void settle() {
+        pupil.then(QStringLiteral("settle"), [this] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            return true;
+        });
+    }
     void results() {
         pupil.thenWaitFor(QStringLiteral("FResult"));
         pupil.thenPress(Qt::Key_Space);
@@ -124,9 +164,11 @@ struct Steps {
             if (d == nullptr || !d->isOpen()) {
                 return false;
             }
-            // The dialog keeps the last name typed; the pupil types over it.
-            d->ENamn->clear();
-            d->ENamn->setFocus();
+            // The dialog opens on the name box with the last name selected: the pupil's own
+            // name typed straight away replaces it.
+            if (pupil.keyboardTarget() != d->ENamn) {
+                return false;
+            }
             pupil.type(name);
             pupil.press(Qt::Key_Return);
             pupil.type(code);
@@ -187,7 +229,15 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
+    void theGeometryRoomsToFailureAndSuccess();
+    void numbersAndDataRooms_data();
+    void numbersAndDataRooms();
+    void logicRoomsFromAFetchedPosition_data();
+    void logicRoomsFromAFetchedPosition();
+    void percentAnglesShapesAndSolidsRooms_data();
+    void percentAnglesShapesAndSolidsRooms();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -213,12 +263,7 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     }
     pupil.thenCheck(QStringLiteral("nine right keep the room"),
                     [&] { return pupil.frontName() == QLatin1String("FHead"); });
-    pupil.then(QStringLiteral("clear row 1"), [&] {
-        for (int i = 0; i < 6; ++i) {
-            pupil.press(Qt::Key_Backspace);
-        }
-        return true;
-    });
+    // Back in row 1 the wrong answer is still in its box; what the pupil types replaces it.
     pupil.then(QStringLiteral("row 1 again"), [&] { return pupil.answerRow(true); });
 
     // The results screen sends the pupil up, to room 2.
@@ -231,6 +276,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
         return pupil.screenShows(QStringLiteral("Subtraktion")) ||
                pupil.screenShows(QStringLiteral("Subtraction"));
     });
+    // A click on the tablet and on a problem leaves the keyboard with the answer box: the
+    // typing that follows is understood, and so are the keys of the game.
+    pupil.then(QStringLiteral("click the tablet and a problem"), [&] {
+        platform::Form* room = pupil.front();
+        QLabel* problem = pupil.labelShowing(pupil.problemBesideFocus());
+        if (room == nullptr || problem == nullptr) {
+            return false;
+        }
+        pupil.clickOn(room->PBack, QPoint(320, 300));
+        pupil.clickOn(problem);
+        return true;
+    });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
     }
@@ -239,10 +296,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
+    // Room 3, the tower of Hanoi with three discs, in the fewest moves: a rope ladder more.
+    played.steps.solveRoom(3);
+    played.steps.results();
+    played.steps.intoRoom(4);
+    pupil.thenCheck(QStringLiteral("on to room 4 with two rope ladders"), [&] {
+        return session.state().RoomNumber == 4 && session.state().PupilRecord.skipsLeft() == 2;
+    });
+
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QCOMPARE(session.state().RoomNumber, 3);
+    QCOMPARE(session.state().RoomNumber, 4);
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
@@ -256,7 +321,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     game::GameState& s = played.session.state();
     QString message;
     const auto playedMinutes = [&s] {
-        return qRound(platform::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
+        return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
@@ -267,7 +332,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
-        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
     });
     steps.results();
@@ -282,18 +347,18 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
                     [&] { return s.PupilRecord.roomResult(4).failures == 0; });
     steps.corridor("RTland", 4, QStringLiteral("EGYPTEN"));
     steps.results();
-    pupil.thenCheck(QStringLiteral("room 5 after the corridor"),
-                    [&] { return s.RoomNumber == 5 && pupil.front() == nullptr; });
+    pupil.thenCheck(QStringLiteral("room 5 after the corridor"), [&] { return s.RoomNumber == 5; });
 
-    // Room 5 is not built: the pupil saves (room 4 is stored), then fetches Lisa's position.
-    steps.pressLater(Qt::Key_F8, true);
+    // In room 5 the pupil saves (room 4 is stored), then fetches Lisa's position.
+    steps.intoRoom(5);
+    steps.pressLater(Qt::Key_F8);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("saved in room 5 stores room 4"), [&] {
         common::PupilRecord saved;
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
                s.RoomNumber == 5;
     });
-    steps.pressLater(Qt::Key_F9, true);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("Lisa's clock"),
@@ -325,16 +390,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.results();
     pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
                     [&] { return s.RoomNumber == 13; });
+    steps.intoRoom(13);
 
-    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
-    steps.pressLater(Qt::Key_F10, true);
+    // From the code breaker back to room 10 (only back is allowed), save there (room 9 is
+    // stored), fetch it again.
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("14"), &message);
     pupil.thenCheck(QStringLiteral("no way forward"), [&] {
         return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
     });
     pupil.thenPress(Qt::Key_Escape);
-    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
-    steps.pressLater(Qt::Key_F10, true);
+    pupil.then(QStringLiteral("the dialog closed"),
+               [&] { return pupil.frontName() == QLatin1String("FMast"); });
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("10"), &message);
     steps.results();
     steps.intoRoom(10);
@@ -403,8 +471,9 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
                !s.PupilRecord.roomResult(46).title.isEmpty();
     });
 
-    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
-    steps.pressLater(Qt::Key_F9, true);
+    // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
+    steps.intoRoom(45);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
@@ -425,6 +494,11 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });
+    // Room 44: three numbers flash; remembered and added or multiplied, the room is passed.
+    steps.solveRoom(44);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("up to room 45"), [&] { return s.RoomNumber == 45; });
+    steps.settle();
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
@@ -501,15 +575,388 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                        });
         }
     }
-    // The journey ends in the room below the last one, past its rules card.
-    const Visit& last = visits[std::size(visits) - 1];
-    if (testsupport::pupilForRoom(last.room - 1) != nullptr) {
-        steps.intoRoom(last.room - 1);
-    }
+    // The next room, once built, opens with its rules card, whose own loop would hold the test:
+    // the pupil reads it and goes in.
+    pupil.then(QStringLiteral("into the next room"), [&pupil] {
+        if (pupil.frontName() == QLatin1String("FRules")) {
+            pupil.press(Qt::Key_Space);
+            return false;
+        }
+        return true;
+    });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
+void TestJourney::theGeometryRoomsToFailureAndSuccess() {
+    PlayedGame played;
+    // A position saved at each geometry room.
+    const int rooms[] = {5, 22, 67, 38};
+    for (const int room : rooms)
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameSession& session = played.session;
+    game::GameState& s = session.state();
+    QString message;
+
+    // F9 from wherever the journey stands: a room, a rules card (closed first), or no screen.
+    const auto fetch = [&](int room) {
+        pupil.then(QStringLiteral("F9 towards room %1").arg(room), [&] {
+            const QString front = pupil.frontName();
+            if (front == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            if (front == QLatin1String("FResult") || front == QLatin1String("FFil"))
+                return false;
+            const bool onMain = pupil.front() == nullptr;
+            QTimer::singleShot(0, [&, onMain] {
+                if (onMain)
+                    QTest::keyClick(&session.main(), Qt::Key_F9);
+                else
+                    pupil.press(Qt::Key_F9);
+            });
+            return true;
+        });
+        steps.dialog(QStringLiteral("ROOM%1").arg(room), QStringLiteral("ZV"), &message);
+        steps.results();
+    };
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, false);
+        steps.results();
+        pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
+            return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
+        });
+        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        fetch(room);
+        steps.intoRoom(room);
+        testsupport::pupilForRoom(room)->play(pupil, true);
+        if (room == 38) {
+            pupil.thenWaitFor(QStringLiteral("FKorr")); // the corridor after room 38
+            pupil.thenCheck(QStringLiteral("room 38 solved: its corridor"),
+                            [&] { return s.RoomNumber == 38 && s.CorridorNext; });
+        } else {
+            steps.results();
+            pupil.thenCheck(QStringLiteral("room %1 solved: one up").arg(room),
+                            [&, room] { return s.RoomNumber == room + 1; });
+        }
+    }
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 240000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
+}
+
+void TestJourney::numbersAndDataRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    for (const int room : {17, 21, 23, 25, 34, 52, 53, 57, 69}) {
+        QTest::addRow("room %d passed", room) << room << 1 << true;
+        QTest::addRow("room %d failed", room) << room << 1 << false;
+    }
+}
+
+// A room of numbers and data, from a position fetched at it, played by its family's pupil to
+// its success or its failure; then where the journey goes: the corridor after a passed room
+// that has one, else the results screen's way and the next room number.
+void TestJourney::numbersAndDataRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    PlayedGame played;
+    writeSavedPosition(played.file("ASTRID"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
+    QVERIFY(entry.has_value());
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ASTRID"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::roomFor(room, 2).has_value() && game::roomFor(room, 2)->key != entry->key) {
+        // At a fork the results screen asks for the way.
+        pupil.thenPress(way == 1 ? Qt::Key_1 : Qt::Key_2);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    own->play(pupil, succeed);
+    if (succeed && entry->corridorAfter) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
+        pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
+                        [&] { return s.RoomNumber == room; });
+        // The journey goes no further here: the corridor is left without a next room to open.
+        pupil.then(QStringLiteral("leave the corridor"), [&] {
+            s.CorridorNext = false;
+            s.RoomNumber = 99;
+            pupil.front()->close();
+            return true;
+        });
+        pupil.then(QStringLiteral("corridor closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FKorr"); });
+    } else {
+        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
+            return s.ExitDirection == (succeed ? game::Exit::up : game::Exit::down) &&
+                   s.RoomNumber == (succeed ? room + 1 : room - 1) &&
+                   pupil.screenShows(QString::number(s.RoomNumber));
+        });
+        // The journey goes no further here: a room number that opens nothing.
+        pupil.then(QStringLiteral("no room after the results"), [&] {
+            s.RoomNumber = 99;
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+        pupil.then(QStringLiteral("results closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::logicRoomsFromAFetchedPosition_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("next");         // the room the results screen moves to
+    QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1 << QString();
+    QTest::newRow("room 8, the pupil takes the last") << 8 << true << 9 << 1 << "MUMM";
+    QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
+    QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
+    QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+}
+
+// Each logic room from a position fetched at it, played as a pupil to its success and to its
+// failure (or its other way out), and where the journey goes next.
+void TestJourney::logicRoomsFromAFetchedPosition() {
+    QFETCH(int, room);
+    QFETCH(bool, succeed);
+    QFETCH(int, next);
+    QFETCH(int, ladders);
+    QFETCH(QString, corridor);
+    PlayedGame played;
+    writeSavedPosition(played.file("EMMA"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    steps.intoRoom(room);
+    own->play(pupil, succeed);
+    const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
+    if (!corridor.isEmpty()) {
+        steps.corridor(corridorKey.constData(), room, corridor);
+        // A corridor may show a movie when passed; a click sends it away.
+        pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+            platform::Form* f = pupil.front();
+            if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return true;
+            }
+            return f != nullptr && f->objectName() == QLatin1String("FResult");
+        });
+    }
+    // Room 43 is a fork: the results screen asks for the way, and "1" takes the first.
+    const int way = next == 43 ? 1 : 0;
+    if (way != 0) {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenPress(Qt::Key_1);
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    } else {
+        steps.results();
+    }
+    // The next room opens when it is built (its rules card waits for the pupil).
+    if (testsupport::pupilForRoom(next, std::max(way, 1)) != nullptr) {
+        steps.intoRoom(next, std::max(way, 1));
+    }
+    pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
+        return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
+    });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::percentAnglesShapesAndSolidsRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
+    struct Row {
+        int room, way;
+        bool succeed;
+        int next;
+    };
+    const Row rows[] = {
+        {11, 1, true, 12}, {11, 1, false, 10}, {33, 1, true, 34}, {33, 1, false, 32},
+        {19, 1, true, 0},  {19, 1, false, 18}, {50, 1, true, 0},  {50, 1, false, 49},
+        {16, 2, true, 17}, {16, 2, false, 1},  {41, 1, true, 0},  {41, 1, false, 40},
+        {45, 1, true, 0},  {45, 1, false, 13}, {70, 1, true, 0},  {70, 1, false, 69},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
+            << r.room << r.way << r.succeed << r.next;
+    }
+}
+
+// A position fetched at the room, the room played by its family's pupil, and where the journey
+// goes next: the corridor after a solved room that has one, else the results screen's room.
+void TestJourney::percentAnglesShapesAndSolidsRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    QFETCH(int, nextRoom);
+    PlayedGame played;
+    writeSavedPosition(played.file("ELSA"), room, 100);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::isForkRoom(room)) {
+        // A fork: the results screen asks for the way.
+        pupil.thenCheck(QStringLiteral("the fork is shown"),
+                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
+        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+    own->play(pupil, succeed);
+    if (nextRoom == 0) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        // Only a solved room goes on to its corridor, before the results screen.
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"), [&] {
+            return s.RoomNumber == room && s.PupilRecord.roomResult(room).failures == 0;
+        });
+    } else {
+        steps.results();
+        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
+            const int failures = s.PupilRecord.roomResult(room).failures;
+            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
+        });
+        // The next room's rules card, if that room is built, is put away: its loop would
+        // outlast the test.
+        auto ticks = std::make_shared<int>(0);
+        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return true;
+            }
+            return ++*ticks > 100;
+        });
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
 QTEST_MAIN(TestJourney)
 #include "test_journey.moc"
+
+// The timed rooms, each from a position fetched at it: played by its pupil once to success and
+// once to failure, and the journey's next room checked after each.
+void TestJourney::timedRoomsToSuccessAndFailure() {
+    PlayedGame played;
+    const int rooms[] = {15, 26, 30, 37, 63};
+    for (const int room : rooms) {
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    }
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        const QString name = QStringLiteral("ROOM%1").arg(room);
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
+        for (const bool succeed : {true, false}) {
+            steps.toFetch();
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            steps.results();
+            steps.intoRoom(room);
+            own->play(pupil, succeed);
+            pupil.thenWaitFor(QStringLiteral("FResult"), 120000);
+            const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
+            pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
+                            [&s, way] { return s.ExitDirection == way; });
+            // "1": the first way where the results screen shows a fork (after room 15), and a
+            // key like any other elsewhere.
+            // The screen takes a key once its walker has arrived; the pupil presses until then.
+            auto presses = std::make_shared<int>(0);
+            pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
+                if (pupil.frontName() != QLatin1String("FResult")) {
+                    return true;
+                }
+                if ((*presses)++ % 40 == 0) {
+                    pupil.press(Qt::Key_1);
+                }
+                return false;
+            });
+            const int next = succeed ? room + 1 : room - 1;
+            pupil.thenCheck(QStringLiteral("after room %1: room %2").arg(room).arg(next),
+                            [&s, next] { return s.RoomNumber == next; });
+        }
+    }
+    steps.settle();
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 280000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}

@@ -2,9 +2,9 @@
 
 #include "common/record_files.h"
 #include "common/settings_record.h"
+#include "common/windows1252.h"
 #include "manager/manager_form.h"
 #include "manager/manager_rules.h"
-#include "platform/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ inline QByteArray installedManagerText(const QString& language) {
     }
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const auto bytes = platform::windows1252::encode(text);
+    const auto bytes = common::windows1252::encode(text);
     if (!bytes) {
         qFatal("manager text of %s has a character outside Windows-1252", qPrintable(language));
     }

@@ -165,8 +165,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(inst.settingsPath()));
     }
 
+    // Enter in the repetition takes the new code into memory only when both boxes agree, so
+    // that a mistyped code never reaches the file.
+    void enterInTheRepetitionChangesOnlyTheMemory_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("the same twice") << "fresh"
+                                        << "fresh"
+                                        << "fresh" << 0;
+        QTest::newRow("mistyped") << "fresh"
+                                  << "fersh"
+                                  << "old" << 1;
+        QTest::newRow("only the repetition") << ""
+                                             << "fresh"
+                                             << "old" << 1;
+    }
     void enterInTheRepetitionChangesOnlyTheMemory() {
-        testsupport::RecordedMessages messages;
+        QFETCH(QString, first);
+        QFETCH(QString, repeated);
+        QFETCH(QString, kept);
+        QFETCH(int, messages);
+        testsupport::RecordedMessages recorded;
         Installation inst;
         inst.addTexts({"swe"});
         inst.writeSettings(withCode(inst, QStringLiteral("old")));
@@ -177,17 +198,23 @@ private Q_SLOTS:
         QTest::mouseClick(form->BCode, Qt::LeftButton);
         QVERIFY(form->locked());
         QVERIFY(form->BCloseCode->isVisible() && !form->BOkCode->isVisible());
-        mtest::typeCode(form->ERepeat, QStringLiteral("fresh"));
+        mtest::typeCode(form->ECode, first);
+        mtest::typeCode(form->ERepeat, repeated);
+        QApplication::setActiveWindow(form.get());
+        form->ERepeat->setFocus();
         QTest::keyClick(form->ERepeat, Qt::Key_Return);
-        QCOMPARE(form->settings().accessCode(), QStringLiteral("fresh"));
+        QCOMPARE(form->settings().accessCode(), kept);
+        QCOMPARE(recorded.texts.size(), messages);
+        if (messages > 0) {
+            QCOMPARE(QApplication::focusWidget(), form->ECode);
+        }
         QCOMPARE(mtest::readFile(inst.settingsPath()), before);
         // An empty repetition sends the focus back to the code box.
-        QApplication::setActiveWindow(form.get());
         form->ERepeat->clear();
         form->ERepeat->setFocus();
         QTest::keyClick(form->ERepeat, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->ECode);
-        QCOMPARE(form->settings().accessCode(), QStringLiteral("fresh"));
+        QCOMPARE(form->settings().accessCode(), kept);
         // Closing the panel unlocks again and still writes nothing.
         QTest::mouseClick(form->BCloseCode, Qt::LeftButton);
         QVERIFY(!form->locked());
@@ -195,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(mtest::readFile(inst.settingsPath()), before);
         // The manager's Save is what writes it.
         mtest::pressSave(*form);
-        QCOMPARE(inst.readSettings().accessCode(), QStringLiteral("fresh"));
+        QCOMPARE(inst.readSettings().accessCode(), kept);
     }
 
     void newCodeLocksTheNotebookAgain() {

@@ -1,10 +1,12 @@
 // The manager window: start, the settings shown and taken, saving, texts, folder boxes, printing.
+#include "hostile_files.h"
 #include "manager_test_support.h"
 #include "platform/folder_list.h"
 #include "recorded_messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+#include <memory>
 
 using mtest::Installation;
 
@@ -47,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(form->EResPath->text(), inst.folder());
         QCOMPARE(form->EMirrorPath->text(), QString());
         // The Swedish texts are on the controls.
-        QCOMPARE(form->Book->count(), 7);
+        QCOMPARE(form->Book->count(), 8);
         QCOMPARE(form->Book->tabText(1), QStringLiteral("Skola"));
         QCOMPARE(form->Book->tabText(6), QStringLiteral("Statistik"));
         QCOMPARE(form->BSpara->text(), QStringLiteral("Spara"));
@@ -59,6 +62,39 @@ private Q_SLOTS:
         QVERIFY(form->PCode->isVisible());
         QVERIFY(!form->BSpara->isEnabled() && !form->BPrint->isEnabled());
         QVERIFY(!QFileInfo::exists(inst.settingsPath()));
+    }
+
+    // The settings file is read beside the program and again in the current folder; when that
+    // is the same damaged or special file, it is told once.
+    void aBadSettingsFileReadTwiceIsToldOnce_data() {
+        QTest::addColumn<QString>("fixture"); // a hostile settings file, or "fifo"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("truncated") << "truncated.sys"
+                                   << "Could not get the Lerer-file(code 2)!";
+        QTest::newRow("oversized") << "oversized.sys"
+                                   << "Could not get the Lerer-file(code 2)!";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Could not get the Lerer-file(code 1)!";
+    }
+    void aBadSettingsFileReadTwiceIsToldOnce() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        std::unique_ptr<testsupport::WatchedFifo> fifo;
+        if (fixture == QLatin1String("fifo")) {
+            fifo = std::make_unique<testsupport::WatchedFifo>(inst.settingsPath());
+            QVERIFY(fifo->made());
+        } else {
+            QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("settings/") + fixture),
+                                inst.settingsPath()));
+        }
+        auto form = mtest::openManager(inst);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(form->settings().languageCode(), QStringLiteral("swe"));
+        QVERIFY(form->PCode->isVisible());
+        QVERIFY(!fifo || !fifo->readerWasStuck());
     }
 
     void showsTheStoredSettings() {
@@ -197,10 +233,41 @@ private Q_SLOTS:
         form->EMaxTime->setText(QStringLiteral("2"));
         mtest::pressSave(*form);
         common::SettingsRecord read;
-        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read),
+        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), read).outcome,
                  common::SettingsFileRead::Read);
         QCOMPARE(read.maximumTime(), 2);
         QCOMPARE(read.bytes[522], std::uint8_t{1});
+    }
+
+    // Only languages whose texts are installed can be chosen, as in the game's language dialog.
+    void onlyInstalledLanguagesCanBeChosen_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("choosable");
+        QTest::newRow("Swedish alone") << QStringList{"swe"} << "swe";
+        QTest::newRow("two") << QStringList{"swe", "ger"} << "ger swe";
+        QTest::newRow("all ten") << QStringList{"dan", "eng", "fin", "fre", "ger",
+                                                "isl", "ita", "nor", "swe", "dut"}
+                                 << "dan eng fin fre ger isl ita nor swe dut";
+    }
+    void onlyInstalledLanguagesCanBeChosen() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, choosable);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        for (const QString& code : installed) {
+            QDir().mkpath(inst.folder() + QStringLiteral("text/") + code);
+        }
+        auto form = mtest::openManager(inst);
+        mtest::unlockWithMaster(*form);
+        QStringList enabled;
+        for (QRadioButton* b : {form->RBDan, form->RBeng, form->RBfin, form->RBfre, form->RBger,
+                                form->RBisl, form->RBita, form->RBnor, form->RBswe, form->RBDut}) {
+            if (b->isEnabled()) {
+                enabled << b->property("languageCode").toString();
+            }
+        }
+        QCOMPARE(enabled.join(QLatin1Char(' ')), choosable);
     }
 
     void labelsSwitchLanguageAtOnceAfterSaving() {

@@ -301,7 +301,7 @@ private Q_SLOTS:
         QVERIFY(text.load(path));
         const std::pair<const char*, int> labels[] = {{"LTpagenames", 7}, {"LTpanelcode", 5},
                                                       {"LTpage1", 10},    {"LTpage2", 8},
-                                                      {"LTpage3", 11},    {"LTpage4", 14}};
+                                                      {"LTpage3", 11},    {"LTpage4", 17}};
         for (const auto& [key, count] : labels) {
             QVERIFY2(text.find(QLatin1String(key)), key);
             for (int n = 0; n < count; ++n) {

@@ -1,9 +1,10 @@
 // The statistics page: one row per pupil file read, its eleven cells, damaged files reported.
+#include "common/date_time.h"
 #include "common/pupil_record.h"
 #include "common/short_text.h"
+#include "hostile_files.h"
 #include "manager/statistics.h"
 #include "manager_test_support.h"
-#include "platform/date_time.h"
 #include "recorded_messages.h"
 
 #include <QHeaderView>
@@ -19,7 +20,6 @@ using mtest::Installation;
 
 namespace {
 
-const QString kPupil6 = QStringLiteral("Could not fetch the pupilfile (code Pupil 6)!");
 constexpr double kStart = 46000.25; // a morning in 2025, as days since 1899-12-30
 
 // A pupil file written byte by byte, apart from the record class, from the layout of the file.
@@ -48,7 +48,7 @@ public:
         return *this;
     }
     HandMadePupil& failed(int room, const QString& text, qint32 failures) {
-        const QByteArray title = platform::windows1252::encode(text).value_or(QByteArray());
+        const QByteArray title = common::windows1252::encode(text).value_or(QByteArray());
         const int at = 29 + 35 * (room - 1);
         bytes_[at] = static_cast<char>(title.size());
         std::memcpy(bytes_.data() + at + 1, title.constData(),
@@ -90,12 +90,12 @@ struct Journey {
         record.setStartTime(startTime);
         record.setSavingTime(now);
         common::PupilRecord buffer = record;
-        return common::WritePupilFile(path, buffer);
+        return static_cast<bool>(common::WritePupilFile(path, buffer));
     }
 };
 
 double seconds(double s) {
-    return platform::secondsToDays(s);
+    return common::secondsToDays(s);
 }
 
 QStringList rowOf(const QTableWidget* grid, int row) {
@@ -253,19 +253,23 @@ private Q_SLOTS:
         QVERIFY(messages.texts.isEmpty());
     }
 
-    void damagedFilesAreReportedAndSkipped() {
+    // Damaged and hostile files, special files among them: one message names the damaged ones
+    // once per reading of the folder, and no special file is listed, read or waited for.
+    void damagedFilesAreReportedOnceAndSkipped() {
         testsupport::RecordedMessages messages;
         Installation inst;
         inst.addTexts({"swe"});
         Installation mirror;
         const QString m = mirror.folder();
-        for (const QString& broken : {QStringLiteral("empty.zv3"), QStringLiteral("long.zv3"),
-                                      QStringLiteral("short.zv3")}) {
-            const QString fixture =
-                QFINDTESTDATA(QStringLiteral("../data/manager/broken/") + broken);
-            QVERIFY2(!fixture.isEmpty(), qPrintable(broken));
-            QVERIFY(QFile::copy(fixture, m + broken));
+        const QStringList damaged = {QStringLiteral("empty.zv3"), QStringLiteral("oversized.zv3"),
+                                     QStringLiteral("room73.zv3"), QStringLiteral("huge-time.zv3")};
+        for (const QString& name : damaged) {
+            QVERIFY(
+                QFile::copy(testsupport::hostileFile(QStringLiteral("pupil/") + name), m + name));
         }
+        testsupport::WatchedFifo fifo(m + QStringLiteral("B.zv3"));
+        QVERIFY(fifo.made());
+        QVERIFY(testsupport::linkToDevZero(m + QStringLiteral("C.zv3")));
         HandMadePupil()
             .code("a1")
             .room(4)
@@ -280,18 +284,31 @@ private Q_SLOTS:
             .writeTo(m + "zeke.zv3");
         inst.writeSettings(mirroredTo(inst, m));
         auto form = mtest::openManager(inst);
-        // anna, empty, long, short, zeke: three messages, the readable two in rows with their
-        // places.
-        QCOMPARE(messages.texts, (QStringList{kPupil6, kPupil6, kPupil6}));
+        QStringList listed;
+        for (int i = 0; i < form->FileListBox1->count(); ++i) {
+            listed << form->FileListBox1->item(i)->text();
+        }
+        QCOMPARE(listed, (QStringList{"anna.zv3", "empty.zv3", "huge-time.zv3", "oversized.zv3",
+                                      "room73.zv3", "zeke.zv3"}));
+        const QString once =
+            QStringLiteral("Could not read 4 pupil files; they are not in the table:\n"
+                           "empty.zv3: it is not 2535 bytes long\n"
+                           "huge-time.zv3: its saving time is not a date\n"
+                           "oversized.zv3: it is not 2535 bytes long\n"
+                           "room73.zv3: room 73 is not a room the game saves");
+        QCOMPARE(messages.texts, QStringList{once});
         QCOMPARE(form->SGStat->rowCount(), 2);
         QCOMPARE(rowOf(form->SGStat, 0).mid(0, 2), (QStringList{"1", "anna"}));
-        QCOMPARE(rowOf(form->SGStat, 1).mid(0, 2), (QStringList{"5", "zeke"}));
-        // Updating again rebuilds the table; no empty rows pile up.
+        QCOMPARE(rowOf(form->SGStat, 1).mid(0, 2), (QStringList{"6", "zeke"}));
+        // A click in the file list rebuilds the table and tells nothing again; Update reads the
+        // folder anew and tells it once more. No empty rows pile up.
         mtest::unlockWithMaster(*form);
-        QTest::mouseClick(form->BUpdate, Qt::LeftButton);
+        emit form->FileListBox1->itemClicked(form->FileListBox1->item(1));
+        QCOMPARE(messages.texts.size(), 1);
         QTest::mouseClick(form->BUpdate, Qt::LeftButton);
         QCOMPARE(form->SGStat->rowCount(), 2);
-        QCOMPARE(messages.texts.size(), 9);
+        QCOMPARE(messages.texts, (QStringList{once, once}));
+        QVERIFY(!fifo.readerWasStuck());
     }
 
     void aThousandFilesSomeDamaged() {
@@ -309,12 +326,13 @@ private Q_SLOTS:
                 mtest::writeFile(path, QByteArray(i % 2500, 'x')); // a size no record has
                 ++broken;
             } else if (i % 10 == 7) {
-                // The right size but nothing sensible inside: lengths past capacity, NaN times.
+                // The right size but nothing sensible inside: lengths past capacity, times that
+                // are no dates.
                 for (qsizetype b = 0; b < noise.size(); ++b) {
                     noise[b] = static_cast<char>((b * 7919 + i * 31) & 0xff);
                 }
                 mtest::writeFile(path, noise);
-                ++readable;
+                ++broken;
             } else {
                 Journey j;
                 j.roomNumber = 2 + i % 70;
@@ -326,14 +344,21 @@ private Q_SLOTS:
         inst.writeSettings(mirroredTo(inst, m));
         auto form = mtest::openManager(inst);
         QCOMPARE(form->SGStat->rowCount(), readable);
-        QCOMPARE(messages.texts.size(), broken);
+        // One message at most before the code panel, however many files are damaged.
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].startsWith(
+            QStringLiteral("Could not read %1 pupil files").arg(broken)));
+        QVERIFY(messages.texts[0].endsWith(
+            QStringLiteral("... and %1 more.").arg(broken - manager::kListedUnreadable)));
+        QVERIFY(form->PCode->isVisible());
         QCOMPARE(rowOf(form->SGStat, 0).mid(0, 6),
                  (QStringList{"1", "pupil0000", "K0", "1", "00:00:00", "1"}));
         // The pure reader gives the same rows.
-        const QList<manager::StatisticsRow> rows =
+        const manager::StatisticsRead read =
             manager::readStatistics(manager::pupilFilesIn(m), QLocale(QLocale::Swedish));
-        QCOMPARE(rows.size(), readable);
-        QCOMPARE(rows.last().cells, rowOf(form->SGStat, readable - 1));
+        QCOMPARE(read.rows.size(), readable);
+        QCOMPARE(read.unreadable.size(), broken);
+        QCOMPARE(read.rows.last().cells, rowOf(form->SGStat, readable - 1));
     }
 
     void missingMirrorFolderShowsTheResourceFolder() {

@@ -1,7 +1,7 @@
 // The platform services that make timing, dates, chance and keys testable.
+#include "common/date_time.h"
 #include "platform/clock.h"
 #include "platform/cpu_speed.h"
-#include "platform/date_time.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
@@ -59,24 +59,24 @@ void TestPlatformServices::busyWaitDropsInput() {
 }
 
 void TestPlatformServices::clockCanBeSetAndAdvanced() {
-    const double start = platform::toDays(QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    const double start = common::toDays(QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
     platform::Clock::setNow(start);
     QVERIFY(platform::Clock::now() >= start);
-    QVERIFY(platform::Clock::now() < start + platform::secondsToDays(5));
+    QVERIFY(platform::Clock::now() < start + common::secondsToDays(5));
     platform::Clock::advanceSeconds(3600);
     const double later = platform::Clock::now();
-    QVERIFY(later >= start + platform::secondsToDays(3600));
-    QVERIFY(later < start + platform::secondsToDays(3605));
+    QVERIFY(later >= start + common::secondsToDays(3600));
+    QVERIFY(later < start + common::secondsToDays(3605));
     platform::Clock::reset();
-    const double system = platform::toDays(QDateTime::currentDateTime());
-    QVERIFY(std::abs(platform::Clock::now() - system) < platform::secondsToDays(5));
+    const double system = common::toDays(QDateTime::currentDateTime());
+    QVERIFY(std::abs(platform::Clock::now() - system) < common::secondsToDays(5));
 }
 
 void TestPlatformServices::clockRunsAtTheTimingSpeed() {
     platform::Clock::setNow(1000.0);
     platform::Timing::setSpeed(1000.0);
     platform::Timing::waitMilliseconds(20000); // 20 ms real, 20 s of game time
-    const double passed = platform::daysToSeconds(platform::Clock::now() - 1000.0);
+    const double passed = common::daysToSeconds(platform::Clock::now() - 1000.0);
     QVERIFY2(passed >= 19.0 && passed < 120.0, qPrintable(QString::number(passed)));
 }
 

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -122,6 +124,109 @@ private slots:
         QVERIFY(!screen.close());
         QCOMPARE(requests, 1);
         QVERIFY(screen.isVisible());
+    }
+
+    // A click on what does not take clicks (a label, a picture, the bare form, a picture box)
+    // leaves the keyboard with the answer box; a click on another edit box takes it.
+    void aClickLeavesTheKeyboardWhereItWas_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("keyboardAfter");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::newRow("a label") << "label"
+                                 << "answer"
+                                 << "127";
+        QTest::newRow("a picture") << "picture"
+                                   << "answer"
+                                   << "127";
+        QTest::newRow("the bare form") << "form"
+                                       << "answer"
+                                       << "127";
+        QTest::newRow("a picture box") << "mediabox"
+                                       << "answer"
+                                       << "127";
+        QTest::newRow("another edit box") << "other"
+                                          << "other"
+                                          << "12";
+    }
+    void aClickLeavesTheKeyboardWhereItWas() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, keyboardAfter);
+        QFETCH(QString, typedAfter);
+        platform::VirtualScreen screen;
+        screen.resize(1024, 768);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        platform::Form form;
+        auto* answer = new QLineEdit(form.PBack);
+        answer->setObjectName(QStringLiteral("answer"));
+        answer->setGeometry(10, 10, 100, 30);
+        auto* other = new QLineEdit(form.PBack);
+        other->setObjectName(QStringLiteral("other"));
+        other->setGeometry(10, 60, 100, 30);
+        auto* label = new QLabel(QStringLiteral("12 + 3 ="), form.PBack);
+        label->setGeometry(200, 10, 200, 30);
+        auto* picture = new QLabel(form.PBack);
+        picture->setPixmap(filled(Qt::yellow, {100, 100}));
+        picture->setGeometry(200, 100, 100, 100);
+        auto* box = new MediaBox(form.PBack);
+        box->setGeometry(400, 100, 100, 100);
+        form.showForm();
+        answer->setFocus();
+        QTest::keyClicks(&screen, QStringLiteral("12"));
+        QCOMPARE(answer->text(), QStringLiteral("12"));
+        const QPoint origin = form.PBack->mapTo(screen.stage(), QPoint());
+        const QMap<QString, QPoint> places = {{QStringLiteral("label"), {250, 25}},
+                                              {QStringLiteral("picture"), {250, 150}},
+                                              {QStringLiteral("form"), {600, 400}},
+                                              {QStringLiteral("mediabox"), {450, 150}},
+                                              {QStringLiteral("other"), {50, 75}}};
+        const QPoint at = screen.mapFromScene(QPointF(origin + places.value(clicked)));
+        QTest::mouseClick(screen.viewport(), Qt::LeftButton, {}, at);
+        QWidget* focus = screen.stage()->focusWidget();
+        QVERIFY(focus != nullptr);
+        QCOMPARE(focus->objectName(), keyboardAfter);
+        QTest::keyClicks(&screen, keyboardAfter == QLatin1String("answer") ? QStringLiteral("7")
+                                                                           : QStringLiteral("12"));
+        QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), typedAfter);
+    }
+
+    // An edit box that the program gives the focus selects its text, so that typing replaces
+    // it; one the pupil clicks into does not.
+    void anEditBoxSelectsItsTextWhenTheProgramGivesItTheFocus_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("afterTyping");
+        QTest::newRow("given by the program") << false << "13";
+        QTest::newRow("clicked by the pupil") << true << "1213";
+    }
+    void anEditBoxSelectsItsTextWhenTheProgramGivesItTheFocus() {
+        QFETCH(bool, byClick);
+        QFETCH(QString, afterTyping);
+        platform::VirtualScreen screen;
+        screen.resize(1024, 768);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        platform::Form form;
+        auto* answer = new QLineEdit(form.PBack);
+        answer->setGeometry(10, 10, 100, 30);
+        auto* next = new QLineEdit(form.PBack);
+        next->setGeometry(10, 60, 100, 30);
+        form.showForm();
+        answer->setFocus();
+        QTest::keyClicks(&screen, QStringLiteral("12"));
+        next->setFocus();
+        if (byClick) {
+            const QPoint origin = form.PBack->mapTo(screen.stage(), QPoint());
+            // At the end of the text, as a pupil clicks behind what was typed.
+            QTest::mouseClick(screen.viewport(), Qt::LeftButton, {},
+                              screen.mapFromScene(QPointF(origin + QPoint(105, 25))));
+        } else {
+            answer->setFocus();
+        }
+        QVERIFY(answer->hasFocus());
+        QTest::keyClicks(&screen, QStringLiteral("13"));
+        QCOMPARE(answer->text(), afterTyping);
     }
 
     void formsCoverTheScreenAndCentreTheirPlayArea() {

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace testsupport {
 
@@ -17,7 +18,12 @@ public:
     RecordedMessages(const RecordedMessages&) = delete;
     RecordedMessages& operator=(const RecordedMessages&) = delete;
 
-    void information(const QString& text) override { texts.append(text); }
+    void information(const QString& text) override {
+        texts.append(text);
+        if (onInformation) {
+            onInformation();
+        }
+    }
     bool question(const QString& text) override {
         texts.append(text);
         return answer;
@@ -25,6 +31,8 @@ public:
 
     QStringList texts;
     bool answer = true;
+    // Runs while a message shows (as a timer or a key could while the real box waits).
+    std::function<void()> onInformation;
 
 private:
     platform::MessageBox::Recorder* previous_;

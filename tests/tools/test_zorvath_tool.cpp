@@ -1,6 +1,7 @@
 // zorvath-tool as installers and translators run it: a real process, its output and exit code.
 #include "common/record_files.h"
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
+#include "hostile_files.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/startup.h"
@@ -44,7 +45,7 @@ void writeWindows1252(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(platform::windows1252::encode(text).value());
+    f.write(common::windows1252::encode(text).value());
 }
 
 } // namespace
@@ -56,7 +57,10 @@ private Q_SLOTS:
     void showSettingsWrittenByTheGame();
     void showSettingsTheGameWroteBack();
     void showPupilFile();
+    void showDamagedTimesAsTheyAre_data();
+    void showDamagedTimesAsTheyAre();
     void setSchoolCreatesAFileTheGameTakes();
+    void setSchoolForAProgramFolderElsewhere();
     void setSchoolKeepsTheOtherFields();
     void setSchoolRefusesBadNames_data();
     void setSchoolRefusesBadNames();
@@ -153,6 +157,37 @@ void TestZorvathTool::showPupilFile() {
     QCOMPARE(rooms[0].toObject()[QStringLiteral("failures")].toInt(), 0);
 }
 
+void TestZorvathTool::showDamagedTimesAsTheyAre_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("savingTime");    // as printed
+    QTest::addColumn<QString>("playedSeconds"); // as printed
+    QTest::newRow("infinite") << "infinite-saving.zv3"
+                              << "\"-inf\""
+                              << "\"-inf\"";
+    QTest::newRow("not a number") << "not-a-number.zv3"
+                                  << "\"nan\""
+                                  << "\"nan\"";
+    QTest::newRow("huge") << "huge-time.zv3"
+                          << "1e+300"
+                          << "8.64e+304";
+}
+
+void TestZorvathTool::showDamagedTimesAsTheyAre() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, savingTime);
+    QFETCH(QString, playedSeconds);
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("show"),
+                           testsupport::hostileFile(QStringLiteral("pupil/") + fixture)});
+    QCOMPARE(r.exitCode, 0);
+    const QString out = QString::fromUtf8(r.out);
+    // Never a wrapped integer such as -9223372036854775808.
+    QVERIFY2(!out.contains(QStringLiteral("922337203685477")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("\"savingTime\": ") + savingTime), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("\"playedSeconds\": ") + playedSeconds), qPrintable(out));
+    QCOMPARE(json(r)[QStringLiteral("damaged")].toString(),
+             QStringLiteral("its saving time is not a date"));
+}
+
 void TestZorvathTool::setSchoolCreatesAFileTheGameTakes() {
     const QString program = dir_.filePath(QStringLiteral("install/"));
     QDir().mkpath(program + QStringLiteral("text/swe"));
@@ -178,6 +213,22 @@ void TestZorvathTool::setSchoolCreatesAFileTheGameTakes() {
     QVERIFY(messages.texts.isEmpty());
 }
 
+// A package makes the file in its staging folder for programs that will run from another.
+void TestZorvathTool::setSchoolForAProgramFolderElsewhere() {
+    const QString staging = dir_.filePath(QStringLiteral("staging/etc/"));
+    QDir().mkpath(staging);
+    const QString file = staging + QStringLiteral("zorvath3.sys");
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                           QStringLiteral("--school"), QStringLiteral("Pyramid School"),
+                           QStringLiteral("--town"), QString(), QStringLiteral("--program-folder"),
+                           QStringLiteral("/usr/lib/zorvath")});
+    QCOMPARE(r.exitCode, 0);
+    common::SettingsRecord stored;
+    QVERIFY(common::ReadSettingsFile(file, stored).outcome == common::SettingsFileRead::Read);
+    QCOMPARE(stored.resourcePath(), QStringLiteral("/usr/lib/zorvath/"));
+    QCOMPARE(stored.savePath(), QStringLiteral("/usr/lib/zorvath/"));
+}
+
 void TestZorvathTool::setSchoolKeepsTheOtherFields() {
     common::SettingsRecord s = common::SettingsRecord::gameDefaults(QStringLiteral("/srv/game/"));
     s.setLanguageCode(QStringLiteral("eng"));
@@ -190,7 +241,7 @@ void TestZorvathTool::setSchoolKeepsTheOtherFields() {
                            QStringLiteral("--school"), QStringLiteral("Nya skolan")});
     QCOMPARE(r.exitCode, 0);
     common::SettingsRecord back;
-    QCOMPARE(common::ReadSettingsFile(file, back), common::SettingsFileRead::Read);
+    QCOMPARE(common::ReadSettingsFile(file, back).outcome, common::SettingsFileRead::Read);
     s.setSchoolName(QStringLiteral("Nya skolan"));
     s.setTownName(QStringLiteral("Umeå"));
     QCOMPARE(back, s);

@@ -1,9 +1,9 @@
 #include "sample_class.h"
 
+#include "common/date_time.h"
 #include "common/pupil_record.h"
 #include "common/record_files.h"
-#include "platform/date_time.h"
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ int writeClassFolder(const QString& folder, int count, int brokenEvery) {
         r.setPupilCode(QStringLiteral("K%1").arg(i % 1000));
         r.setRoom(1 + i % 70);
         r.setStartTime(kStart);
-        r.setSavingTime(kStart + platform::secondsToDays(60.0 * (i % 500)));
+        r.setSavingTime(kStart + common::secondsToDays(60.0 * (i % 500)));
         for (int k = 0; k < 7; ++k) {
             const int room = 1 + (i * 7 + k * 11) % 70;
             r.setRoomTitle(room, QString::fromUtf8(kRoomTitles[(i + k) % 16]));
@@ -83,7 +83,7 @@ void writeRealisticClass(const QString& folder) {
         r.setRoom(p.room);
         r.setSkipsLeft(p.skips);
         r.setStartTime(kStart);
-        r.setSavingTime(kStart + platform::secondsToDays(60.0 * p.minutes + 17));
+        r.setSavingTime(kStart + common::secondsToDays(60.0 * p.minutes + 17));
         int room = 2;
         for (const auto& [title, failures] : p.failed) {
             room += 3 + title;
@@ -104,7 +104,7 @@ bool writeManagerTexts(const QString& programFolder) {
         }
         QString text = QString::fromUtf8(source.readAll());
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        const auto bytes = platform::windows1252::encode(text);
+        const auto bytes = common::windows1252::encode(text);
         if (!bytes || !writeBytes(programFolder + QStringLiteral("/text/") +
                                       QLatin1String(language) + QStringLiteral("/manager.txt"),
                                   *bytes)) {

@@ -16,17 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 QImage duskScene(QSize size, int horizon, uint32_t seed, int stars = 14) {
-    QImage img = canvas(size);
-    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78),
-        stars, seed);
-    {
-        // Below the horizon the sky's last colour goes on, so no dune ridge shows a gap.
-        QPainter p(&img);
-        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
-    }
-    addGlow(img, QPointF(size.width() * 0.18, horizon - 6), 70, QColor(255, 170, 80), 0.45f);
-    dunes(img, horizon, seed + 1);
-    return img;
+    return duskDunes(size, horizon, seed, stars, true);
 }
 
 // ---- 601: the land by the river ----
@@ -844,58 +834,6 @@ QImage dartBoard() {
     return img;
 }
 
-// ---- The arithmetic room's dark tablet for mixed operations: silver problems read on it ----
-QImage darkTabletRoom() {
-    const QSize size(640, 480);
-    QImage img = canvas(size);
-    const std::vector<Light> torches = {{QPointF(34, 52), 230.0f, colour::torch, 1.1f},
-                                        {QPointF(606, 52), 230.0f, colour::torch, 1.1f}};
-    torchWall(img, torches, 0.45f, 4031);
-    // The dark lintel along the top carries the room's golden name, as in the other rooms.
-    {
-        QPainter p(&img);
-        p.fillRect(QRect(0, 0, 640, 47), QColor(56, 38, 24));
-    }
-    goldRule(img, QRectF(0, 46, 640, 2));
-    frieze(img, QRect(0, 48, 640, 36), FriezeStyle::Painted, 4032);
-    goldRule(img, QRectF(0, 84, 640, 3));
-    goldenSign(img, QStringLiteral("eye"), QRectF(84, 2, 42, 42), false, 4033);
-    goldenSign(img, QStringLiteral("eye"), QRectF(514, 2, 42, 42), true, 4034);
-    // A tablet of dark basalt: silver figures and the answer fields read on its even dark face.
-    const QRectF tab(14, 106, 612, 310);
-    StoneTone basalt{QColor(30, 28, 30), QColor(44, 40, 40), QColor(60, 54, 50), 120, 0.1f, 4};
-    stoneSlab(img, roundRect(tab, 7), basalt, 4035, 2.5f, 0.8f);
-    goldLine(img, roundRect(tab.adjusted(6, 6, -6, -6), 4), 2.2, 4036);
-    const Field lines = renderMask(size, [](QPainter& p) {
-        p.setPen(QPen(Qt::black, 1.0));
-        for (int row = 0; row < 4; ++row) {
-            const double y = 169.5 + row * 62;
-            p.drawLine(QPointF(34, y), QPointF(258, y));
-            p.drawLine(QPointF(298, y), QPointF(604, y));
-        }
-    });
-    fillMask(img, lines, QColor(150, 110, 60), 0.5f);
-    const Field divider = renderMask(size, [](QPainter& p) {
-        p.setPen(QPen(Qt::black, 1.6));
-        p.drawLine(QPointF(275, 124), QPointF(275, 396));
-        p.drawLine(QPointF(281, 124), QPointF(281, 396));
-    });
-    gild(img, divider, QRectF(0, 120, 640, 280), 0.8f, 4037);
-    // The four operations in gold at the tablet's corners: the room mixes them all.
-    const QFont f = pictureFont(Face::Figure, 22);
-    goldText(img, QStringLiteral("+"), QRectF(16, 108, 24, 24), f);
-    goldText(img, QStringLiteral("-"), QRectF(600, 108, 24, 24), f);
-    goldText(img, QStringLiteral("x"), QRectF(16, 390, 24, 24), f);
-    goldText(img, QStringLiteral("/"), QRectF(600, 390, 24, 24), f);
-    frieze(img, QRect(0, 442, 640, 34), FriezeStyle::Carved, 4038);
-    vignette(img, 0.35f);
-    for (const double x : {34.0, 606.0}) {
-        addGlow(img, QPointF(x, 40), 46, colour::torch, 0.3f);
-        drawTorch(img, QPointF(x, 54), 1.3f, static_cast<uint32_t>(x));
-    }
-    return img;
-}
-
 QImage black(QSize size) {
     return canvas(size, Qt::black);
 }
@@ -941,8 +879,6 @@ void addCorridorPictures(std::vector<PictureSpec>& out) {
         "corridor RTpil45: the dart board, rings 17 13 11 7 3 1 round 310,230", dartBoard);
     add("zor615", "jpg", {337, 300}, "corridor RTrom: a storeroom of numbered jars, 56 at 245,185",
         storeroom);
-    add("bakKrit1", "jpg", {640, 480},
-        "mixed-operations room: dark basalt tablet for silver problems", darkTabletRoom);
     add("BBlack", "jpg", {640, 480}, "black: the slide show starts", [] {
         return black({640, 480});
     });

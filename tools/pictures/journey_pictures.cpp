@@ -917,9 +917,7 @@ QImage scroll(bool swedish) {
                                                 QString(),
                                                 QStringLiteral("Sjuttio rum, sexton gångar"),
                                                 QStringLiteral("och tusen gåtor"),
-                                                QStringLiteral("väntar på nästa forskare."),
-                                                QString(),
-                                                QStringLiteral("Tack för att du spelade!")}
+                                                QStringLiteral("väntar på nästa forskare.")}
                                   : QStringList{QStringLiteral("The Scroll of Zorvath"),
                                                 QString(),
                                                 QStringLiteral("Whoever walks"),
@@ -929,9 +927,7 @@ QImage scroll(bool swedish) {
                                                 QString(),
                                                 QStringLiteral("Seventy rooms, sixteen passages"),
                                                 QStringLiteral("and a thousand riddles"),
-                                                QStringLiteral("wait for the next explorer."),
-                                                QString(),
-                                                QStringLiteral("Thank you for playing!")};
+                                                QStringLiteral("wait for the next explorer.")};
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     double y = 96;
@@ -948,7 +944,7 @@ QImage scroll(bool swedish) {
 }
 
 // The title picture of a language (640 x 480): the pyramid at dusk under the game's title.
-QImage titlePicture(const QString& title, const QString& thanks) {
+QImage titlePicture(const QString& title, const QString& subtitle) {
     const double titleSize = title.size() > 18 ? 46 : 54;
     const QSize size(640, 480);
     QImage img = canvas(size);
@@ -958,7 +954,7 @@ QImage titlePicture(const QString& title, const QString& thanks) {
     darkenBand(img, 0, 120, 0.35f, 40);
     goldText(img, QRectF(0, 24, 640, 80), title, titleFont(titleSize), 4);
     darkenBand(img, 420, 480, 0.5f, 20);
-    goldText(img, QRectF(0, 420, 640, 50), thanks, titleFont(30), 5);
+    goldText(img, QRectF(0, 420, 640, 50), subtitle, titleFont(30), 5);
     return img;
 }
 
@@ -1085,7 +1081,7 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
     add("mBlack", "bmp", {71, 105}, 1, 0, "black face of the start buttons before they appear", [] {
         return black({71, 105});
     });
-    add("bblack", "bmp", {640, 480}, 1, 0, "black picture of the finals", [] {
+    add("bblack", "jpg", {640, 480}, 1, 0, "black picture of the finals", [] {
         return black({640, 480});
     });
     add("zor412c", "bmp", {71, 105}, 1, 0, "start: the story button, a scroll with a pyramid",
@@ -1130,22 +1126,23 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         [] { return mummy(true); });
     add("zor616", "bmp", {198, 300}, 1, 0,
         "game end: the pyramid under the stars and a golden moon", goodbye);
-    add("zor001", "bmp", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
+    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
         [] { return scroll(true); });
-    add("zor001eng", "bmp", {380, 560}, 1, 0, "finals: the scroll, in English",
+    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English",
         [] { return scroll(false); });
     add("zor_swe", "jpg", {640, 480}, 1, 0, "finals: the Swedish title picture", [] {
+        // Shown at the start of the story and at the end of the game: words that fit both.
         return titlePicture(QStringLiteral("Zorvaths pyramid"),
-                            QStringLiteral("Tack för att du spelade!"));
+                            QStringLiteral("Ett äventyr med matematik"));
     });
     add("zor_eng", "jpg", {640, 480}, 1, 0, "finals: the English title picture", [] {
         return titlePicture(QStringLiteral("The Pyramid of Zorvath"),
-                            QStringLiteral("Thank you for playing!"));
+                            QStringLiteral("An adventure in mathematics"));
     });
-    add("zor407", "bmp", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
+    add("zor407", "jpg", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
         return strip({100, 150}, 6, torchFrame);
     });
-    add("zor306", "bmp", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook", [] {
+    add("zor306", "jpg", {110, 307}, kLadderFrames, 0, "rope ladder unrolling from its hook", [] {
         return strip({110, 307}, kLadderFrames, ladderFrame);
     });
     add("zor310", "bmp", {640, 80}, 1, 0, "rope ladders: the starry painted ceiling", ladderRoof);

@@ -399,4 +399,19 @@ void drawCrack(QImage& img, QPointF from, float angle, float length, uint32_t se
     }
 }
 
+QPainterPath roundedRect(const QRectF& r, double radius) {
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    return p;
+}
+
+void goldOutline(QImage& img, const QPainterPath& shape, double width, uint32_t seed) {
+    const Field rim = renderMask(img.size(), [&](QPainter& p) {
+        p.setPen(QPen(Qt::black, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+    });
+    gild(img, rim, shape.boundingRect(), fl(width) * 0.45f, seed);
+}
+
 } // namespace tool::pictures

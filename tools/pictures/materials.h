@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
 #include <vector>
@@ -85,5 +86,9 @@ void drawTorch(QImage& img, QPointF top, float scale, uint32_t phase);
 
 // A hairline crack running from `from` roughly in direction `angle` (degrees).
 void drawCrack(QImage& img, QPointF from, float angle, float length, uint32_t seed);
+
+QPainterPath roundedRect(const QRectF& r, double radius);
+// A gold outline along a path (the rim of plates and cartouches).
+void goldOutline(QImage& img, const QPainterPath& shape, double width, uint32_t seed);
 
 } // namespace tool::pictures

@@ -473,4 +473,58 @@ void boat(QImage& img, QPointF wl, double len, uint32_t seed) {
     Q_UNUSED(seed);
 }
 
+QImage resultMark(QSize size, bool right, const std::function<void(QImage&, const QRectF&)>& sign,
+                  uint32_t seed) {
+    QImage img = canvas(size);
+    const QRect all = img.rect();
+    paintStone(img, all, shadowStone(), seed);
+    const QRectF box(7, 7, size.width() - 14.0, size.height() - 14.0);
+    sign(img, box);
+    if (!right) {
+        // The sign dimmed, so the cross is what the eye meets.
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const Rgb c = pixel(img, x, y);
+                setPixel(img, x, y, {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f});
+            }
+    }
+    const Field rim = renderMask(size, [&](QPainter& p) {
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(QRectF(1.5, 1.5, size.width() - 3.0, size.height() - 3.0));
+    });
+    gild(img, rim, QRectF(all), 1.0f, seed + 1);
+    const Field stroke = renderMask(size, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, right ? 6.5 : 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double w = size.width();
+        const double h = size.height();
+        if (right) {
+            p.drawPolyline(QPolygonF{QPointF(w * 0.24, h * 0.54), QPointF(w * 0.43, h * 0.74),
+                                     QPointF(w * 0.78, h * 0.28)});
+        } else {
+            p.drawLine(QPointF(w * 0.27, h * 0.27), QPointF(w * 0.73, h * 0.73));
+            p.drawLine(QPointF(w * 0.73, h * 0.27), QPointF(w * 0.27, h * 0.73));
+        }
+    });
+    dropShadow(img, stroke, QPointF(1.5, 1.5), 1.5f, 0.9f);
+    inlay(img, stroke, right ? QColor(52, 176, 72) : colour::carnelian, 1.5f);
+    return img;
+}
+
+QImage duskDunes(QSize size, int horizon, uint32_t seed, int stars, bool sunGlow) {
+    QImage img = canvas(size);
+    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78),
+        stars, seed);
+    {
+        // Below the horizon the sky's last colour goes on, so no dune ridge shows a gap.
+        QPainter p(&img);
+        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
+    }
+    if (sunGlow) {
+        addGlow(img, QPointF(size.width() * 0.18, horizon - 6), 70, QColor(255, 170, 80), 0.45f);
+    }
+    dunes(img, horizon, seed + 1);
+    return img;
+}
+
 } // namespace tool::pictures

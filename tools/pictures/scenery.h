@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <functional>
 
 namespace tool::pictures {
 
@@ -62,5 +63,15 @@ void camel(QPainter& p, QPointF foot, double height, const QColor& colour);
 void boat(QImage& img, QPointF waterline, double length, uint32_t seed);
 
 QPainterPath roundRect(const QRectF& r, double radius);
+
+// A result mark for a room's column of frames: a dark stone tile with a gold rim and the room's
+// own sign painted by `sign` into the box it is given; a right mark adds a green tick, a wrong
+// one dims the sign and crosses it in red.
+QImage resultMark(QSize size, bool right, const std::function<void(QImage&, const QRectF&)>& sign,
+                  uint32_t seed);
+
+// A desert at dusk: a starry sky down to the horizon, its last colour below it, and dunes; with
+// `sunGlow` the light of the set sun stands low on the left, behind the dunes.
+QImage duskDunes(QSize size, int horizon, uint32_t seed, int stars, bool sunGlow = false);
 
 } // namespace tool::pictures

@@ -90,11 +90,35 @@ def encode(source, lines, out, problems):
     problems += unclosed_entries(source, lines)
 
 
+def entry_keys(source, lines):
+    """The keys that start an entry: the first line, or a line after a "*"."""
+    keys = []
+    previous = "*"
+    for number, line in enumerate(lines, start=1):
+        line = line.rstrip("\r")
+        if line.startswith("#") or line == "":
+            continue
+        if previous == "*" and looks_like_key(line):
+            keys.append((line, number))
+        previous = line
+    return keys
+
+
 def convert(sources, output):
     out = bytearray()
     problems = []
+    seen = {}
     for source in sources:
-        encode(source, read_lines(source), out, problems)
+        lines = read_lines(source)
+        # A key written twice is found only the first time: the second entry would never show.
+        if os.path.basename(source) != "manager.txt":
+            for key, number in entry_keys(source, lines):
+                if key in seen:
+                    problems.append(f"{source}:{number}: the entry {key} is already in {seen[key]}; "
+                                    "a text that several rooms read belongs in the shared file once")
+                else:
+                    seen[key] = f"{source}:{number}"
+        encode(source, lines, out, problems)
     if problems:
         fail("\n".join(problems))
 

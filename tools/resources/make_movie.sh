@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes one movie: frames drawn by zorvath-moviemaker, a sound track from its sox recipe, both
-# encoded by ffmpeg into an .avi of Motion JPEG video and PCM sound, the kind the game plays.
+# encoded by ffmpeg into an .avi of MPEG-4 video and PCM sound, the kind the game plays (a third
+# of the size Motion JPEG takes at the same look).
 #   make_movie.sh MAKER SCENE WIDTH HEIGHT FPS SECONDS SOUND-RECIPE OUTPUT [TITLE-FONT]
 set -eu
 [ $# -ge 8 ] || { echo "usage: make_movie.sh MAKER SCENE WIDTH HEIGHT FPS SECONDS SOUND-RECIPE OUTPUT [TITLE-FONT]" >&2; exit 2; }
@@ -17,5 +18,5 @@ sox -n -r 22050 -c 1 -b 16 "$scratch/silence.wav" trim 0 "$seconds"
 sox -m "$scratch/track.wav" "$scratch/silence.wav" "$scratch/sound.wav" trim 0 "$seconds" fade 0 "$seconds" 0.3
 mkdir -p "$(dirname "$output")"
 ffmpeg -nostdin -y -v error -framerate "$fps" -i "$scratch/frames/frame%04d.png" -i "$scratch/sound.wav" \
-  -c:v mjpeg -q:v 2 -pix_fmt yuvj420p -c:a pcm_s16le -ar 22050 -ac 1 -shortest "$scratch/movie.avi"
+  -c:v mpeg4 -q:v 2 -pix_fmt yuv420p -c:a pcm_s16le -ar 22050 -ac 1 -shortest "$scratch/movie.avi"
 mv "$scratch/movie.avi" "$output"

@@ -6,7 +6,7 @@ usage: speak_entry.py VOICE SOURCE KEY OUTPUT [LINES]
 SOURCE is the language's UTF-8 text source; the entry KEY is found by the game's own rule (a line
 that is exactly the key, the lines after it up to 40, ending before a line "*"). All its lines are
 spoken in order, or only the entry lines LINES ("3" or "1-3", counted from 0 as the screens count
-them) when given, so a change of wording changes the speech. The sound is mono, 22050 Hz, 16-bit,
+them) when given, so a change of wording changes the speech. The sound is mono, 16000 Hz, 8-bit mu-law,
 softened a little (no hiss, no boom) and given a short breath of silence at both ends.
 """
 
@@ -70,7 +70,8 @@ def main():
         done = os.path.join(scratch, "done.wav")
         # Slightly slower than the default, so a nine-year-old follows every word.
         subprocess.run(["espeak-ng", "-v", voice, "-s", "145", "-p", "48", "-w", raw, text], check=True)
-        subprocess.run(["sox", "-G", raw, "-r", "22050", "-c", "1", "-b", "16", done,
+        # 16000 Hz holds everything below the 6500 Hz low-pass; mu-law halves the size again.
+        subprocess.run(["sox", "-G", raw, "-r", "16000", "-c", "1", "-e", "mu-law", "-b", "8", done,
                         "highpass", "80", "lowpass", "6500", "equalizer", "220", "1q", "+2",
                         "gain", "-n", "-2", "pad", "0.08", "0.25", "reverb", "12", "50", "25"], check=True)
         os.replace(done, output)

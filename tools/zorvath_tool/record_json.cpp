@@ -1,9 +1,11 @@
 #include "record_json.h"
 
-#include "platform/date_time.h"
-#include "platform/windows1252.h"
+#include "common/date_time.h"
+#include "common/record_files.h"
+#include "common/windows1252.h"
 
 #include <QJsonArray>
+#include <cmath>
 
 namespace tool {
 
@@ -13,8 +15,28 @@ QString hex(const std::uint8_t* data, int size) {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), size).toHex());
 }
 
+// A number as it is: JSON has no infinity and no NaN, so those are written as words, and a
+// whole number is written whole only while a double holds it exactly.
+QJsonValue number(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("nan");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    }
+    return value;
+}
+
+QJsonValue wholeSeconds(double seconds) {
+    constexpr double kExactLimit = 9007199254740992.0; // 2^53
+    if (std::isfinite(seconds) && std::fabs(seconds) < kExactLimit) {
+        return static_cast<qint64>(std::llround(seconds));
+    }
+    return number(seconds);
+}
+
 QJsonValue dateTime(double days) {
-    const QDateTime moment = platform::fromDays(days);
+    const QDateTime moment = common::fromDays(days);
     return moment.isValid() ? QJsonValue(moment.toString(Qt::ISODateWithMs)) : QJsonValue();
 }
 
@@ -61,12 +83,16 @@ QJsonObject pupilToJson(const common::PupilRecord& record) {
     o[QStringLiteral("kind")] = QStringLiteral("pupil");
     o[QStringLiteral("pupilCode")] = record.pupilCode();
     o[QStringLiteral("room")] = record.room();
-    o[QStringLiteral("startTime")] = record.startTime();
+    const QString damage = common::pupilRecordDamage(record);
+    if (!damage.isEmpty()) {
+        o[QStringLiteral("damaged")] = damage;
+    }
+    o[QStringLiteral("startTime")] = number(record.startTime());
     o[QStringLiteral("startTimeText")] = dateTime(record.startTime());
-    o[QStringLiteral("savingTime")] = record.savingTime();
+    o[QStringLiteral("savingTime")] = number(record.savingTime());
     o[QStringLiteral("savingTimeText")] = dateTime(record.savingTime());
     o[QStringLiteral("playedSeconds")] =
-        qRound64(platform::daysToSeconds(record.savingTime() - record.startTime()));
+        wholeSeconds(common::daysToSeconds(record.savingTime() - record.startTime()));
     o[QStringLiteral("skipsLeft")] = record.skipsLeft();
     o[QStringLiteral("reserved27")] = hex(record.bytes.data() + O::reserved27, 2);
     QJsonArray rooms;

@@ -2,10 +2,8 @@
 
 #include "common/record_files.h"
 #include "common/text_file.h"
+#include "common/windows1252.h"
 #include "record_json.h"
-#include "shell/game_state.h"
-#include "shell/resource_paths.h"
-#include "shell/text_store.h"
 #include "texts_check.h"
 
 #include <QDir>
@@ -21,11 +19,26 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-const char* const kUsage = "usage:\n"
-                           "  zorvath-tool records show FILE\n"
-                           "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
-                           "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
-                           "  zorvath-tool texts check ROOT [LANG...]\n";
+const char* const kUsage =
+    "usage:\n"
+    "  zorvath-tool records show FILE\n"
+    "  zorvath-tool records set-school FILE --school NAME --town TOWN [--program-folder DIR]\n"
+    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
+    "  zorvath-tool texts check ROOT [LANG...]\n";
+
+} // namespace
+
+QString toolFolder(QString path) {
+    if (path.size() == 1) {
+        path += QLatin1Char(':');
+    }
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+    return path;
+}
+
+namespace {
 
 int usage(QTextStream& err, const QString& problem) {
     if (!problem.isEmpty()) {
@@ -70,6 +83,7 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
     QString path;
     QString school;
     QString town;
+    QString programFolder;
     bool haveSchool = false;
     bool haveTown = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -79,6 +93,9 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         } else if (args[i] == QLatin1String("--town") && i + 1 < args.size()) {
             town = args[++i];
             haveTown = true;
+        } else if (args[i] == QLatin1String("--program-folder") && i + 1 < args.size()) {
+            // The folder the programs will run from, when the file is made elsewhere (a package).
+            programFolder = args[++i];
         } else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             path = args[i];
         } else {
@@ -94,16 +111,17 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         return kFailure;
     }
     const QFileInfo info(path);
-    common::SettingsRecord settings =
-        common::SettingsRecord::gameDefaults(game::asFolder(info.absoluteDir().absolutePath()));
+    common::SettingsRecord settings = common::SettingsRecord::gameDefaults(
+        toolFolder(programFolder.isEmpty() ? info.absoluteDir().absolutePath() : programFolder));
     if (info.exists()) {
         if (info.size() != common::SettingsRecord::kSize) {
             err << "zorvath-tool: " << path << " is not a settings file (" << info.size()
                 << " bytes)\n";
             return kFailure;
         }
-        if (common::ReadSettingsFile(path, settings) == common::SettingsFileRead::Failed) {
-            err << "zorvath-tool: cannot read " << path << "\n";
+        const common::SettingsFileResult read = common::ReadSettingsFile(path, settings);
+        if (read.outcome == common::SettingsFileRead::Failed) {
+            err << "zorvath-tool: cannot read " << path << ": " << read.reason << "\n";
             return kFailure;
         }
     }
@@ -122,8 +140,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
             return kFailure;
         }
     }
-    if (!common::WriteSettingsFile(path, settings)) {
-        err << "zorvath-tool: could not write " << path << "\n";
+    if (const common::FileResult written = common::WriteSettingsFile(path, settings); !written) {
+        err << "zorvath-tool: could not write " << path << ": " << written.reason << "\n";
         return kFailure;
     }
     return 0;
@@ -133,29 +151,30 @@ int textsLookup(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.size() != 4) {
         return usage(err, QStringLiteral("texts lookup takes ROOT LANG FILE KEY"));
     }
-    game::GameState state;
-    state.ResourceRoot = game::asFolder(args[0]);
-    state.ProgramFolder = state.ResourceRoot;
-    if (state.Settings.setLanguageCode(args[1]) != common::TextFit::Fits || args[1].size() != 3) {
+    const QString root = toolFolder(args[0]);
+    const QString language = args[1];
+    if (language.size() != 3 || !common::windows1252::encode(language)) {
         err << "zorvath-tool: a language code has three letters, for example swe\n";
         return kFailure;
     }
-    if (!QFileInfo(state.ResourceRoot + QStringLiteral("text/") + args[1]).isDir()) {
-        err << "zorvath-tool: no text folder for " << args[1] << " under " << state.ResourceRoot
-            << "\n";
+    const QString texts = root + QStringLiteral("text/") + language + QLatin1Char('/');
+    if (!QFileInfo(texts).isDir()) {
+        err << "zorvath-tool: no text folder for " << language << " under " << root << "\n";
         return kFailure;
     }
-    game::TFUsual store(state);
-    store.LoadTextStore();
-    QStringList rules;
-    const QString rulesPath =
-        game::chooseResourceFile(state, game::ResourceKind::Text, QStringLiteral("rules.txt"));
-    if (QFileInfo::exists(rulesPath)) {
-        common::ReadTextFile(rulesPath, rules);
+    // The game's lookup: the five text files by name in any case; another name finds nothing.
+    const QString file = args[2].left(common::kNameLimit).toLower();
+    static const QStringList kLookedUp = {QStringLiteral("geom.txt"), QStringLiteral("korr.txt"),
+                                          QStringLiteral("files.txt"), QStringLiteral("games.txt"),
+                                          QStringLiteral("rules.txt")};
+    QStringList lines;
+    if (kLookedUp.contains(file)) {
+        const common::TextFileRead read = common::readTextLines(texts + file, lines);
+        if (read != common::TextFileRead::Ok) {
+            err << "zorvath-tool: " << common::textFileMessage(read, texts + file) << "\n";
+        }
     }
-    store.setRulesList(&rules);
-    store.LookupText(args[2], args[3]);
-    for (const QString& line : store.MFing) {
+    for (const QString& line : common::lookupEntry(lines, args[3])) {
         out << line << "\n";
     }
     return 0;

@@ -9,4 +9,7 @@ namespace tool {
 // Output goes to `out`, messages to `err`.
 int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+// A folder path ending in '/'; a bare drive letter gets ':' first (as the game reads paths).
+QString toolFolder(QString path);
+
 } // namespace tool

@@ -30,13 +30,20 @@ void RoomForm::setTitle(const QString& title) {
     LRumsNamn->raise();
 }
 
-void RoomForm::leave(Exit direction, double waitSeconds) {
+bool RoomForm::decide(Exit direction) {
     if (decided_ || !isOpen()) {
-        return;
+        return false;
     }
     decided_ = direction;
     finished_ = true;
     state().ExitDirection = direction;
+    return true;
+}
+
+void RoomForm::leave(Exit direction, double waitSeconds) {
+    if (!decide(direction)) {
+        return;
+    }
     QPointer<RoomForm> self(this);
     if (waitSeconds > 0) {
         services_.waitSeconds(waitSeconds);
@@ -67,8 +74,8 @@ void RoomForm::FormClose() {
         }
     }
     roomClosing();
-    // A focus change or a print during the closing wait writes "none"; the decided outcome
-    // stands. A fetch or change of room (their own ways out) does not.
+    // The outcome decided once stands, should anything have written "none" during the closing
+    // wait. A fetch or change of room (their own ways out) replaces it.
     if (decided_ && state().ExitDirection == Exit::none) {
         state().ExitDirection = *decided_;
     }

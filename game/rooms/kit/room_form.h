@@ -54,6 +54,9 @@ public:
     // the room waits (timers and global keys go on), then closes. A focus change or a print
     // during the wait cannot undo the outcome.
     void leave(Exit direction, double waitSeconds = 1.0);
+    // Decides the outcome without closing, for a room that shows more (a picture, a movie)
+    // before it closes itself: false when it was decided already or the room has closed.
+    bool decide(Exit direction);
 
     // A timer on the timing service (its interval scaled like every wait), owned by the room
     // and stopped by the one close. Not started.

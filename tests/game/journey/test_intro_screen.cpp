@@ -6,8 +6,11 @@
 #include "platform/timing.h"
 #include "shell_fixture.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace game;
 using testsupport::ShellFixture;
@@ -53,28 +56,26 @@ private Q_SLOTS:
     void pagesTurnOnlyAfterTheOpeningAndRoomOneFollows();
     void altAloneTurnsNoPage();
     void testModeClickBesideThePictureSkipsTheOpening();
+    void theStoryLinesShowOnTheGamesScreen();
+    void theScrollFillsItsStepsWithoutABlackPause();
 };
 
 void TestIntroScreen::scrollRates_data() {
     QTest::addColumn<double>("cpu");
     QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("fast") << 2000.0 << 10 << 2;
-    QTest::newRow("600 is fast") << 600.0 << 10 << 2;
-    QTest::newRow("550") << 550.0 << 6 << 3;
-    QTest::newRow("450") << 450.0 << 4 << 5;
-    QTest::newRow("380") << 380.0 << 3 << 7;
-    QTest::newRow("335") << 335.0 << 1 << 7;
-    QTest::newRow("below 330") << 300.0 << 1 << 9;
-    QTest::newRow("below 230") << 200.0 << 1 << 11;
+    QTest::newRow("fast") << 2000.0 << 10;
+    QTest::newRow("600 is fast") << 600.0 << 10;
+    QTest::newRow("550") << 550.0 << 6;
+    QTest::newRow("450") << 450.0 << 4;
+    QTest::newRow("380") << 380.0 << 3;
+    QTest::newRow("335") << 335.0 << 1;
+    QTest::newRow("below 330") << 300.0 << 1;
 }
 
 void TestIntroScreen::scrollRates() {
     QFETCH(double, cpu);
     QFETCH(int, interval);
-    QFETCH(int, pixels);
     QCOMPARE(TFIntro::scrollIntervalFor(cpu), interval);
-    QCOMPARE(TFIntro::scrollStepFor(cpu), pixels);
 }
 
 void TestIntroScreen::theScrollPictureOfTheLanguage() {
@@ -88,7 +89,6 @@ void TestIntroScreen::theScrollPictureOfTheLanguage() {
         t.start();
         QVERIFY(t.intro != nullptr);
         QCOMPARE(t.intro->scrollPicture().width(), qstrcmp(language, "swe") == 0 ? 20 : 40);
-        QCOMPARE(t.intro->scrollStep(), 9);
         QCOMPARE(t.intro->TimerScroll.interval(), platform::Timing::realMilliseconds(1));
         t.intro->close();
     }
@@ -165,6 +165,93 @@ void TestIntroScreen::testModeClickBesideThePictureSkipsTheOpening() {
         QCOMPARE(t.intro->step(), testMode ? 9 : 2);
         t.intro->close();
     }
+}
+
+void TestIntroScreen::theStoryLinesShowOnTheGamesScreen() {
+    // Drawn as the game's window draws them (through its virtual screen), not only as a widget
+    // grabbed on its own.
+    IntroFixture t;
+    // Scaled, as on a full-HD display.
+    t.f.screen.resize(1920, 1080);
+    t.f.screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.f.screen));
+    t.f.state.Settings.setTestMode(true);
+    t.start();
+    QTRY_VERIFY(t.intro->step() >= 1);
+    QTest::mouseClick(t.intro, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(t.intro->step(), 8);
+    QTest::keyClick(t.intro->MTryck, Qt::Key_Space);
+    QCOMPARE(t.intro->step(), 9);
+    QTest::qWait(50);
+    const QImage shot = t.f.screen.viewport()->grab().toImage();
+    for (QLabel* line : {t.intro->Label1, t.intro->Label2, t.intro->Label3}) {
+        const QRect logical(line->mapTo(t.f.screen.stage(), QPoint()), line->size());
+        const QRect band = t.f.screen.mapFromScene(QRectF(logical)).boundingRect();
+        int bright = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                bright += qGray(shot.pixel(x, y)) > 150 ? 1 : 0;
+            }
+        }
+        QVERIFY2(bright > 50, qPrintable(line->objectName() + QStringLiteral(" is not drawn")));
+    }
+    t.intro->close();
+}
+
+void TestIntroScreen::theScrollFillsItsStepsWithoutABlackPause() {
+    // The scroll picture rises until its step ends and leaves the top only as the next ends,
+    // whatever the pace of the timer's ticks.
+    IntroFixture t;
+    t.f.writePicture(t.f.inRoot(QStringLiteral("pic/zor001.bmp")), Qt::yellow, "BMP", {38, 56});
+    t.f.state.Settings.setLanguageCode(QStringLiteral("swe"));
+    t.f.state.CpuSpeed = 2000;
+    platform::Timing::setSpeed(10);
+    // When each step was first seen, and when the picture got to the middle and past the top.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 second = -1;
+    qint64 third = -1;
+    qint64 fourth = -1;
+    qint64 reachedMiddle = -1;
+    qint64 leftTop = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (t.intro.isNull()) {
+            return;
+        }
+        const int step = t.intro->step();
+        const int middle = (t.intro->height() - 56) / 2;
+        const qint64 now = clock.elapsed();
+        if (step == 2 && second < 0) {
+            second = now;
+        }
+        if (step == 3 && third < 0) {
+            third = now;
+        }
+        if (step >= 4 && fourth < 0) {
+            fourth = now;
+        }
+        if (step == 2 && reachedMiddle < 0 && t.intro->scrollPosition() <= middle + 10) {
+            reachedMiddle = now;
+        }
+        if (step == 3 && leftTop < 0 && t.intro->scrollPosition() <= -56 + 10) {
+            leftTop = now;
+        }
+    });
+    watch.start();
+    t.start();
+    QTRY_VERIFY_WITH_TIMEOUT(fourth >= 0, 20000);
+    watch.stop();
+    QVERIFY(second >= 0 && third > second);
+    const auto part = [](qint64 at, qint64 from, qint64 to) {
+        return at < 0 ? 1.0 : double(at - from) / double(to - from);
+    };
+    QVERIFY2(part(reachedMiddle, second, third) > 0.75,
+             qPrintable(QString::number(part(reachedMiddle, second, third))));
+    QVERIFY2(part(leftTop, third, fourth) > 0.75,
+             qPrintable(QString::number(part(leftTop, third, fourth))));
+    t.intro->close();
 }
 
 QTEST_MAIN(TestIntroScreen)

@@ -4,6 +4,8 @@
 #include "shell/game_state.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using namespace game;
 
@@ -14,12 +16,15 @@ private Q_SLOTS:
     void outcome_data();
     void outcome();
     void failuresAreCountedPerRoom();
+    void aSetBackRoomKeepsItsFailure();
     void markerPlaces();
     void markerPositions_data();
     void markerPositions();
     void forkChoice();
     void timeLeft_data();
     void timeLeft();
+    void timeLeftOfTimesNoJourneyHas_data();
+    void timeLeftOfTimesNoJourneyHas();
 };
 
 void TestResultsRules::outcome_data() {
@@ -118,6 +123,37 @@ void TestResultsRules::failuresAreCountedPerRoom() {
     QCOMPARE(s.PupilRecord.roomResult(8).failures, 0);
     recordFailure(s, 71);
     recordFailure(s, 0);
+
+    // A count at the largest the file holds stays there: it never turns negative and drops
+    // out of the instructor's most-failed columns.
+    s.PupilRecord.setRoomFailures(9, std::numeric_limits<std::int32_t>::max());
+    recordFailure(s, 9);
+    QCOMPARE(s.PupilRecord.roomResult(9).failures, std::numeric_limits<std::int32_t>::max());
+}
+
+// A room that set the room number back before it closed (16 to 2, 45 to 14, when nothing was
+// right) has its failure recorded for itself, and the journey goes down from the set-back.
+void TestResultsRules::aSetBackRoomKeepsItsFailure() {
+    GameState s;
+    s.PupilRecord.setRoomTitle(2, QStringLiteral("Subtraction"));
+    s.RoomNumber = 2;
+    s.FailedRoom = 16;
+    s.CorridorPassed = false;
+    s.ExitDirection = Exit::down;
+    s.RoomTitle = QStringLiteral("Plane shapes");
+    handleOutcome(s);
+    QCOMPARE(s.RoomNumber, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).failures, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).title, QStringLiteral("Plane shapes"));
+    QCOMPARE(s.PupilRecord.roomResult(2).failures, 0);
+    QCOMPARE(s.PupilRecord.roomResult(2).title, QStringLiteral("Subtraction"));
+    QCOMPARE(s.FailedRoom, 0);
+    // The next failure is the room's own again.
+    s.RoomNumber = 5;
+    s.ExitDirection = Exit::down;
+    handleOutcome(s);
+    QCOMPARE(s.PupilRecord.roomResult(5).failures, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).failures, 1);
 }
 
 void TestResultsRules::markerPlaces() {
@@ -206,6 +242,21 @@ void TestResultsRules::timeLeft() {
     QFETCH(bool, twoDigits);
     QFETCH(QString, expected);
     QCOMPARE(timeLeftText(hours, usedSeconds / 86400.0, twoDigits), expected);
+}
+
+void TestResultsRules::timeLeftOfTimesNoJourneyHas_data() {
+    QTest::addColumn<double>("usedDays");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not a number") << std::nan("") << "0.00.00";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0.00.00";
+    QTest::newRow("1e300 days") << 1e300 << "0.00.00";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "27777778";
+}
+
+void TestResultsRules::timeLeftOfTimesNoJourneyHas() {
+    QFETCH(double, usedDays);
+    QFETCH(QString, expected);
+    QCOMPARE(timeLeftText(6, usedDays, false), expected);
 }
 
 QTEST_GUILESS_MAIN(TestResultsRules)

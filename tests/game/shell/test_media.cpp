@@ -79,6 +79,20 @@ private slots:
         QVERIFY(near(colourOf(picture), Qt::yellow));
     }
 
+    void aMissingPictureIsToldOncePerRun() {
+        ShellFixture f;
+        QPixmap picture;
+        for (int i = 0; i < 13; ++i) {
+            QVERIFY(!f.shell->media().LoadPicture(picture, QStringLiteral("zor999")));
+        }
+        QVERIFY(!f.shell->media().LoadPicture(picture, QStringLiteral("zor998")));
+        QVERIFY(!f.shell->media().LoadPicture(picture, QStringLiteral("zor999")));
+        QCOMPARE(
+            f.messages.texts,
+            (QStringList{QStringLiteral("Missing picturefile: ") + f.inRoot("pic/zor999.bmp"),
+                         QStringLiteral("Missing picturefile: ") + f.inRoot("pic/zor998.bmp")}));
+    }
+
     void anUnreadablePictureGivesTheLoadError() {
         ShellFixture f;
         ShellFixture::write(f.inRoot("pic/broken.bmp"), "this is no picture");

@@ -1,6 +1,7 @@
 // Saving and fetching a pupil's position with real files.
+#include "common/date_time.h"
 #include "common/record_files.h"
-#include "platform/date_time.h"
+#include "hostile_files.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/pupil_files.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace game;
@@ -33,7 +35,8 @@ private Q_SLOTS:
     void saveInRoom10AndFetchResumesAt9();
     void roomOneIsStoredAsOne();
     void wrongCodeNeverOverwrites();
-    void rightCodeOverwritesAndMirrorComesFirst();
+    void rightCodeOverwritesAndTheMirrorFollows();
+    void aMirrorThatCannotBeWrittenIsSilent();
     void refusedNamesLeaveNoFile_data();
     void refusedNamesLeaveNoFile();
     void nameWithBlanksIsKept();
@@ -42,6 +45,10 @@ private Q_SLOTS:
     void changeRoomOnlyBack_data();
     void changeRoomOnlyBack();
     void namesOfAFolder();
+    void positionsGoWhereThePupilMayWrite_data();
+    void positionsGoWhereThePupilMayWrite();
+    void hostileFilesAreNeitherFetchedNorOverwritten_data();
+    void hostileFilesAreNeitherFetchedNorOverwritten();
 
 private:
     QTemporaryDir dir_;
@@ -112,7 +119,7 @@ void TestPupilFiles::wrongCodeNeverOverwrites() {
     QCOMPARE(contents(mirror_ + QStringLiteral("CARL.zv3")), mirrorBefore);
 }
 
-void TestPupilFiles::rightCodeOverwritesAndMirrorComesFirst() {
+void TestPupilFiles::rightCodeOverwritesAndTheMirrorFollows() {
     state_.RoomNumber = 20;
     QCOMPARE(savePosition(state_, folder_, QStringLiteral("DORA"), QStringLiteral("C0DE"), 46000.0),
              SaveResult::Saved);
@@ -123,12 +130,24 @@ void TestPupilFiles::rightCodeOverwritesAndMirrorComesFirst() {
     QCOMPARE(contents(mirror_ + QStringLiteral("DORA.zv3")),
              contents(folder_ + QStringLiteral("DORA.zv3")));
 
-    // When the pupil's own folder cannot take the file, the mirror copy is already there.
+    // When the pupil's own folder cannot take the file, the mirror gets no copy either: it never
+    // holds a position the pupil does not have.
     testsupport::RecordedMessages messages;
     const QString gone = dir_.filePath(QStringLiteral("no-such-folder/"));
     QCOMPARE(savePosition(state_, gone, QStringLiteral("EVA"), QStringLiteral("C0DE"), 46002.0),
              SaveResult::WriteFailed);
-    QVERIFY(QFile::exists(mirror_ + QStringLiteral("EVA.zv3")));
+    QVERIFY(!QFile::exists(mirror_ + QStringLiteral("EVA.zv3")));
+}
+
+void TestPupilFiles::aMirrorThatCannotBeWrittenIsSilent() {
+    // The mirror's copy cannot take the place of what stands there (a folder of that name).
+    QVERIFY(QDir().mkpath(mirror_ + QStringLiteral("FIA.zv3")));
+    testsupport::RecordedMessages messages;
+    state_.RoomNumber = 12;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("K"), 46000.0),
+             SaveResult::Saved);
+    QCOMPARE(contents(folder_ + QStringLiteral("FIA.zv3"))[9], char(11));
+    QVERIFY(messages.texts.isEmpty());
 }
 
 void TestPupilFiles::refusedNamesLeaveNoFile_data() {
@@ -240,8 +259,130 @@ void TestPupilFiles::namesOfAFolder() {
     }
     QFile other(folder_ + QStringLiteral("notes.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
+    // Special files are no pupils, whatever their names.
+    testsupport::WatchedFifo fifo(folder_ + QStringLiteral("B.zv3"));
+    QVERIFY(fifo.made());
+    QVERIFY(testsupport::linkToDevZero(folder_ + QStringLiteral("C.zv3")));
     QCOMPARE(pupilNamesIn(folder_),
              (QStringList{QStringLiteral("ANNA"), QStringLiteral("bea"), QStringLiteral("OLLE")}));
+}
+
+void TestPupilFiles::hostileFilesAreNeitherFetchedNorOverwritten_data() {
+    QTest::addColumn<QString>("fixture"); // a file of the hostile folder, or "fifo" or "zero"
+    QTest::addColumn<QString>("message");
+    const QString open = QStringLiteral("Could not open the pupilfile (code Pupil 5)!");
+    const QString fetch = QStringLiteral("Could not fetch the pupilfile (code Pupil 6)!");
+    QTest::newRow("FIFO") << "fifo" << open;
+    QTest::newRow("link to /dev/zero") << "zero" << open;
+    for (const char* damaged : {"empty.zv3", "truncated.zv3", "oversized.zv3", "random.zv3",
+                                "infinite-start.zv3", "infinite-saving.zv3", "not-a-number.zv3",
+                                "huge-time.zv3", "room0.zv3", "room73.zv3", "room255.zv3"}) {
+        QTest::newRow(damaged) << QString::fromLatin1(damaged) << fetch;
+    }
+}
+
+void TestPupilFiles::hostileFilesAreNeitherFetchedNorOverwritten() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, message);
+    const QString file = folder_ + QStringLiteral("KIM.zv3");
+    std::unique_ptr<testsupport::WatchedFifo> fifo;
+    if (fixture == QLatin1String("fifo")) {
+        fifo = std::make_unique<testsupport::WatchedFifo>(file);
+        QVERIFY(fifo->made());
+    } else if (fixture == QLatin1String("zero")) {
+        QVERIFY(testsupport::linkToDevZero(file));
+    } else {
+        QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("pupil/") + fixture), file));
+    }
+    const QByteArray before =
+        fixture.endsWith(QLatin1String(".zv3")) ? contents(file) : QByteArray();
+    state_.RoomNumber = 14;
+    state_.StartTime = 45999.5;
+    const common::PupilRecord record = state_.PupilRecord;
+    {
+        // Fetching says once that the file cannot be read, never "wrong code", and changes
+        // nothing: no room without a screen, no clock that cannot run out.
+        testsupport::RecordedMessages messages;
+        QCOMPARE(
+            fetchPosition(state_, folder_, QStringLiteral("KIM"), QStringLiteral("KOD"), 46000.0),
+            FetchResult::Unreadable);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(state_.RoomNumber, 14);
+        QCOMPARE(state_.StartTime, 45999.5);
+        QCOMPARE(state_.PupilRecord, record);
+    }
+    {
+        // Saving under that name neither waits for it nor takes its place.
+        testsupport::RecordedMessages messages;
+        QCOMPARE(
+            savePosition(state_, folder_, QStringLiteral("KIM"), QStringLiteral("KOD"), 46000.0),
+            SaveResult::Unreadable);
+        QCOMPARE(messages.texts, QStringList{message});
+        QVERIFY(!QFile::exists(mirror_ + QStringLiteral("KIM.zv3")));
+    }
+    if (!before.isEmpty() || fixture == QLatin1String("empty.zv3")) {
+        QCOMPARE(contents(file), before);
+    } else {
+        QVERIFY(!QFileInfo(file).isFile());
+    }
+    QVERIFY(!fifo || !fifo->readerWasStuck());
+}
+
+// Folders are named by what they are: "writable" exists and may be written, "missing" does not
+// exist, "file" is a regular file, "" is not set; "own" is the pupil's documents folder.
+void TestPupilFiles::positionsGoWhereThePupilMayWrite_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the settings' folder") << "writable"
+                                          << "writable2"
+                                          << "own"
+                                          << "writable";
+    QTest::newRow("no settings' folder: the program's") << ""
+                                                        << "writable2"
+                                                        << "own"
+                                                        << "writable2";
+    QTest::newRow("a missing one: the program's") << "missing"
+                                                  << "writable2"
+                                                  << "own"
+                                                  << "writable2";
+    QTest::newRow("an installed program: the pupil's own") << "missing"
+                                                           << "missing2"
+                                                           << "own"
+                                                           << "own/Zorvath";
+    QTest::newRow("a file is no folder") << "file"
+                                         << "missing2"
+                                         << "own"
+                                         << "own/Zorvath";
+    QTest::newRow("nowhere to write") << "missing"
+                                      << "missing2"
+                                      << ""
+                                      << "missing2";
+}
+
+void TestPupilFiles::positionsGoWhereThePupilMayWrite() {
+    QFETCH(QString, save);
+    QFETCH(QString, program);
+    QFETCH(QString, documents);
+    QFETCH(QString, expected);
+    QTemporaryDir base;
+    const auto place = [&base](const QString& name) -> QString {
+        if (name.isEmpty()) {
+            return {};
+        }
+        const QString path = base.filePath(name);
+        if (name.startsWith(QLatin1String("writable")) || name == QLatin1String("own")) {
+            QDir().mkpath(path);
+        } else if (name == QLatin1String("file")) {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+        }
+        return path;
+    };
+    const QString folder = saveFolderFor(place(save), place(program), place(documents));
+    QCOMPARE(folder, base.filePath(expected) + QLatin1Char('/'));
+    QVERIFY(QFileInfo(folder).isDir() || expected.startsWith(QLatin1String("missing")));
 }
 
 QTEST_MAIN(TestPupilFiles)

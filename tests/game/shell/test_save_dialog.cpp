@@ -1,13 +1,16 @@
 // The save and load dialog as a pupil uses it: typing a name and a code, real pupil files in a
 // save folder and a mirror folder, the messages, and what the journey does after a fetch.
+#include "common/date_time.h"
 #include "common/record_files.h"
+#include "hostile_files.h"
 #include "platform/clock.h"
-#include "platform/date_time.h"
+#include "platform/drive_box.h"
 #include "platform/folder_list.h"
 #include "shell/save_dialog.h"
 #include "shell_fixture.h"
 
 #include <QDirIterator>
+#include <QFileSystemModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace game;
@@ -76,6 +80,7 @@ xx
 error9
 Could not save or read.
 Look at drive %s: please.
+Look in %s please.
 *
 error10
 No disk.
@@ -121,7 +126,10 @@ struct DialogFixture {
     DialogFixture() {
         f.withMain();
         f.texts.MFiles = QString::fromLatin1(kFiles).split(QLatin1Char('\n'));
-        saveFolder = saveDir.path() + QLatin1Char('/');
+        // A folder of its own inside the temporary one, so that what lies beside it is the
+        // test's alone (the system's temporary folder is shared with every other program).
+        saveFolder = saveDir.path() + QStringLiteral("/saves/");
+        QDir().mkpath(saveFolder);
         mirrorFolder = mirrorDir.path() + QLatin1Char('/');
         f.state.Settings.setSaveToHardDiskAllowed(true);
         f.state.Settings.setChangeFolderAllowed(true);
@@ -211,7 +219,9 @@ class TestSaveDialog : public QObject {
 private Q_SLOTS:
     void savingInRoomTenStoresNineAndFetchingResumesThere();
     void theWrongCodeNeverOverwrites();
-    void theMirrorCopyIsWrittenFirst();
+    void theMirrorCopyFollowsThePupilsOwnFile();
+    void aDamagedOrSpecialFileGivesOneMessage_data();
+    void aDamagedOrSpecialFileGivesOneMessage();
     void aRefusedNameLeavesNoFileAnywhere_data();
     void aRefusedNameLeavesNoFileAnywhere();
     void aWriteFailingHalfWayKeepsTheEarlierFileAndShowsError9();
@@ -220,6 +230,8 @@ private Q_SLOTS:
     void onlyDriveAWithoutDiskShowsError9();
     void onlyDriveAWritesThere();
     void endQuestionByKeys();
+    void itOpensInTheSaveFolderWithTheNameFirst_data();
+    void itOpensInTheSaveFolderWithTheNameFirst();
     void theToolShowsAFileSavedByTheGame();
 };
 
@@ -265,7 +277,7 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
         QCOMPARE(d.ENamn->text(), QStringLiteral("ANNA"));
         QTest::keyClicks(d.EKod, QStringLiteral("k1"));
         QTest::keyClick(d.EKod, Qt::Key_Return);
-        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Fetched!\n\n9")));
+        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Fetched!\n\nRoom 9")));
         t.takeMessage(d);
         QVERIFY(!d.isOpen());
     }));
@@ -277,9 +289,9 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
     QCOMPARE(s.PupilRecord.roomResult(4).failures, 2);
     // The clock goes on from the saved play time: 1.30.00 at once.
     // (The test's clock runs fast: a few seconds pass while the dialog closes.)
-    const double shown = platform::daysToSeconds(platform::Clock::now() - s.StartTime);
+    const double shown = common::daysToSeconds(platform::Clock::now() - s.StartTime);
     QVERIFY2(shown >= 90 * 60 && shown < 90 * 60 + 60, qPrintable(QString::number(shown)));
-    QCOMPARE(qRound(platform::daysToSeconds(s.ElapsedTime)) / 60, 90);
+    QCOMPARE(qRound(common::daysToSeconds(s.ElapsedTime)) / 60, 90);
 }
 
 void TestSaveDialog::theWrongCodeNeverOverwrites() {
@@ -305,20 +317,62 @@ void TestSaveDialog::theWrongCodeNeverOverwrites() {
              contents(t.saveFolder + QStringLiteral("BO.zv3")));
 }
 
-void TestSaveDialog::theMirrorCopyIsWrittenFirst() {
+void TestSaveDialog::theMirrorCopyFollowsThePupilsOwnFile() {
     DialogFixture t;
     t.f.state.RoomNumber = 5;
     // The save folder goes away while the dialog is open: the pupil's own file cannot be
-    // written, yet the mirror copy already is.
+    // written, and so the mirror gets no copy of a position the pupil does not have.
     QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& d) {
         QVERIFY(QDir(t.saveFolder).removeRecursively());
         t.typeNameAndCode(d, QStringLiteral("CID"), QStringLiteral("K"));
         QVERIFY(!d.saved());
     }));
-    QVERIFY(QFileInfo::exists(t.mirrorFolder + QStringLiteral("CID.zv3")));
+    QVERIFY(!QFileInfo::exists(t.mirrorFolder + QStringLiteral("CID.zv3")));
     QVERIFY(!QFileInfo::exists(t.saveFolder + QStringLiteral("CID.zv3")));
-    QVERIFY(t.f.messages.texts.contains(
-        QStringLiteral("Could not save or read.\nLook at drive C: please.")));
+    // The advice names the folder: there is no drive C: to look at.
+    QCOMPARE(t.f.messages.texts,
+             QStringList{QStringLiteral("Could not save or read.\nLook in %1 please.")
+                             .arg(QDir::toNativeSeparators(t.saveFolder))});
+}
+
+void TestSaveDialog::aDamagedOrSpecialFileGivesOneMessage_data() {
+    QTest::addColumn<QString>("fixture"); // a file of the hostile folder, or "fifo" or "zero"
+    QTest::addColumn<QString>("message");
+    const QString open = QStringLiteral("Could not open the pupilfile (code Pupil 5)!");
+    const QString fetch = QStringLiteral("Could not fetch the pupilfile (code Pupil 6)!");
+    QTest::newRow("FIFO") << "fifo" << open;
+    QTest::newRow("link to /dev/zero") << "zero" << open;
+    QTest::newRow("truncated") << "truncated.zv3" << fetch;
+    QTest::newRow("room 73") << "room73.zv3" << fetch;
+    QTest::newRow("infinite time") << "infinite-start.zv3" << fetch;
+}
+
+void TestSaveDialog::aDamagedOrSpecialFileGivesOneMessage() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, message);
+    DialogFixture t;
+    t.f.state.RoomNumber = 12;
+    const QString file = t.saveFolder + QStringLiteral("KIM.zv3");
+    std::unique_ptr<testsupport::WatchedFifo> fifo;
+    if (fixture == QLatin1String("fifo")) {
+        fifo = std::make_unique<testsupport::WatchedFifo>(file);
+        QVERIFY(fifo->made());
+    } else if (fixture == QLatin1String("zero")) {
+        QVERIFY(testsupport::linkToDevZero(file));
+    } else {
+        QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("pupil/") + fixture), file));
+    }
+    QString panel = QStringLiteral("none");
+    QVERIFY(t.run(SaveDialogMode::Fetch, [&](TFFil& d) {
+        t.typeNameAndCode(d, QStringLiteral("KIM"), QStringLiteral("KOD"));
+        panel = t.takeMessage(d);
+        QVERIFY(d.isOpen()); // nothing fetched: the dialog stays for another try
+    }));
+    QCOMPARE(t.f.messages.texts, QStringList{message});
+    QCOMPARE(panel, QString()); // and no "wrong name or code" after it
+    QCOMPARE(t.f.state.RoomNumber, 12);
+    QVERIFY(t.room && t.room->isOpen());
+    QVERIFY(!fifo || !fifo->readerWasStuck());
 }
 
 void TestSaveDialog::aRefusedNameLeavesNoFileAnywhere_data() {
@@ -335,7 +389,7 @@ void TestSaveDialog::aRefusedNameLeavesNoFileAnywhere() {
     QFETCH(QString, name);
     DialogFixture t;
     t.f.state.RoomNumber = 5;
-    const QString above = QFileInfo(t.saveDir.path()).absolutePath();
+    const QString above = t.saveDir.path();
     const QStringList aboveBefore = QDir(above).entryList(QDir::Files);
     QString message;
     QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& d) {
@@ -377,9 +431,10 @@ void TestSaveDialog::aWriteFailingHalfWayKeepsTheEarlierFileAndShowsError9() {
     QVERIFY(!savedFlag);
     QCOMPARE(contents(t.saveFolder + QStringLiteral("GUS.zv3")), before);
     QCOMPARE(contents(t.mirrorFolder + QStringLiteral("GUS.zv3")), mirrorBefore);
-    QVERIFY2(t.f.messages.texts.contains(
-                 QStringLiteral("Could not save or read.\nLook at drive C: please.")),
-             qPrintable(t.f.messages.texts.join(QLatin1Char('|'))));
+    QVERIFY2(
+        t.f.messages.texts.contains(QStringLiteral("Could not save or read.\nLook in %1 please.")
+                                        .arg(QDir::toNativeSeparators(t.saveFolder))),
+        qPrintable(t.f.messages.texts.join(QLatin1Char('|'))));
     QVERIFY(t.room && t.room->isOpen());
 }
 
@@ -418,7 +473,7 @@ void TestSaveDialog::changingRoomOnlyBack() {
     QVERIFY(t.run(SaveDialogMode::ChangeRoom, [&](TFFil& d) {
         QTest::keyClicks(d.ERum, QStringLiteral("4"));
         QTest::keyClick(d.ERum, Qt::Key_Return);
-        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Changed!\n\n4")));
+        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Changed!\n\nRoom 4")));
         // The close button acts as the key does once the room is changed.
         QTest::mouseClick(d.BSteng, Qt::LeftButton);
     }));
@@ -460,6 +515,59 @@ void TestSaveDialog::onlyDriveAWritesThere() {
     }));
     QVERIFY(QFileInfo::exists(stickRoot + QStringLiteral("EVA.zv3")));
     QVERIFY(!QFileInfo::exists(t.saveFolder + QStringLiteral("EVA.zv3")));
+}
+
+void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst_data() {
+    QTest::addColumn<bool>("withStick");
+    QTest::newRow("the save folder alone") << false;
+    QTest::newRow("and a memory stick") << true;
+}
+
+void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst() {
+    // Two pupils one after the other: each time the dialog shows the save folder (not the
+    // disk's root) and the name box, the last name selected so that typing replaces it.
+    QFETCH(bool, withStick);
+    DialogFixture t;
+    QTemporaryDir stick;
+    QDir(t.saveFolder).mkdir(QStringLiteral("class4a"));
+    t.run(SaveDialogMode::Save, [](TFFil&) {});
+    TFFil* d = t.f.screen.stage()->findChild<TFFil*>();
+    QVERIFY(d != nullptr);
+    const QString stickRoot = stick.path() + QLatin1Char('/');
+    d->setRemovableVolume([withStick, stickRoot] { return withStick ? stickRoot : QString(); });
+    QVERIFY(t.save(QStringLiteral("anna"), QStringLiteral("k1")));
+    const QStringList expectedPlaces =
+        withStick ? QStringList{t.saveFolder, stickRoot} : QStringList{t.saveFolder};
+    for (const QString& pupil : {QStringLiteral("BO"), QStringLiteral("CILLA")}) {
+        QVERIFY(t.run(SaveDialogMode::Save, [&](TFFil& dialog) {
+            QTRY_COMPARE(dialog.focusWidget(), dialog.ENamn);
+            QCOMPARE(dialog.ENamn->selectedText(), dialog.ENamn->text());
+            QVERIFY(!dialog.ENamn->text().isEmpty());
+            QCOMPARE(dialog.folder(), t.saveFolder);
+            QStringList places;
+            for (int i = 0; i < dialog.DriveComboBox1->count(); ++i) {
+                places << dialog.DriveComboBox1->itemData(i).toString();
+            }
+            QCOMPARE(places, expectedPlaces);
+            QCOMPARE(dialog.DriveComboBox1->currentData().toString(), t.saveFolder);
+            // The folder list shows what lies in the save folder, nothing of the disk beside it.
+            QTRY_COMPARE(dialog.DirBox1->folder(), t.saveFolder);
+            const QModelIndex root = dialog.DirBox1->rootIndex();
+            QCOMPARE(QDir::cleanPath(root.data(QFileSystemModel::FilePathRole).toString()),
+                     QDir::cleanPath(t.saveFolder));
+            QTRY_COMPARE(dialog.DirBox1->model()->rowCount(root), 1);
+            QCOMPARE(dialog.DirBox1->model()->index(0, 0, root).data().toString(),
+                     QStringLiteral("class4a"));
+            // Her own name, typed straight away, replaces the last one.
+            QTest::keyClicks(dialog.ENamn, pupil);
+            QCOMPARE(dialog.ENamn->text(), pupil);
+            QTest::keyClick(dialog.ENamn, Qt::Key_Return);
+            QTest::keyClicks(dialog.EKod, QStringLiteral("K2"));
+            QTest::keyClick(dialog.EKod, Qt::Key_Return);
+            t.takeMessage(dialog);
+        }));
+        QVERIFY(QFileInfo::exists(t.saveFolder + pupil + QStringLiteral(".zv3")));
+    }
 }
 
 void TestSaveDialog::endQuestionByKeys() {

@@ -1,6 +1,7 @@
 // The start-up checks: the resource root, the text folder, the resource-path dialog and the
 // settings file written back.
 #include "common/record_files.h"
+#include "hostile_files.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
 #include "shell/pathes_dialog.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <future>
 
 using namespace game;
 
@@ -30,6 +33,14 @@ private Q_SLOTS:
     void testAnswer();
     void pathesDialogKeepsOpenOnWrongFolder();
     void pathesDialogExit();
+    void aLanguageThatIsNotInstalledGivesOneThatIs_data();
+    void aLanguageThatIsNotInstalledGivesOneThatIs();
+    void aMaximumTimeBelowOneCountsAsOne_data();
+    void aMaximumTimeBelowOneCountsAsOne();
+    void theSpeedIsMeasuredBesideTheFirstWindow();
+    void aLanguageOutsideTheTenIsTheDefault_data();
+    void aLanguageOutsideTheTenIsTheDefault();
+    void aSpecialSettingsFileIsNotWaitedFor();
 
 private:
     QTemporaryDir dir_;
@@ -124,7 +135,7 @@ void TestStartup::textFolderOnlyUnderProgramFolderIsWrittenBack() {
     QCOMPARE(state.ResourceRoot, cd + QLatin1Char('/'));
     QCOMPARE(storedSettings().resourcePath(), cd + QLatin1Char('/'));
     QCOMPARE(storedSettings().languageCode(), QStringLiteral("eng"));
-    QCOMPARE(state.CpuSpeed, 1234.0);
+    QCOMPARE(state.cpuSpeed(), 1234.0);
 }
 
 void TestStartup::noSettingsFileKeepsDefaultsAndWritesNothing() {
@@ -176,7 +187,7 @@ void TestStartup::failedSpeedMeasurementGives200() {
     s.measureCpuSpeed = [] { return 0.0; };
     GameState state;
     QVERIFY(runStartupChecks(state, program_, s));
-    QCOMPARE(state.CpuSpeed, 200.0);
+    QCOMPARE(state.cpuSpeed(), 200.0);
 }
 
 void TestStartup::testAnswer() {
@@ -245,6 +256,126 @@ void TestStartup::pathesDialogExit() {
     second.show();
     QTest::keyClick(&second, Qt::Key_Escape);
     QVERIFY(other.StartAborted);
+}
+
+void TestStartup::aLanguageOutsideTheTenIsTheDefault_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* file : {"language-parent-folder.sys", "language-high-bytes.sys",
+                             "language-random.sys", "language-empty.sys"}) {
+        QTest::newRow(file) << QString::fromLatin1(file);
+    }
+}
+
+void TestStartup::aLanguageOutsideTheTenIsTheDefault() {
+    QFETCH(QString, fixture);
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("settings/") + fixture),
+                        program_ + QStringLiteral("zorvath3.sys")));
+    QFile::setPermissions(program_ + QStringLiteral("zorvath3.sys"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    // The correction is written back as any other, and the rest of the file is kept.
+    const common::SettingsRecord stored = storedSettings();
+    QCOMPARE(stored.languageCode(), QStringLiteral("swe"));
+    QCOMPARE(stored.schoolName(), QStringLiteral("Pyramid School"));
+    QCOMPARE(stored.maximumTime(), 6);
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestStartup::aSpecialSettingsFileIsNotWaitedFor() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    testsupport::WatchedFifo fifo(program_ + QStringLiteral("zorvath3.sys"));
+    QVERIFY(fifo.made());
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QVERIFY(!fifo.readerWasStuck());
+    // The defaults stand; the file is told as one that cannot be opened, and is not replaced.
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("swe"));
+    QVERIFY(messages.texts.contains(QStringLiteral("Could not get the Lerer-file(code 1)!")));
+    QVERIFY(!QFileInfo(program_ + QStringLiteral("zorvath3.sys")).isFile());
+}
+
+void TestStartup::aLanguageThatIsNotInstalledGivesOneThatIs_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("startsIn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("installed") << "eng" << QStringList{"eng", "swe"} << "eng"
+                               << "";
+    QTest::newRow("only English there")
+        << "fin" << QStringList{"eng"} << "eng"
+        << "The Finnish texts are not installed. The game starts in English.";
+    QTest::newRow("Swedish before English")
+        << "ita" << QStringList{"dut", "eng", "swe"} << "swe"
+        << "The Italian texts are not installed. The game starts in Swedish.";
+    // A code outside the ten is the default language first, which is not there either.
+    QTest::newRow("an unknown code")
+        << "xyz" << QStringList{"ger"} << "ger"
+        << "The Swedish texts are not installed. The game starts in German.";
+}
+
+void TestStartup::aLanguageThatIsNotInstalledGivesOneThatIs() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, startsIn);
+    QFETCH(QString, message);
+    const QString root = dir_.filePath(QStringLiteral("languages%1/").arg(QTest::currentDataTag()));
+    for (const QString& code : installed) {
+        QDir().mkpath(root + QStringLiteral("text/") + code);
+    }
+    writeSettings(root, chosen);
+    GameState state;
+    testsupport::RecordedMessages messages;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(asked_, 0);
+    QCOMPARE(state.languageCode(), startsIn);
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TestStartup::aMaximumTimeBelowOneCountsAsOne_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("used");
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("6") << 6 << 6;
+    QTest::newRow("9") << 9 << 9;
+}
+
+void TestStartup::aMaximumTimeBelowOneCountsAsOne() {
+    QFETCH(int, stored);
+    QFETCH(int, used);
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    common::SettingsRecord s = common::SettingsRecord::gameDefaults(program_);
+    s.setMaximumTime(stored);
+    QVERIFY(common::WriteSettingsFile(program_ + QStringLiteral("zorvath3.sys"), s));
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(state.Settings.maximumTime(), used);
+}
+
+void TestStartup::theSpeedIsMeasuredBesideTheFirstWindow() {
+    // The checks come back while the measurement still runs; the speed is there once it ends.
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> measured{false};
+    StartupServices s = services();
+    s.measureCpuSpeed = [released, &measured] {
+        released.wait_for(std::chrono::seconds(10));
+        measured = true;
+        return 2345.0;
+    };
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, s));
+    QVERIFY(!measured);
+    release.set_value();
+    QCOMPARE(state.cpuSpeed(), 2345.0);
+    QVERIFY(measured);
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,9 +1,9 @@
-// The cipher room: the pupil reads the numbers and decodes them (above 100 the second code,
-// less 36; otherwise the first, plus 64, in the Western code page), then types each letter of
-// the word once. A failure types a letter the word lacks until the tries are used up. The movie
-// after a solved word is clicked away.
+// The cipher room: the pupil reads the numbers and decodes them (the first code plus 64, the
+// second less 36, in the Western code page), then types each letter of the word once. A failure
+// types a letter the word lacks until the tries are used up. The movie after a solved word is
+// clicked away.
+#include "common/windows1252.h"
 #include "journey/movie_screen.h"
-#include "platform/windows1252.h"
 #include "room_pupils.h"
 
 #include <QTimer>
@@ -13,11 +13,18 @@ namespace testsupport::pupils::cipher {
 namespace {
 
 QString decoded(const QString& numbers) {
+    const QStringList parts = numbers.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The first code gives A..Z as 1..26 (Å, Ä, Ö above 100); the second gives every letter
+    // above 100. A word with a number up to 26 is in the first.
+    bool first = false;
+    for (const QString& n : parts) {
+        first = first || n.toInt() <= 26;
+    }
     QString word;
-    for (const QString& n : numbers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& n : parts) {
         const int v = n.toInt();
-        const int code = v > 100 ? v - 36 : v + 64;
-        word += platform::windows1252::decode(QByteArray(1, char(code)));
+        const int code = first ? v + 64 : v - 36;
+        word += common::windows1252::decode(QByteArray(1, char(code)));
     }
     return word;
 }

@@ -24,6 +24,8 @@ constexpr int kLeftProblemX = 34;
 constexpr int kRightProblemX = 297;
 constexpr int kLeftAnswerX = 187;
 constexpr int kRightAnswerX = 453;
+// The sandstone of the room's picture, for a room whose picture is missing.
+constexpr QColor kPlainTablet(222, 190, 138);
 
 QPoint problemPlace(int row) {
     const int i = (row - 1) % 5;
@@ -43,8 +45,12 @@ using kit::setColour;
 TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FHead")) {
     kind_ = arithmetic::kindForKey(entry.key).value_or(arithmetic::Kind::Add);
-    retry_ = number(2) == 1;
-    hourglass_ = number(3) == 1;
+    const arithmetic::RoomParameters tableRow =
+        arithmetic::RoomParameters::fromNumbers(entry.numbers);
+    a_ = tableRow.a;
+    b_ = tableRow.b;
+    retry_ = tableRow.retry;
+    hourglass_ = tableRow.hourglass;
 
     Image1 = new QLabel(PBack);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -124,8 +130,13 @@ void TFHead::start() {
         kind_ == arithmetic::Kind::Bland &&
         (QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1"))) ||
          QFileInfo::exists(PicturePathInRoot(state, QStringLiteral("bakKrit1.jpg"))));
-    services().media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1")
-                                                        : QStringLiteral("zor402"));
+    if (!services().media().LoadPicture(background, ownMixed ? QStringLiteral("bakKrit1")
+                                                             : QStringLiteral("zor402"))) {
+        // Without its picture the room stays playable: the black problems, the marks and the
+        // answer slots stand on a plain tablet instead of the black play area.
+        background = QPixmap(640, 480);
+        background.fill(kPlainTablet);
+    }
     Image1->setPixmap(background);
     if (ownMixed) {
         for (QLabel* label : ProblemLabels) {
@@ -173,8 +184,8 @@ void TFHead::start() {
     platform::Random::randomize();
     arithmetic::TaskParameters parameters;
     parameters.kind = kind_;
-    parameters.a = number(0);
-    parameters.b = number(1);
+    parameters.a = a_;
+    parameters.b = b_;
     parameters.roomNumber = state.RoomNumber;
     parameters.languageCode = language;
     const arithmetic::ProblemSet problems = arithmetic::generateProblems(parameters);

@@ -49,6 +49,8 @@ private:
     void Edit1KeyDown(int row, int virtualKey);
 
     arithmetic::Kind kind_ = arithmetic::Kind::Add;
+    int a_ = 0;
+    int b_ = 0;
     bool retry_ = true;
     bool hourglass_ = false;
     std::unique_ptr<arithmetic::ArithmeticRound> round_;

@@ -320,6 +320,11 @@ int draw(int n) {
     return value == 1 ? 2 : value;
 }
 
+RoomParameters RoomParameters::fromNumbers(const std::vector<int>& numbers) {
+    const auto number = [&numbers](std::size_t i) { return i < numbers.size() ? numbers[i] : 0; };
+    return {number(0), number(1), number(2) == 1, number(3) == 1};
+}
+
 ProblemSet generateProblems(const TaskParameters& parameters) {
     ProblemSet rows;
     const bool distinct = needsDistinctAnswers(parameters.kind);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace game::arithmetic {
 
@@ -41,6 +42,18 @@ struct TaskParameters {
     int b = 0;
     int roomNumber = 0;   // the subtraction equations order their numbers below room 50
     QString languageCode; // "swe", "eng", "ger", ... (words and signs differ by language)
+};
+
+// A row of the room table as the arithmetic room reads it: the two bounds (or the equation type
+// and bound, or the percent base), whether a wrong row may be tried again, and whether the
+// hourglass runs.
+struct RoomParameters {
+    int a = 0;
+    int b = 0;
+    bool retry = true;
+    bool hourglass = false;
+
+    static RoomParameters fromNumbers(const std::vector<int>& numbers);
 };
 
 // The ten problems of one visit, rows 1..10 in order. Draws from platform::Random; the room

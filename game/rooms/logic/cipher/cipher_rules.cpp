@@ -1,7 +1,7 @@
 #include "rooms/logic/cipher/cipher_rules.h"
 
 #include "platform/random.h"
-#include "platform/windows1252.h"
+#include "common/windows1252.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ int tableFor(int level) {
 }
 
 std::optional<int> letterNumber(QChar letter, int level) {
-    const auto code = platform::windows1252::encodeChar(letter.unicode());
+    const auto code = common::windows1252::encodeChar(letter.unicode());
     if (!code)
         return std::nullopt;
     return level == 2 ? int(*code) + 36 : int(*code) - 64;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdlib>
 
 using namespace game;
 using testsupport::ShellFixture;
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void hourglassFailsTheRoomAfter84Seconds();
     void multiplicationDotInSwedish();
     void debugButton();
+    void withoutItsPictureTheRoomIsPlayable();
 };
 
 void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
@@ -193,6 +195,31 @@ void TestArithmeticRoom::debugButton() {
     QVERIFY(d.room->BFinal->isVisible());
     QTest::mouseClick(d.room->BFinal, Qt::LeftButton);
     QCOMPARE(finals, 1);
+}
+
+void TestArithmeticRoom::withoutItsPictureTheRoomIsPlayable() {
+    ShellFixture f; // an installation without pic/
+    RoomDriver d(f, QStringLiteral("RTadd"), {12, 12, 1, 0});
+    const QString missing = QStringLiteral("Missing picturefile: ") + f.inRoot("pic/zor402.bmp");
+    QCOMPARE(f.messages.texts.count(missing), 1);
+    const QStringList told = f.messages.texts;
+    // The problems are written in black: what stands behind them must not be black too.
+    const QImage behind = d.room->Image1->pixmap().toImage();
+    QVERIFY(!behind.isNull());
+    for (QLabel* problem : d.room->ProblemLabels) {
+        QVERIFY(!problem->text().isEmpty());
+        const QColor ink = problem->palette().color(QPalette::WindowText);
+        const QColor ground = behind.pixelColor(problem->geometry().center());
+        QVERIFY2(std::abs(ground.lightness() - ink.lightness()) > 100,
+                 qPrintable(ground.name() + QLatin1Char('/') + ink.name()));
+    }
+    // And the pupil can play it to its end.
+    for (int row = 1; row <= 10; ++row) {
+        d.answer(d.rightAnswerOf(row));
+    }
+    QTRY_VERIFY(d.closed());
+    QCOMPARE(f.state.ExitDirection, game::Exit::up);
+    QCOMPARE(f.messages.texts, told); // nothing more to click through on the way
 }
 
 QTEST_MAIN(TestArithmeticRoom)

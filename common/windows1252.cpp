@@ -1,0 +1,65 @@
+#include "windows1252.h"
+
+#include <array>
+
+namespace common::windows1252 {
+
+namespace {
+
+// 0x80..0x9F; the five unassigned bytes map to the control character of the same number.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t toUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return kHigh[byte - 0x80];
+    }
+    return byte;
+}
+
+} // namespace
+
+std::optional<unsigned char> encodeChar(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<unsigned char>(c);
+    }
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == c) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
+QString decode(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        text[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+    }
+    return text;
+}
+
+qsizetype firstUnencodable(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!encodeChar(text[i].unicode()).has_value()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<QByteArray> encode(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto byte = encodeChar(text[i].unicode());
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+} // namespace common::windows1252

@@ -1,0 +1,1 @@
+list(APPEND zorvath_picture_files zor304.jpg)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace platform {
+
+// How the keyboard focus moves on the virtual screen, for every screen at once:
+// - a click never takes the focus away from the control that has it, unless the clicked
+//   control itself takes clicks (an edit box, a list); a click on a picture, a label or a bare
+//   form leaves the focus where it was;
+// - an edit box that gets the focus from the program (a room moving to its next row, a dialog
+//   opening) selects its whole text, so what the pupil types replaces it.
+class FocusRules : public QObject {
+    Q_OBJECT
+public:
+    // Watches the widgets whose top-level widget is `top`.
+    explicit FocusRules(QWidget* top, QObject* parent = nullptr);
+    ~FocusRules() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* top_;
+};
+
+} // namespace platform
