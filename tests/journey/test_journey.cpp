@@ -9,9 +9,12 @@
 #include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 #include "platform/timing.h"
+#include "pupils/units.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
+#include "rooms/logic/units/units_rules.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/room_table.h"
@@ -506,18 +509,35 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 }
 
 // Each of these rooms from a position fetched there, played once to its success and once to its
-// failure; the results screen moves the pupil one room up or down.
+// failure; the results screen moves the pupil one room up or down. The units rooms end in their
+// lottery, which has a third way: a draw that misses the pupil's one ticket keeps the pupil in
+// the room ("left").
 void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     struct Visit {
         int room;
         int way;
         const char* corridor; // the corridor after the room's success, with its answer
         const char* answer;
+        bool lottery;
     };
     const Visit visits[] = {
-        {9, 1, nullptr, nullptr},  {47, 1, nullptr, nullptr}, {65, 1, nullptr, nullptr},
-        {49, 1, nullptr, nullptr}, {58, 2, nullptr, nullptr},
+        {9, 1, nullptr, nullptr, false},  {47, 1, nullptr, nullptr, false},
+        {65, 1, nullptr, nullptr, false}, {49, 1, nullptr, nullptr, false},
+        {58, 2, nullptr, nullptr, false}, {55, 1, "RTtower", "21", true},
+        {68, 1, nullptr, nullptr, true},
     };
+    enum class Way { up, down, left };
+    // The lottery's draw is made right after a reseed from the clock; held here, its number is
+    // known before the pupil answers, and the pupil's one ticket misses it.
+    constexpr std::uint32_t heldSeed = 2027;
+    platform::Random::seed(heldSeed);
+    game::units::lottery::Spin spin;
+    spin.start(platform::Random::between(1, game::units::lottery::Numbers));
+    while (spin.running()) {
+        spin.tick();
+    }
+    const int missedTicket = spin.shown() % game::units::lottery::Numbers + 1;
+
     PlayedGame played;
     QVERIFY(played.start());
     JourneyPlayer& pupil = played.pupil;
@@ -530,7 +550,12 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     steps.intoRoom(1);
     int file = 0;
     for (const Visit& v : visits) {
-        for (const bool succeed : {true, false}) {
+        std::vector<Way> ways{Way::up, Way::down};
+        if (v.lottery) {
+            ways.push_back(Way::left);
+        }
+        for (const Way way : ways) {
+            const bool succeed = way == Way::up;
             const QString name = QStringLiteral("P%1").arg(++file);
             writeSavedPosition(played.file(qPrintable(name)), v.room, 30);
             // The pupil is in a room (F9 there) or between rooms that are not built yet (F9 on
@@ -558,16 +583,42 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
             pupil.then(QStringLiteral("results closed"),
                        [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
             steps.intoRoom(v.room, v.way);
-            testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            if (way == Way::left) {
+                pupil.then(QStringLiteral("hold the lottery's seed"), [] {
+                    platform::Random::holdSeed(heldSeed);
+                    return true;
+                });
+                testsupport::pupils::units::playToADraw(pupil, missedTicket);
+            } else {
+                testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            }
             if (succeed && v.corridor != nullptr) {
                 steps.corridor(v.corridor, v.room, QString::fromLatin1(v.answer));
+                // A corridor may show a movie when passed; a click sends it away.
+                pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+                    platform::Form* f = pupil.front();
+                    if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                        QTimer::singleShot(0, [cinema] {
+                            QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk),
+                                              Qt::LeftButton);
+                        });
+                        return true;
+                    }
+                    return f != nullptr && f->objectName() == QLatin1String("FResult");
+                });
             }
             pupil.thenWaitFor(QStringLiteral("FResult"), 60000);
+            pupil.then(QStringLiteral("the lottery's seed released"), [] {
+                platform::Random::releaseSeed();
+                return true;
+            });
             pupil.thenPress(Qt::Key_Space);
-            const int next = succeed ? v.room + 1 : v.room - 1;
+            const int next = way == Way::up ? v.room + 1 : way == Way::down ? v.room - 1 : v.room;
             pupil.then(QStringLiteral("room %1 %2: on to room %3")
                            .arg(v.room)
-                           .arg(succeed ? "solved" : "failed")
+                           .arg(way == Way::up     ? "solved"
+                                : way == Way::down ? "failed"
+                                                   : "left")
                            .arg(next),
                        [&pupil, &s, next] {
                            return pupil.frontName() != QLatin1String("FResult") &&
@@ -585,7 +636,8 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
         return true;
     });
     pupil.start();
-    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 400000);
+    platform::Random::releaseSeed();
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 

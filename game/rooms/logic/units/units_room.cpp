@@ -10,6 +10,7 @@
 #include "shell/text_store.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +29,29 @@ constexpr int RowStep = 40;
 int rowY(int r) {
     return RowTop + (r - 1) * RowStep;
 }
+
+// A dark ground with a gold rule, so that light text reads over the busy background.
+class Plaque : public QWidget {
+public:
+    Plaque(QWidget* parent, const QRect& geometry, QColor ground, int radius)
+        : QWidget(parent), ground_(ground), radius_(radius) {
+        setGeometry(geometry);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(233, 165, 22), 2));
+        p.setBrush(ground_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
+    }
+
+private:
+    QColor ground_;
+    int radius_;
+};
 
 } // namespace
 
@@ -52,27 +76,28 @@ TFLott::TFLott(RoomServices& services, const QStringList& entry,
     // The drawn number in its frame, on a dark ground inside the frame so the yellow reads.
     IRam = new QLabel(PBack);
     IRam->setObjectName(QStringLiteral("IRam"));
-    IRam->setGeometry(250, 60, 140, 100);
+    IRam->setGeometry(250, 56, 140, 104);
     IRam->setScaledContents(true);
     QPixmap frame;
     services.media().LoadPicture(frame, QStringLiteral("zor411a"));
     IRam->setPixmap(frame);
-    LSkylt = kit::label(PBack, QRect(262, 72, 116, 76),
+    new Plaque(PBack, QRect(266, 70, 108, 76), QColor(40, 26, 14), 8);
+    LSkylt = kit::label(PBack, QRect(266, 70, 108, 76),
                         kit::face(QStringLiteral("Comic Sans MS"), 56, true), Yellow);
     LSkylt->setObjectName(QStringLiteral("LSkylt"));
-    LSkylt->setAttribute(Qt::WA_TranslucentBackground, false);
-    LSkylt->setStyleSheet(QStringLiteral("background: rgb(40,26,14); border-radius: 8px;"));
-    const int tops[5] = {176, 212, 250, 292, 330};
+    // The messages on a dark tablet between the mummy case and the hourglass.
+    new Plaque(PBack, QRect(24, 170, 592, 196), QColor(22, 14, 8, 215), 10);
+    const int tops[5] = {176, 212, 250, 290, 326};
     for (int i = 0; i < 5; ++i) {
-        QLabel* l = kit::label(PBack, QRect(20, tops[i], 600, 36),
-                               kit::face(QStringLiteral("Comic Sans MS"), 24, true),
+        QLabel* l = kit::label(PBack, QRect(34, tops[i], 572, 36),
+                               kit::face(QStringLiteral("Comic Sans MS"), 23, true),
                                i == 2 ? Yellow : Silver);
         l->setObjectName(QStringLiteral("LMess%1").arg(i + 1));
-        l->setAttribute(Qt::WA_TranslucentBackground, false);
-        l->setStyleSheet(QStringLiteral("background: rgba(16,10,6,190); border-radius: 6px;"));
         LMess[std::size_t(i)] = l;
     }
-    LSvar = kit::label(PBack, QRect(220, 374, 200, 50),
+    // The chance the pupil types, on a light slate with the per-cent sign after it.
+    Slate = new Plaque(PBack, QRect(200, 382, 200, 60), QColor(250, 240, 214), 8);
+    LSvar = kit::label(PBack, QRect(200, 382, 200, 60),
                        kit::face(QStringLiteral("DomCasual BT"), 40, true), Red);
     LSvar->setObjectName(QStringLiteral("LSvar"));
     ESvar = AnswerBox::forRoom(services, PBack, {});
@@ -87,7 +112,7 @@ TFLott::TFLott(RoomServices& services, const QStringList& entry,
     });
     IKnapp = new QPushButton(PBack);
     IKnapp->setObjectName(QStringLiteral("IKnapp"));
-    IKnapp->setGeometry(440, 370, 70, 70);
+    IKnapp->setGeometry(470, 377, 70, 70);
     IKnapp->setFocusPolicy(Qt::NoFocus);
     IKnapp->setStyleSheet(QStringLiteral(
         "QPushButton { border-radius: 35px; border: 4px solid rgb(233,165,22);"
@@ -115,6 +140,14 @@ QString TFLott::line(int n) const {
     return common::entryLine(entry_, n);
 }
 
+void TFLott::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
 void TFLott::FormShow() {
     services_.state().CurrentScreen = this;
     for (QLabel* l : LMess)
@@ -125,15 +158,19 @@ void TFLott::FormShow() {
         LMess[3]->setText(line(1));
         services_.state().ExitDirection = Exit::down;
         ESvar->setEnabled(false);
-        ERetur->setFocus();
+        Slate->hide();
     } else {
         LMess[0]->setText(line(2));
         LMess[1]->setText(line(3));
         LMess[2]->setText(units::lottery::ticketList(tickets_));
         LMess[3]->setText(line(4));
         LMess[4]->setText(line(5));
-        ESvar->setFocus();
     }
+    // Showing a form focuses the form itself, after this: the box takes the keys from then on.
+    QTimer::singleShot(0, this, [this] {
+        if (isOpen())
+            (count_ == 0 ? static_cast<QWidget*>(ERetur) : ESvar)->setFocus();
+    });
     for (QLabel* l : LMess)
         l->setVisible(!l->text().isEmpty());
 }
@@ -142,11 +179,7 @@ void TFLott::chance(const QString& typed) {
     ESvar->setEnabled(false);
     LSvar->setText(units::lottery::chanceAnswer(typed) + QStringLiteral(" %"));
     if (!units::lottery::chanceIsRight(typed, count_, services_.state().TestAnswer)) {
-        setEnabled(false);
-        services_.media().PlaySoundIfOn(QStringLiteral("arab"));
-        LMess[3]->setText(line(6));
-        LMess[4]->setText(line(7));
-        services_.state().ExitDirection = Exit::down;
+        wrongChance();
         QPointer<TFLott> self(this);
         services_.waitSeconds(3);
         if (self && isOpen())
@@ -160,6 +193,19 @@ void TFLott::chance(const QString& typed) {
     for (QLabel* l : LMess)
         l->setVisible(!l->text().isEmpty());
     IKnapp->setEnabled(true);
+}
+
+void TFLott::wrongChance() {
+    // Nothing more to answer or press; the pictures keep their colours.
+    ESvar->setEnabled(false);
+    IKnapp->setEnabled(false);
+    ERetur->setEnabled(false);
+    services_.media().PlaySoundIfOn(QStringLiteral("arab"));
+    LMess[3]->setText(line(6));
+    LMess[4]->setText(line(7));
+    for (QLabel* l : LMess)
+        l->setVisible(!l->text().isEmpty());
+    services_.state().ExitDirection = Exit::down;
 }
 
 void TFLott::IKnappMouseUp() {
@@ -182,22 +228,29 @@ void TFLott::TLottTimer() {
 }
 
 void TFLott::decide() {
+    const bool won = units::lottery::holdsTicket(tickets_, LSkylt->text().toInt());
+    showDraw(LSkylt->text().toInt());
+    QPointer<TFLott> self(this);
+    services_.waitSeconds(won ? 5 : 4);
+    if (self && isOpen())
+        close();
+}
+
+void TFLott::showDraw(int number) {
+    LSkylt->setText(QString::number(number));
     LSvar->hide();
+    Slate->hide();
     LMess[0]->clear();
     LMess[4]->clear();
     LMess[3]->setText(line(9) + QLatin1Char(' ') + LSkylt->text());
-    const QString way = units::lottery::outcome(tickets_, LSkylt->text().toInt());
+    const QString way = units::lottery::outcome(tickets_, number);
     const bool won = way == QLatin1String("up");
     services_.state().ExitDirection = won ? Exit::up : Exit::left;
     LMess[4]->setText(line(won ? 10 : 11));
     for (QLabel* l : LMess)
         l->setVisible(!l->text().isEmpty());
-    QPointer<TFLott> self(this);
     if (won)
         services_.media().PlaySound(QStringLiteral("virvel"), false);
-    services_.waitSeconds(won ? 5 : 4);
-    if (self && isOpen())
-        close();
 }
 
 void TFLott::FormClose() {
@@ -364,9 +417,11 @@ void TFTerm::roomClosing() {
     LDoLott->hide();
     if (!lottery_)
         return;
-    auto* lott = new TFLott(services(), entry_, round_.tickets());
-    lott->FormShow();
-    lott->showModal();
+    makeLottery()->showModal();
+}
+
+TFLott* TFTerm::makeLottery() {
+    return new TFLott(services(), entry_, round_.tickets());
 }
 
 } // namespace game

@@ -40,18 +40,26 @@ public:
     QLabel* LSkylt = nullptr;
     std::array<QLabel*, 5> LMess{}; // LMess1..LMess5
     QLabel* LSvar = nullptr;
+    QWidget* Slate = nullptr; // the ground of LSvar, shown while there is a chance to say
     AnswerBox* ESvar = nullptr;
     QPushButton* IKnapp = nullptr;
     ContinueBox* ERetur = nullptr;
 
+    // Runs when the lottery first shows: the tickets and the question, or the empty draw.
     void FormShow();
+    // Enter on the chance: judged, then the button unlocked or the lottery closed.
+    void chance(const QString& typed);
     void IKnappMouseUp();
+    // What the lottery shows and decides, before it waits and closes: a wrong chance; the draw
+    // stopped at `number`.
+    void wrongChance();
+    void showDraw(int number);
 
 protected:
     void FormClose() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void chance(const QString& typed);
     void TLottTimer();
     void decide();
     QString line(int n) const;
@@ -63,6 +71,7 @@ private:
     units::lottery::Spin spin_;
     QTimer* TLott = nullptr;
     bool drawing_ = false;
+    bool shown_ = false;
 };
 
 // The units room: ten conversions of one kind; every right row is a lottery ticket.
@@ -88,6 +97,8 @@ public:
     void KeyNer(int virtualKey);
     // After the tenth row: the room closes and the lottery follows.
     void toTheLottery();
+    // The lottery of this visit's tickets, made but not shown.
+    TFLott* makeLottery();
 
 protected:
     void start() override;
