@@ -3,12 +3,14 @@
 #include "journey/camel_cinema/camel_cinema_family.h"
 #include "rooms/geometry/angles/angles_family.h"
 #include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/coordinates/coordinates_family.h"
 #include "rooms/geometry/diagrams/diagram_family.h"
 #include "rooms/geometry/guessing/guessing_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
 #include "rooms/geometry/prefixes/prefix_family.h"
 #include "rooms/geometry/shapes/shapes_family.h"
+#include "rooms/geometry/windows/windows_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
 #include "rooms/logic/cipher/cipher_family.h"
@@ -26,11 +28,12 @@ namespace game {
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family, in the order the journey meets them.
     static const std::vector<const RoomFamily*> families = {
-        &arithmeticFamily(),  &hanoiFamily(),        &areasFamily(),        &nimFamily(),
-        &pairsFamily(),       &codeBreakingFamily(), &percentFamily(),      &tetrisFamily(),
-        &camelCinemaFamily(), &anglesFamily(),       &guessingFamily(),     &prefixesFamily(),
-        &diagramsFamily(),    &inequalitiesFamily(), &flashNumbersFamily(), &shapesFamily(),
-        &memoryFamily(),      &cipherFamily(),       &unitsFamily(),
+        &arithmeticFamily(),   &hanoiFamily(),    &areasFamily(),       &windowsFamily(),
+        &coordinatesFamily(),  &nimFamily(),      &pairsFamily(),       &codeBreakingFamily(),
+        &percentFamily(),      &tetrisFamily(),   &camelCinemaFamily(), &anglesFamily(),
+        &guessingFamily(),     &prefixesFamily(), &diagramsFamily(),    &inequalitiesFamily(),
+        &flashNumbersFamily(), &shapesFamily(),   &memoryFamily(),      &cipherFamily(),
+        &unitsFamily(),
     };
     return families;
 }
