@@ -17,6 +17,7 @@
 #include "rooms/logic/nim/nim_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
+#include "rooms/logic/tic_tac_toe/tic_tac_toe_family.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &tetrisFamily(),
         &camelCinemaFamily(),
         &anglesFamily(),
+        &ticTacToeFamily(),
         &guessingFamily(),
         &prefixesFamily(),
         &diagramsFamily(),

@@ -750,6 +750,10 @@ void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
     QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
     QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+    QTest::newRow("room 20, three in a row or three draws") << 20 << true << 21 << 1 << QString();
+    QTest::newRow("room 20, the computer's three in a row") << 20 << false << 19 << 1 << QString();
+    QTest::newRow("room 56, three in a row or three draws") << 56 << true << 57 << 1 << QString();
+    QTest::newRow("room 56, the computer's three in a row") << 56 << false << 55 << 1 << QString();
 }
 
 // Each logic room from a position fetched at it, played as a pupil to its success and to its
