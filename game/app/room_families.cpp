@@ -14,6 +14,7 @@
 #include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
+#include "rooms/logic/magic_square/magic_square_family.h"
 #include "rooms/logic/nim/nim_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
@@ -38,6 +39,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &guessingFamily(),
         &prefixesFamily(),
         &diagramsFamily(),
+        &magicSquareFamily(),
         &inequalitiesFamily(),
         &flashNumbersFamily(),
         &shapesFamily(),

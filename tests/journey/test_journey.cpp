@@ -754,6 +754,8 @@ void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::newRow("room 20, the computer's three in a row") << 20 << false << 19 << 1 << QString();
     QTest::newRow("room 56, three in a row or three draws") << 56 << true << 57 << 1 << QString();
     QTest::newRow("room 56, the computer's three in a row") << 56 << false << 55 << 1 << QString();
+    QTest::newRow("room 36, the square made") << 36 << true << 37 << 1 << QString();
+    QTest::newRow("room 36, left by a rope ladder") << 36 << false << 37 << 0 << QString();
 }
 
 // Each logic room from a position fetched at it, played as a pupil to its success and to its
