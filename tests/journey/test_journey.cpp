@@ -825,6 +825,9 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
     steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
     steps.results();
     steps.intoRoom(room);
+    pupil.thenCheck(QStringLiteral("the room's title from its rules card"), [&] {
+        return !s.RoomTitle.isEmpty() && pupil.labelShowing(s.RoomTitle) != nullptr;
+    });
     own->play(pupil, succeed);
     const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
     if (corridor == QLatin1String("chests")) {
