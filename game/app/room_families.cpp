@@ -1,6 +1,11 @@
 #include "room_families.h"
 
 #include "journey/camel_cinema/camel_cinema_family.h"
+#include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/coordinates/coordinates_family.h"
+#include "rooms/geometry/inequalities/inequalities_family.h"
+#include "rooms/geometry/percent/percent_family.h"
+#include "rooms/geometry/windows/windows_family.h"
 #include "rooms/geometry/angles/angles_family.h"
 #include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/diagrams/diagram_family.h"
@@ -25,6 +30,9 @@ namespace game {
 const std::vector<const RoomFamily*>& roomFamilies() {
     // One row a family, in the order the journey meets them.
     static const std::vector<const RoomFamily*> families = {
+        &arithmeticFamily(), &camelCinemaFamily(), &percentFamily(),
+        &pairsFamily(),      &tetrisFamily(),      &inequalitiesFamily(),
+        &areasFamily(),      &windowsFamily(),     &coordinatesFamily(),
         &arithmeticFamily(),
         &hanoiFamily(),
         &areasFamily(),

@@ -268,7 +268,7 @@ private Q_SLOTS:
     void failingRepeatingAndChoosingTheWay();
     void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
-    void theGeometryRoomsToFailureAndSuccess();
+    void theGeometryRoomsToFailureAndSuccess(); // areas, windows and market, coordinates
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
     void logicRoomsFromAFetchedPosition_data();
@@ -628,7 +628,7 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
 void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     PlayedGame played;
     // A position saved at each geometry room.
-    const int rooms[] = {5, 22, 67, 38};
+    const int rooms[] = {5, 14, 22, 31, 67, 6, 62, 38};
     for (const int room : rooms)
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     QVERIFY(played.start());
@@ -665,7 +665,7 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     pupil.thenPress(Qt::Key_Space);
     steps.intoRoom(1);
     for (const int room : rooms) {
-        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        // Every task wrong: the room is failed and the pupil goes one down.
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, false);
@@ -673,7 +673,8 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
         pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
             return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
         });
-        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        // Every task right: one room up (for the areas rooms, after the fuse has burnt to the
+        // bomb and the wall has opened; for the market, after its movie).
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, true);
