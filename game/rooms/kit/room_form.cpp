@@ -19,8 +19,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !room_->screen_ || watched != room_->stage() ||
-            room_->stage()->focusWidget() != nullptr) {
+        if (event->type() != QEvent::KeyPress || !room_->liveScreen() ||
+            watched != room_->stage() || room_->stage()->focusWidget() != nullptr) {
             return false;
         }
         return room_->strayKey(static_cast<QKeyEvent*>(event));
@@ -42,15 +42,14 @@ RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString
     connect(qApp, &QApplication::focusChanged, this, &RoomForm::keyboardMoved);
     strayKeys_ = new StrayKeys(this);
     stage()->installEventFilter(strayKeys_);
-    connect(screen_, &platform::VirtualScreen::formClosedSignal, this, &RoomForm::screenClosed);
+    screenClosed_ = connect(&services_.screen(), &platform::VirtualScreen::formClosedSignal, this,
+                            &RoomForm::screenClosed);
 }
 
 RoomForm::~RoomForm() {
     // The widgets below go after this destructor and move the focus as they go.
     disconnect(qApp, nullptr, this, nullptr);
-    if (screen_) {
-        disconnect(screen_, nullptr, this, nullptr);
-    }
+    disconnect(screenClosed_);
     delete strayKeys_;
 }
 
@@ -93,7 +92,7 @@ QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, 
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {
-            QPointer<QWidget> before = screen_ ? stage()->focusWidget() : nullptr;
+            QPointer<QWidget> before = liveScreen() != nullptr ? stage()->focusWidget() : nullptr;
             tick();
             keepKeyboardInFront(before);
         }
@@ -116,15 +115,21 @@ bool RoomForm::holds(const QWidget* widget) const {
     return widget != nullptr && (widget == this || isAncestorOf(widget));
 }
 
+platform::VirtualScreen* RoomForm::liveScreen() const {
+    // The room lies on the screen and goes while the screen is being taken down; by then the
+    // object is no longer a VirtualScreen, which the cast sees.
+    return qobject_cast<platform::VirtualScreen*>(screen_.data());
+}
+
 QWidget* RoomForm::stage() const {
-    return screen_->stage();
+    return liveScreen()->stage();
 }
 
 platform::Form* RoomForm::screenInFront() const {
-    if (!screen_) {
+    if (!liveScreen()) {
         return nullptr;
     }
-    const QList<platform::Form*> open = screen_->openForms();
+    const QList<platform::Form*> open = liveScreen()->openForms();
     const qsizetype at = open.indexOf(const_cast<RoomForm*>(this));
     if (at < 0 || at == open.size() - 1) {
         return nullptr;
@@ -140,7 +145,7 @@ void RoomForm::focusQuietly(QWidget* widget) {
 }
 
 void RoomForm::keepKeyboardInFront(QWidget* before) {
-    if (!screen_) {
+    if (!liveScreen()) {
         return;
     }
     platform::Form* front = screenInFront();
@@ -157,7 +162,7 @@ void RoomForm::keepKeyboardInFront(QWidget* before) {
 }
 
 void RoomForm::keyboardMoved(QWidget* from, QWidget* to) {
-    if (movingFocus_ || !screen_ || !isOpen() || !isVisible()) {
+    if (movingFocus_ || !liveScreen() || !isOpen() || !isVisible()) {
         return;
     }
     if (screenInFront() != nullptr) {
@@ -173,7 +178,7 @@ void RoomForm::keyboardMoved(QWidget* from, QWidget* to) {
 }
 
 bool RoomForm::strayKey(QKeyEvent* event) {
-    if (!screen_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!liveScreen() || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return false;
     }
     focusQuietly(this);
@@ -182,7 +187,7 @@ bool RoomForm::strayKey(QKeyEvent* event) {
 }
 
 void RoomForm::screenClosed() {
-    if (!screen_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!liveScreen() || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return;
     }
     QWidget* control = focusWidget();

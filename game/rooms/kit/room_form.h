@@ -92,6 +92,7 @@ private:
     class StrayKeys;
 
     bool holds(const QWidget* widget) const;
+    platform::VirtualScreen* liveScreen() const;
     QWidget* stage() const;
     // The open screen in front of the room (none when the room is in front or not open).
     platform::Form* screenInFront() const;
@@ -110,7 +111,8 @@ private:
     bool finished_ = false;
     std::optional<Exit> decided_;
     std::vector<QPointer<QTimer>> timers_;
-    QPointer<platform::VirtualScreen> screen_;
+    QPointer<QObject> screen_;
+    QMetaObject::Connection screenClosed_;
     StrayKeys* strayKeys_ = nullptr;
     bool movingFocus_ = false;
 };

@@ -170,6 +170,7 @@ private Q_SLOTS:
         auto* dialog = new platform::Form;
         auto* field = new QLineEdit(dialog->PBack);
         QWidget* focusInDialog = nullptr;
+        QString typedInDialog;
         int ticksInDialog = 0;
         QTimer::singleShot(0, dialog, [&] {
             field->setFocus();
@@ -179,12 +180,14 @@ private Q_SLOTS:
             focusInDialog = g.focus();
             // A key typed now is the dialog's.
             QTest::keyClicks(&g.f.screen, QStringLiteral("12"));
+            typedInDialog = field->text();
+            // The dialog frees itself when it closes, its field with it.
             dialog->close();
         });
         dialog->showModal();
         QVERIFY(ticksInDialog >= 3);
         QCOMPARE(focusInDialog, field);
-        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(typedInDialog, QStringLiteral("12"));
         QVERIFY(room->ESvar->text().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return g.focus() == room->ESvar; }));
         room->close();
