@@ -908,7 +908,7 @@ QTEST_MAIN(TestJourney)
 // once to failure, and the journey's next room checked after each.
 void TestJourney::timedRoomsToSuccessAndFailure() {
     PlayedGame played;
-    const int rooms[] = {15, 26, 30, 37, 63};
+    const int rooms[] = {15, 26, 30, 37, 44, 63};
     for (const int room : rooms) {
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     }
@@ -935,8 +935,8 @@ void TestJourney::timedRoomsToSuccessAndFailure() {
             const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
             pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
                             [&s, way] { return s.ExitDirection == way; });
-            // "1": the first way where the results screen shows a fork (after room 15), and a
-            // key like any other elsewhere.
+            // "1": the first way where the results screen shows a fork (room 16 after room 15,
+            // room 43 after a failed room 44), and a key like any other elsewhere.
             // The screen takes a key once its walker has arrived; the pupil presses until then.
             auto presses = std::make_shared<int>(0);
             pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
