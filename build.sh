@@ -2,6 +2,7 @@
 # Sets up a fresh Debian 12 machine, builds, and plays or tests.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh package   install what is missing, build, write the Debian package and check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,10 +20,12 @@ packages=(
   fonts-klaudia-berenika fonts-kaushanscript fonts-sil-andika python3 python3-fonttools
   xvfb xauth
 )
+# What only the package needs: its checks.
+package_tools=(lintian desktop-file-utils appstream)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -50,8 +53,20 @@ case "$mode" in
     configure_and_build -DZORVATH_WERROR=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
+  package)
+    install_missing "${package_tools[@]}"
+    configure_and_build
+    (cd "$build_dir" && cpack -G DEB)
+    deb=$(ls -t "$build_dir"/zorvath_*.deb | head -n 1)
+    echo "== checking $deb"
+    for entry in packaging/*.desktop; do desktop-file-validate "$entry"; done
+    for info in packaging/*.metainfo.xml; do appstreamcli validate --no-net "$info"; done
+    # As root lintian asks not to be; its checks are the same for another user.
+    lintian --fail-on error --allow-root "$deb"
+    echo "$deb"
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac

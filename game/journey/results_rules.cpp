@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <Qt>
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -120,9 +121,12 @@ int wayFromKey(int qtKey) {
 
 QString timeLeftText(int maxHours, double elapsedDays, bool twoDigitHours) {
     const long long maxSeconds = static_cast<long long>(maxHours) * 3600;
-    long long left = maxSeconds - std::llround(elapsedDays * 86400.0);
-    if (left < 0) {
-        left = 0;
+    // Worked out in doubles first: a used time that is no number, or too large for the
+    // subtraction, leaves nothing, and one far below zero (a clock set back) a trillion seconds.
+    const double used = std::max(elapsedDays * 86400.0, -1e12);
+    long long left = 0;
+    if (used < static_cast<double>(maxSeconds)) {
+        left = maxSeconds - std::llround(used);
     }
     const long long h = left / 3600;
     const long long m = (left / 60) % 60;

@@ -72,6 +72,31 @@ QString pupilNameProblem(const QString& name) {
     return {};
 }
 
+QString saveFolderFor(const QString& settingsSavePath, const QString& programFolder,
+                      const QString& documentsFolder) {
+    const auto writableFolder = [](const QString& folder) {
+        const QFileInfo info(folder);
+        return !folder.trimmed().isEmpty() && info.isDir() && info.isWritable();
+    };
+    const auto withSlash = [](QString folder) {
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    };
+    if (writableFolder(settingsSavePath)) {
+        return withSlash(settingsSavePath);
+    }
+    if (writableFolder(programFolder)) {
+        return withSlash(programFolder);
+    }
+    if (!documentsFolder.isEmpty()) {
+        const QString own = withSlash(documentsFolder) + QStringLiteral("Zorvath/");
+        if (QDir().mkpath(own) && writableFolder(own)) {
+            return own;
+        }
+    }
+    // Nowhere to write: the settings' folder still shows what there is to fetch.
+    return withSlash(QFileInfo(settingsSavePath).isDir() ? settingsSavePath : programFolder);
+}
+
 QStringList pupilNamesIn(const QString& folder) {
     QStringList names;
     const QStringList files =

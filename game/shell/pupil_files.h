@@ -17,6 +17,13 @@ QString pupilNameProblem(const QString& name);
 // The pupils whose files lie in a folder (file names without ".zv3"), sorted.
 QStringList pupilNamesIn(const QString& folder);
 
+// The folder a pupil's positions go to: the save folder of the settings when it is a folder the
+// pupil may write to; else the program's folder when that may be written (an installation on a
+// stick or a share of its own); else the pupil's own "Zorvath" folder among her documents, made
+// when needed. Never a folder the pupil cannot write to while another is there. Ends in '/'.
+QString saveFolderFor(const QString& settingsSavePath, const QString& programFolder,
+                      const QString& documentsFolder);
+
 enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFailed, Unreadable };
 
 // Saves the position under name and code into `folder` (ending in '/'); the mirror folder of the

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace game {
 
@@ -358,8 +359,8 @@ void TFFil::showDialog() {
 
 QString TFFil::saveHome() const {
     const GameState& state = shell_.state();
-    const QString savePath = withSlash(state.Settings.savePath());
-    return savePath.size() > 1 && QFileInfo(savePath).isDir() ? savePath : state.ProgramFolder;
+    return saveFolderFor(withSlash(state.Settings.savePath()), state.ProgramFolder,
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QList<platform::Volume> TFFil::places() const {

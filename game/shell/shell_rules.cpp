@@ -2,6 +2,7 @@
 
 #include "platform/virtual_keys.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -28,8 +29,11 @@ SlidePlan slidePlan(double cpuSpeed, bool ropeLadderScreenVisible) {
 
 QString formatElapsed(double days) {
     // Whole seconds, as a clock shows them (a fraction of a second does not count yet).
-    const double seconds = days * 86400.0;
-    const long long total = seconds <= 0 ? 0 : static_cast<long long>(std::floor(seconds + 1e-6));
+    // A time that is no number counts as none, and one past a trillion seconds as that many, so
+    // the cast below always has a value that fits.
+    constexpr double kLongest = 1e12;
+    const double seconds = std::min(days * 86400.0, kLongest);
+    const long long total = !(seconds > 0) ? 0 : static_cast<long long>(std::floor(seconds + 1e-6));
     const long long h = total / 3600;
     const long long m = (total / 60) % 60;
     const long long s = total % 60;

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void showDamagedTimesAsTheyAre_data();
     void showDamagedTimesAsTheyAre();
     void setSchoolCreatesAFileTheGameTakes();
+    void setSchoolForAProgramFolderElsewhere();
     void setSchoolKeepsTheOtherFields();
     void setSchoolRefusesBadNames_data();
     void setSchoolRefusesBadNames();
@@ -210,6 +211,22 @@ void TestZorvathTool::setSchoolCreatesAFileTheGameTakes() {
     QCOMPARE(state.Settings.maximumTime(), 6);
     QCOMPARE(state.ResourceRoot, program);
     QVERIFY(messages.texts.isEmpty());
+}
+
+// A package makes the file in its staging folder for programs that will run from another.
+void TestZorvathTool::setSchoolForAProgramFolderElsewhere() {
+    const QString staging = dir_.filePath(QStringLiteral("staging/etc/"));
+    QDir().mkpath(staging);
+    const QString file = staging + QStringLiteral("zorvath3.sys");
+    const Run r = runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                           QStringLiteral("--school"), QStringLiteral("Pyramid School"),
+                           QStringLiteral("--town"), QString(), QStringLiteral("--program-folder"),
+                           QStringLiteral("/usr/lib/zorvath")});
+    QCOMPARE(r.exitCode, 0);
+    common::SettingsRecord stored;
+    QVERIFY(common::ReadSettingsFile(file, stored).outcome == common::SettingsFileRead::Read);
+    QCOMPARE(stored.resourcePath(), QStringLiteral("/usr/lib/zorvath/"));
+    QCOMPARE(stored.savePath(), QStringLiteral("/usr/lib/zorvath/"));
 }
 
 void TestZorvathTool::setSchoolKeepsTheOtherFields() {

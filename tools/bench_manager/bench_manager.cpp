@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
     form.setStatisticsFolder(folder);
     messages.count = 0;
     report("the manager's table, every file", timeRuns(runs, [&] { form.showStatistik(); }));
-    std::printf(
-        "table rows %d, messages per update %d (goal for the readable files: under 300 ms)\n",
-        form.SGStat->rowCount(), messages.count / runs);
+    // The folder was read once: its damaged files are told in one message, not once a rebuild.
+    std::printf("table rows %d, messages in %d rebuilds after one reading of the folder: %d "
+                "(goal for the readable files: under 300 ms)\n",
+                form.SGStat->rowCount(), runs, messages.count);
     platform::MessageBox::installRecorder(nullptr);
     return form.SGStat->rowCount() == readable ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 //   zorvath-pictures list
 //   zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]
 //   zorvath-pictures sheet OUT.png PICTURE_FOLDER [--glyphs SIGNS.svg]
+//   zorvath-pictures icon SOURCE.svg SIZE OUT.png
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "glyphs.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -27,7 +30,8 @@ QTextStream& err() {
 int usage() {
     err() << "usage: zorvath-pictures list\n"
              "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]\n"
-             "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n";
+             "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n"
+             "       zorvath-pictures icon SOURCE.svg SIZE OUT.png\n";
     err().flush();
     return 2;
 }
@@ -70,6 +74,29 @@ int render(const QString& name, const QString& file) {
     }
     QFile::remove(file);
     if (!QFile::rename(temp, file)) {
+        err() << "zorvath-pictures: cannot write " << file << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// An application icon: an SVG source drawn at SIZE x SIZE into a PNG file.
+int renderIcon(const QString& svg, const QString& sizeText, const QString& file) {
+    bool ok = false;
+    const int size = sizeText.toInt(&ok);
+    QSvgRenderer renderer(svg);
+    if (!ok || size < 16 || size > 1024 || !renderer.isValid()) {
+        err() << "zorvath-pictures: cannot draw the icon " << svg << " at " << sizeText << '\n';
+        return 1;
+    }
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(0, 0, size, size));
+    p.end();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!img.save(file, "PNG")) {
         err() << "zorvath-pictures: cannot write " << file << '\n';
         return 1;
     }
@@ -122,6 +149,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         return render(args.at(0), args.at(1));
+    }
+    if (command == QLatin1String("icon") && args.size() == 3) {
+        return renderIcon(args.at(0), args.at(1), args.at(2));
     }
     if (command == QLatin1String("sheet") && args.size() == 2) {
         QString error;

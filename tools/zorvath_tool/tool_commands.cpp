@@ -19,11 +19,12 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-const char* const kUsage = "usage:\n"
-                           "  zorvath-tool records show FILE\n"
-                           "  zorvath-tool records set-school FILE --school NAME --town TOWN\n"
-                           "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
-                           "  zorvath-tool texts check ROOT [LANG...]\n";
+const char* const kUsage =
+    "usage:\n"
+    "  zorvath-tool records show FILE\n"
+    "  zorvath-tool records set-school FILE --school NAME --town TOWN [--program-folder DIR]\n"
+    "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
+    "  zorvath-tool texts check ROOT [LANG...]\n";
 
 } // namespace
 
@@ -82,6 +83,7 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
     QString path;
     QString school;
     QString town;
+    QString programFolder;
     bool haveSchool = false;
     bool haveTown = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -91,6 +93,9 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         } else if (args[i] == QLatin1String("--town") && i + 1 < args.size()) {
             town = args[++i];
             haveTown = true;
+        } else if (args[i] == QLatin1String("--program-folder") && i + 1 < args.size()) {
+            // The folder the programs will run from, when the file is made elsewhere (a package).
+            programFolder = args[++i];
         } else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             path = args[i];
         } else {
@@ -106,8 +111,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         return kFailure;
     }
     const QFileInfo info(path);
-    common::SettingsRecord settings =
-        common::SettingsRecord::gameDefaults(toolFolder(info.absoluteDir().absolutePath()));
+    common::SettingsRecord settings = common::SettingsRecord::gameDefaults(
+        toolFolder(programFolder.isEmpty() ? info.absoluteDir().absolutePath() : programFolder));
     if (info.exists()) {
         if (info.size() != common::SettingsRecord::kSize) {
             err << "zorvath-tool: " << path << " is not a settings file (" << info.size()

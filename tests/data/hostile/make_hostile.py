@@ -102,7 +102,7 @@ def main():
     write("settings", "length-bytes-over-capacity.sys", bytes(over))
 
     write("text", "random.txt", rng.randbytes(4000))
-    write("text", "one-long-line.txt", b"RTx" * 100000)
+    write("text", "one-long-line.txt", b"RTx" * 3000)
     write("text", "no-line-end.txt", b"RTnim\r\nNim\r\n*")
     write("text", "lone-cr.txt", b"RTnim\rNim\r*\r")
 

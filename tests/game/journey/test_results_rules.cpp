@@ -4,6 +4,7 @@
 #include "shell/game_state.h"
 
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 using namespace game;
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void forkChoice();
     void timeLeft_data();
     void timeLeft();
+    void timeLeftOfTimesNoJourneyHas_data();
+    void timeLeftOfTimesNoJourneyHas();
 };
 
 void TestResultsRules::outcome_data() {
@@ -213,6 +216,21 @@ void TestResultsRules::timeLeft() {
     QFETCH(bool, twoDigits);
     QFETCH(QString, expected);
     QCOMPARE(timeLeftText(hours, usedSeconds / 86400.0, twoDigits), expected);
+}
+
+void TestResultsRules::timeLeftOfTimesNoJourneyHas_data() {
+    QTest::addColumn<double>("usedDays");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not a number") << std::nan("") << "0.00.00";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0.00.00";
+    QTest::newRow("1e300 days") << 1e300 << "0.00.00";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "27777778";
+}
+
+void TestResultsRules::timeLeftOfTimesNoJourneyHas() {
+    QFETCH(double, usedDays);
+    QFETCH(QString, expected);
+    QCOMPARE(timeLeftText(6, usedDays, false), expected);
 }
 
 QTEST_GUILESS_MAIN(TestResultsRules)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void changeRoomOnlyBack_data();
     void changeRoomOnlyBack();
     void namesOfAFolder();
+    void positionsGoWhereThePupilMayWrite_data();
+    void positionsGoWhereThePupilMayWrite();
     void hostileFilesAreNeitherFetchedNorOverwritten_data();
     void hostileFilesAreNeitherFetchedNorOverwritten();
 
@@ -324,6 +326,63 @@ void TestPupilFiles::hostileFilesAreNeitherFetchedNorOverwritten() {
         QVERIFY(!QFileInfo(file).isFile());
     }
     QVERIFY(!fifo || !fifo->readerWasStuck());
+}
+
+// Folders are named by what they are: "writable" exists and may be written, "missing" does not
+// exist, "file" is a regular file, "" is not set; "own" is the pupil's documents folder.
+void TestPupilFiles::positionsGoWhereThePupilMayWrite_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the settings' folder") << "writable"
+                                          << "writable2"
+                                          << "own"
+                                          << "writable";
+    QTest::newRow("no settings' folder: the program's") << ""
+                                                        << "writable2"
+                                                        << "own"
+                                                        << "writable2";
+    QTest::newRow("a missing one: the program's") << "missing"
+                                                  << "writable2"
+                                                  << "own"
+                                                  << "writable2";
+    QTest::newRow("an installed program: the pupil's own") << "missing"
+                                                           << "missing2"
+                                                           << "own"
+                                                           << "own/Zorvath";
+    QTest::newRow("a file is no folder") << "file"
+                                         << "missing2"
+                                         << "own"
+                                         << "own/Zorvath";
+    QTest::newRow("nowhere to write") << "missing"
+                                      << "missing2"
+                                      << ""
+                                      << "missing2";
+}
+
+void TestPupilFiles::positionsGoWhereThePupilMayWrite() {
+    QFETCH(QString, save);
+    QFETCH(QString, program);
+    QFETCH(QString, documents);
+    QFETCH(QString, expected);
+    QTemporaryDir base;
+    const auto place = [&base](const QString& name) -> QString {
+        if (name.isEmpty()) {
+            return {};
+        }
+        const QString path = base.filePath(name);
+        if (name.startsWith(QLatin1String("writable")) || name == QLatin1String("own")) {
+            QDir().mkpath(path);
+        } else if (name == QLatin1String("file")) {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+        }
+        return path;
+    };
+    const QString folder = saveFolderFor(place(save), place(program), place(documents));
+    QCOMPARE(folder, base.filePath(expected) + QLatin1Char('/'));
+    QVERIFY(QFileInfo(folder).isDir() || expected.startsWith(QLatin1String("missing")));
 }
 
 QTEST_MAIN(TestPupilFiles)

@@ -3,6 +3,8 @@
 #include "shell/shell_rules.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using game::GlobalCommand;
 namespace vk = platform::vk;
@@ -59,6 +61,25 @@ private slots:
         QFETCH(QString, formatted);
         QCOMPARE(game::formatElapsed(seconds / 86400.0), formatted);
         QCOMPARE(game::clockText(seconds / 86400.0), formatted.left(8));
+    }
+
+    // Play times no journey has (from a damaged file or a clock set far back) give a text,
+    // never a cast out of range.
+    void playTimesNoClockCanHave_data() {
+        QTest::addColumn<double>("days");
+        QTest::addColumn<QString>("formatted");
+        const QString longest = QStringLiteral("277777777.46.40 ");
+        QTest::newRow("not a number") << std::nan("") << "0.00.00 ";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "0.00.00 ";
+        QTest::newRow("negative") << -2.5 << "0.00.00 ";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << longest;
+        QTest::newRow("1e300 days") << 1e300 << longest;
+        QTest::newRow("past the longest") << 1e12 / 86400.0 * 2 << longest;
+    }
+    void playTimesNoClockCanHave() {
+        QFETCH(double, days);
+        QFETCH(QString, formatted);
+        QCOMPARE(game::formatElapsed(days), formatted);
     }
 
     void aFractionOfASecondDoesNotCountYet() {

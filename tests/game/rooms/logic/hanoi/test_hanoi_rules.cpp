@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -100,7 +101,12 @@ QList<int> modelPile(const Position& pos, int peg) {
 
 void expectPosition(const Tower& tower, const Position& pos, const char* where) {
     for (int peg = 0; peg < 3; ++peg) {
-        if (tower.discs(peg + 1) != modelPile(pos, peg)) {
+        // Element by element: comparing two empty lists with == hands a null pointer to
+        // memcmp in this Qt, which the undefined-behaviour checks stop at.
+        const QList<int> shown = tower.discs(peg + 1);
+        const QList<int> model = modelPile(pos, peg);
+        if (shown.size() != model.size() ||
+            !std::equal(shown.begin(), shown.end(), model.begin())) {
             QFAIL(qPrintable(QStringLiteral("%1: peg %2 differs").arg(where).arg(peg + 1)));
         }
     }
