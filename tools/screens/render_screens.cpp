@@ -33,6 +33,7 @@
 #include "shell/panels.h"
 #include "shell/pathes_dialog.h"
 #include "shell/resource_paths.h"
+#include "shell/room_table.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -189,6 +190,7 @@ struct Screens {
     void room(const RoomFamily& family, const RoomSample& sample) {
         state.RoomNumber = sample.room;
         state.SubChoice = static_cast<std::uint8_t>(sample.way);
+        shell->FRumsNr->setCaption(roomCaption(language, sample.room));
         const std::optional<RoomEntry> entry = roomFor(sample.room, sample.way);
         if (!entry) {
             fail(QStringLiteral("no room %1 way %2 for %3")
@@ -318,7 +320,12 @@ struct Screens {
             save(QStringLiteral("dialog-change-refused"));
         });
         inDialog(SaveDialogMode::End, [this](TFFil&) { save(QStringLiteral("dialog-end")); });
-        // The button panel, opened over the room.
+        // The button panel, opened over the room with the clock and the room number in place.
+        shell->placePanels();
+        shell->FRumsNr->setCaption(roomCaption(language, state.RoomNumber));
+        shell->FClock->show();
+        shell->FRumsNr->show();
+        shell->FButt->show();
         shell->OpenPanel();
         QTest::qWait(200);
         save(QStringLiteral("panel-buttons"));
