@@ -21,6 +21,7 @@
 #include "journey/rope_ladders.h"
 #include "journey/start_screen.h"
 #include "platform/media_box.h"
+#include "platform/movie_player.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
@@ -75,6 +76,9 @@ struct Screens {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<TFMain> main;
     QStringList rules;
+    // Sends away, as a pupil's click does, a movie a room or a corridor plays on its way to the
+    // state drawn; the movie screen itself is drawn on its own.
+    QTimer usher;
 
     Screens(const QString& installation, const QString& outDir, const QString& lang, Report& into,
             tool::screens::ContactSheet& contacts)
@@ -99,6 +103,15 @@ struct Screens {
             state.RoomTitle = common::entryLine(common::lookupEntry(rules, key), 0);
         };
         registerSaveDialog(*shell);
+        usher.setInterval(20);
+        QObject::connect(&usher, &QTimer::timeout, [this] {
+            for (platform::Form* form : screen.openForms()) {
+                if (auto* cinema = qobject_cast<TFCinema*>(form); cinema && cinema->isOpen()) {
+                    QTest::mouseClick(cinema->PDuk, Qt::LeftButton);
+                }
+            }
+        });
+        usher.start();
     }
 
     Journey& journey() { return GameComposition::of(*shell)->journey(); }
@@ -517,6 +530,7 @@ struct Screens {
 
     // The movie screen in its two sizes.
     void movies() {
+        usher.stop();
         const struct {
             const char* movie;
             const char* title;
@@ -534,6 +548,7 @@ struct Screens {
                                         c.size);
                 });
         }
+        usher.start();
     }
 
     // A final, step by step: each step of its timer taken by hand and drawn.
