@@ -141,6 +141,19 @@ const std::vector<Case>& cases() {
          true},
         {"a label that fits but sticks out of its parent",
          [](QWidget* s) { label(s, kWords, QRect(200, 0, advance(kWords), lineHeight())); }, true},
+        {"blanks before right-aligned text may fall outside",
+         [](QWidget* s) {
+             label(s, QStringLiteral("      20  av 500 ="),
+                   QRect(0, 0, advance(QStringLiteral("20  av 500 =")), lineHeight()))
+                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         },
+         false},
+        {"blanks before left-aligned text push its end out",
+         [](QWidget* s) {
+             label(s, QStringLiteral("      20  av 500 ="),
+                   QRect(0, 0, advance(QStringLiteral("20  av 500 =")), lineHeight()));
+         },
+         true},
         {"a label too small but wholly out of view",
          [](QWidget* s) { label(s, kWords, QRect(0, -100, 20, lineHeight())); }, false},
         {"a label too small but hidden",

@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -228,6 +229,61 @@ struct Screens {
             form->close();
         }
         QTest::qWait(20);
+    }
+
+    // Every row of the room table opened as the journey opens it and measured (drawn only
+    // when a text does not fit): each row has its own title, rules and numbers. Rows whose kind
+    // no family opens yet are listed.
+    void rows() {
+        QStringList unbuilt;
+        for (int number = 1; number <= 72; ++number) {
+            for (int way = 0; way <= 2; ++way) {
+                const std::optional<RoomEntry> entry = roomFor(number, way);
+                if (!entry ||
+                    (way > 0 && roomFor(number, 0) && roomFor(number, 0)->key == entry->key)) {
+                    continue;
+                }
+                const RoomFamily* family = nullptr;
+                for (const RoomFamily* f : roomFamilies()) {
+                    if (std::find(f->kinds.begin(), f->kinds.end(), entry->kind) !=
+                        f->kinds.end()) {
+                        family = f;
+                    }
+                }
+                if (family == nullptr) {
+                    if (entry->kind != RoomKind::VictoryFinal && entry->kind != RoomKind::GameEnd) {
+                        unbuilt << QStringLiteral("%1/%2").arg(number).arg(way);
+                    }
+                    continue;
+                }
+                state.RoomNumber = number;
+                state.SubChoice = static_cast<std::uint8_t>(way);
+                shell->FRumsNr->setCaption(roomCaption(language, number));
+                platform::Random::seed(7);
+                const QString name = QStringLiteral("row%1-way%2-%3")
+                                         .arg(number, 2, 10, QLatin1Char('0'))
+                                         .arg(way)
+                                         .arg(family->name);
+                QPointer<platform::Form> form =
+                    family->open(GameComposition::of(*shell)->services(), *entry);
+                if (!form) {
+                    fail(name + QStringLiteral(": the room did not open"));
+                    continue;
+                }
+                QTest::qWait(100);
+                checkOnly(name);
+                shell->StopHourglass();
+                if (form) {
+                    form->close();
+                }
+                state.ExitDirection = Exit::none;
+                QTest::qWait(20);
+            }
+        }
+        if (!unbuilt.isEmpty()) {
+            QTextStream(stdout) << "rows of the room table no family opens yet (room/way): "
+                                << unbuilt.join(QLatin1Char(' ')) << "\n";
+        }
     }
 
     // A corridor as the pupil first sees it, with an answer being typed (or a hint, or darts).
@@ -629,10 +685,14 @@ int main(int argc, char** argv) {
         {
             Screens s(args[0], args[1], language, report, sheet);
             for (const RoomFamily* family : roomFamilies()) {
+                if (family->samples.empty()) {
+                    s.fail(family->name + QStringLiteral(": the family names no state to draw"));
+                }
                 for (const RoomSample& sample : family->samples) {
                     s.room(*family, sample);
                 }
             }
+            s.rows();
             for (const CorridorRow& row : corridorTable()) {
                 s.corridor(row);
             }

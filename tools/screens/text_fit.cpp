@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tool::screens {
 
@@ -121,6 +123,35 @@ QRect shownArea(const QWidget& widget, const QWidget& screen) {
     return area;
 }
 
+// Where the glyphs of one-line plain text stand in a label (blanks at either end are drawn as
+// nothing, so a blank may fall outside the room), or nothing when the text is all blanks.
+std::optional<std::pair<int, int>> glyphSpan(const QString& text, const QFontMetrics& fm,
+                                             const QRect& room, Qt::Alignment align) {
+    std::optional<std::pair<int, int>> span;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead].isSpace()) {
+            ++lead;
+        }
+        qsizetype end = line.size();
+        while (end > lead && line[end - 1].isSpace()) {
+            --end;
+        }
+        if (end == lead) {
+            continue;
+        }
+        const int full = fm.horizontalAdvance(line);
+        const int x0 = (align & Qt::AlignRight)     ? room.right() + 1 - full
+                       : (align & Qt::AlignHCenter) ? room.left() + (room.width() - full) / 2
+                                                    : room.left();
+        const int left = x0 + fm.horizontalAdvance(line.left(lead));
+        const int right = x0 + fm.horizontalAdvance(line.left(end));
+        span = span ? std::pair(std::min(span->first, left), std::max(span->second, right))
+                    : std::pair(left, right);
+    }
+    return span;
+}
+
 class Checker {
 public:
     Checker(const QWidget& screen, std::vector<TextOverflow>& found)
@@ -158,6 +189,12 @@ public:
                                l.textFormat() == Qt::MarkdownText ? Qt::MarkdownText : Qt::RichText,
                                l.font(), wrapWidth)
                  : measurePlain(text, l.font(), wrapWidth);
+        if (!rich && !l.wordWrap() && !text.contains(QLatin1Char('\t'))) {
+            if (const auto span = glyphSpan(text, fm, room, align)) {
+                check(l, text, m, room, align, fm, span);
+            }
+            return;
+        }
         check(l, text, m, room, align, fm);
     }
 
@@ -196,14 +233,21 @@ public:
 
 private:
     void check(const QWidget& w, const QString& text, const Measure& m, const QRect& room,
-               Qt::Alignment align, const QFontMetrics& fm) {
+               Qt::Alignment align, const QFontMetrics& fm,
+               std::optional<std::pair<int, int>> glyphs = std::nullopt) {
         const QRect area = shownArea(w, screen_);
         if (!area.intersects(QRect(w.mapTo(&screen_, QPoint(0, 0)), w.size()))) {
             // Wholly out of view (a panel slid away): nothing of it is seen.
             return;
         }
         QStringList problems;
-        if (m.size.width() > room.width()) {
+        if (glyphs && (glyphs->first < room.left() || glyphs->second > room.right() + 1)) {
+            problems << QStringLiteral("drawn from x %1 to %2, has %3 to %4")
+                            .arg(glyphs->first)
+                            .arg(glyphs->second)
+                            .arg(room.left())
+                            .arg(room.right() + 1);
+        } else if (!glyphs && m.size.width() > room.width()) {
             problems << QStringLiteral("%1 px wide, has %2").arg(m.size.width()).arg(room.width());
         }
         if (m.size.height() > room.height()) {
@@ -219,8 +263,12 @@ private:
         }
         if (problems.isEmpty()) {
             // Fits the control; now the screen must show all of it.
-            const QRect drawn = QStyle::alignedRect(w.layoutDirection(), align, m.size, room)
-                                    .translated(w.mapTo(&screen_, QPoint(0, 0)));
+            QRect drawn = QStyle::alignedRect(w.layoutDirection(), align, m.size, room);
+            if (glyphs) {
+                drawn.setLeft(glyphs->first);
+                drawn.setRight(glyphs->second - 1);
+            }
+            drawn.translate(w.mapTo(&screen_, QPoint(0, 0)));
             if (!area.contains(drawn)) {
                 problems << QStringLiteral("drawn at %1,%2 (%3) but its parents show only "
                                            "%4,%5 (%6)")
