@@ -97,7 +97,13 @@ void AnalogClock::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!face_.isNull()) {
+        // Only the round part of the picture: the clock stands on whatever is behind it.
+        QPainterPath round;
+        round.addEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.save();
+        p.setClipPath(round);
         p.drawPixmap(rect(), face_);
+        p.restore();
     }
     const QPointF c(width() / 2.0, height() / 2.0);
     const double radius = std::min(width(), height()) / 2.0;

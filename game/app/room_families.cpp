@@ -1,13 +1,16 @@
 #include "room_families.h"
 
-#include "rooms/geometry/areas/areas_family.h"
 #include "journey/camel_cinema/camel_cinema_family.h"
-#include "rooms/kit/room_family.h"
+#include "rooms/geometry/areas/areas_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
+#include "rooms/logic/hanoi/hanoi_family.h"
+#include "rooms/logic/nim/nim_family.h"
 
 namespace game {
 
@@ -21,6 +24,10 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &tetrisFamily(),
         &inequalitiesFamily(),
         &areasFamily(),
+        &hanoiFamily(),
+        &nimFamily(),
+        &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
+        &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
     };
     return families;
 }

@@ -94,6 +94,45 @@ struct Steps {
             own->play(pupil, true);
         }
     }
+    // The fetch dialog opened from wherever the journey stands: a rules card is closed, a
+    // room's global key or the main form's opens the dialog.
+    void toFetch() {
+        pupil.then(
+            QStringLiteral("open the fetch dialog"),
+            [this] {
+                const QString front = pupil.frontName();
+                if (front == QLatin1String("FFil")) {
+                    return true;
+                }
+                if (front == QLatin1String("FRules") || front == QLatin1String("FResult")) {
+                    pupil.press(Qt::Key_Space);
+                    return false;
+                }
+                QTimer::singleShot(0, [this, onMain = pupil.front() == nullptr] {
+                    if (pupil.frontName() == QLatin1String("FFil")) {
+                        return;
+                    }
+                    if (onMain) {
+                        QTest::keyClick(&session.main(), Qt::Key_F9);
+                    } else {
+                        pupil.press(Qt::Key_F9);
+                    }
+                });
+                return false;
+            },
+            30000);
+    }
+    // The journey left where no screen waits in a loop of its own: a rules card that came up
+    // for the next room is taken away.
+    void settle() {
+        pupil.then(QStringLiteral("settle"), [this] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return false;
+            }
+            return true;
+        });
+    }
     void results() {
         pupil.thenWaitFor(QStringLiteral("FResult"));
         pupil.thenPress(Qt::Key_Space);
@@ -188,12 +227,15 @@ private Q_SLOTS:
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();
+    void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
     void geometryRoomsPlayedAsAPupil_data();
     void geometryRoomsPlayedAsAPupil();
+    void logicRoomsFromAFetchedPosition_data();
+    void logicRoomsFromAFetchedPosition();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -245,10 +287,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.then(QStringLiteral("results closed"),
                [&] { return pupil.frontName() != QLatin1String("FResult"); });
 
+    // Room 3, the tower of Hanoi with three discs, in the fewest moves: a rope ladder more.
+    played.steps.solveRoom(3);
+    played.steps.results();
+    played.steps.intoRoom(4);
+    pupil.thenCheck(QStringLiteral("on to room 4 with two rope ladders"), [&] {
+        return session.state().RoomNumber == 4 && session.state().PupilRecord.skipsLeft() == 2;
+    });
+
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QCOMPARE(session.state().RoomNumber, 3);
+    QCOMPARE(session.state().RoomNumber, 4);
 }
 
 void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
@@ -431,6 +481,11 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     }
     steps.results();
     pupil.thenCheck(QStringLiteral("up to room 44"), [&] { return s.RoomNumber == 44; });
+    // Room 44: three numbers flash; remembered and added or multiplied, the room is passed.
+    steps.solveRoom(44);
+    steps.results();
+    pupil.thenCheck(QStringLiteral("up to room 45"), [&] { return s.RoomNumber == 45; });
+    steps.settle();
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
@@ -506,6 +561,15 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
                        });
         }
     }
+    // The next room, once built, opens with its rules card, whose own loop would hold the test:
+    // the pupil reads it and goes in.
+    pupil.then(QStringLiteral("into the next room"), [&pupil] {
+        if (pupil.frontName() == QLatin1String("FRules")) {
+            pupil.press(Qt::Key_Space);
+            return false;
+        }
+        return true;
+    });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
@@ -740,5 +804,142 @@ void TestJourney::geometryRoomsPlayedAsAPupil() {
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
+void TestJourney::logicRoomsFromAFetchedPosition_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("next");         // the room the results screen moves to
+    QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
+    QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
+    QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
+    QTest::newRow("room 29, one move more") << 29 << false << 30 << 1 << QString();
+    QTest::newRow("room 8, the pupil takes the last") << 8 << true << 9 << 1 << "MUMM";
+    QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
+    QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
+    QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+}
+
+// Each logic room from a position fetched at it, played as a pupil to its success and to its
+// failure (or its other way out), and where the journey goes next.
+void TestJourney::logicRoomsFromAFetchedPosition() {
+    QFETCH(int, room);
+    QFETCH(bool, succeed);
+    QFETCH(int, next);
+    QFETCH(int, ladders);
+    QFETCH(QString, corridor);
+    PlayedGame played;
+    writeSavedPosition(played.file("EMMA"), room, 30);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+    QVERIFY(own != nullptr);
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.results();
+    steps.intoRoom(room);
+    own->play(pupil, succeed);
+    const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
+    if (!corridor.isEmpty()) {
+        steps.corridor(corridorKey.constData(), room, corridor);
+        // A corridor may show a movie when passed; a click sends it away.
+        pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+            platform::Form* f = pupil.front();
+            if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return true;
+            }
+            return f != nullptr && f->objectName() == QLatin1String("FResult");
+        });
+    }
+    // Room 43 is a fork: the results screen asks for the way, and "1" takes the first.
+    const int way = next == 43 ? 1 : 0;
+    if (way != 0) {
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        pupil.thenPress(Qt::Key_1);
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    } else {
+        steps.results();
+    }
+    // The next room opens when it is built (its rules card waits for the pupil).
+    if (testsupport::pupilForRoom(next, std::max(way, 1)) != nullptr) {
+        steps.intoRoom(next, std::max(way, 1));
+    }
+    pupil.thenCheck(QStringLiteral("the next room and the ladders"), [&, next, ladders] {
+        return s.RoomNumber == next && s.PupilRecord.skipsLeft() == ladders;
+    });
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
 QTEST_MAIN(TestJourney)
 #include "test_journey.moc"
+
+// The timed rooms, each from a position fetched at it: played by its pupil once to success and
+// once to failure, and the journey's next room checked after each.
+void TestJourney::timedRoomsToSuccessAndFailure() {
+    PlayedGame played;
+    const int rooms[] = {15, 26, 30, 37, 63};
+    for (const int room : rooms) {
+        writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
+    }
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    for (const int room : rooms) {
+        const QString name = QStringLiteral("ROOM%1").arg(room);
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
+        QVERIFY2(own != nullptr, qPrintable(QStringLiteral("no pupil for room %1").arg(room)));
+        for (const bool succeed : {true, false}) {
+            steps.toFetch();
+            steps.dialog(name, QStringLiteral("ZV"), &message);
+            steps.results();
+            steps.intoRoom(room);
+            own->play(pupil, succeed);
+            pupil.thenWaitFor(QStringLiteral("FResult"), 120000);
+            const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
+            pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
+                            [&s, way] { return s.ExitDirection == way; });
+            // "1": the first way where the results screen shows a fork (after room 15), and a
+            // key like any other elsewhere.
+            // The screen takes a key once its walker has arrived; the pupil presses until then.
+            auto presses = std::make_shared<int>(0);
+            pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
+                if (pupil.frontName() != QLatin1String("FResult")) {
+                    return true;
+                }
+                if ((*presses)++ % 40 == 0) {
+                    pupil.press(Qt::Key_1);
+                }
+                return false;
+            });
+            const int next = succeed ? room + 1 : room - 1;
+            pupil.thenCheck(QStringLiteral("after room %1: room %2").arg(room).arg(next),
+                            [&s, next] { return s.RoomNumber == next; });
+        }
+    }
+    steps.settle();
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 280000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}

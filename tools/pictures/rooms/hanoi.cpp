@@ -122,10 +122,9 @@ QImage pegPicture(const QList<int>& discs) {
     return img;
 }
 
-// A disc held in the air, with a faint glow under it.
+// A disc held in the air, on pure black: the room lets the black around it show the peg behind.
 QImage discInAir(int disc) {
     QImage img = canvas({Width, AirHeight});
-    addGlow(img, QPointF(Width / 2.0, 40), 44, colour::torch, 0.3f);
     drawDisc(img, disc, 26, true);
     return img;
 }
