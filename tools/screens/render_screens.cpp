@@ -3,7 +3,7 @@
 // measured as it is drawn; a text that does not fit its control is reported, and so is a screen
 // that cannot be drawn. Either makes the exit status 1. A contact sheet per language shows all
 // the screens at a glance.
-//   zorvath-screens INSTALLATION OUTDIR [LANG...]
+//   zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR [LANG...]
 #include "app/composition.h"
 #include "app/room_families.h"
 #include "common/text_file.h"
@@ -668,11 +668,25 @@ struct Screens {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // --part rooms | journey: only the rooms (their states and every row of the table), or only
+    // the rest, so that the two can be drawn side by side.
+    QString part;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--part")); at >= 0) {
+        part = args.value(at + 1);
+        args.remove(at, std::min<qsizetype>(2, args.size() - at));
+        if (part != QLatin1String("rooms") && part != QLatin1String("journey")) {
+            QTextStream(stderr) << "zorvath-screens: --part takes rooms or journey\n";
+            return 2;
+        }
+    }
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: zorvath-screens INSTALLATION OUTDIR [LANG...]\n";
+        QTextStream(stderr)
+            << "usage: zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR [LANG...]\n";
         return 2;
     }
+    const bool rooms = part != QLatin1String("journey");
+    const bool journey = part != QLatin1String("rooms");
     QDir().mkpath(args[1]);
     QStringList languages = args.mid(2);
     if (languages.isEmpty()) {
@@ -684,35 +698,44 @@ int main(int argc, char** argv) {
         tool::screens::ContactSheet sheet;
         {
             Screens s(args[0], args[1], language, report, sheet);
-            for (const RoomFamily* family : roomFamilies()) {
-                if (family->samples.empty()) {
-                    s.fail(family->name + QStringLiteral(": the family names no state to draw"));
+            if (rooms) {
+                for (const RoomFamily* family : roomFamilies()) {
+                    if (family->samples.empty()) {
+                        s.fail(family->name +
+                               QStringLiteral(": the family names no state to draw"));
+                    }
+                    for (const RoomSample& sample : family->samples) {
+                        s.room(*family, sample);
+                    }
                 }
-                for (const RoomSample& sample : family->samples) {
-                    s.room(*family, sample);
+                s.rows();
+            }
+            if (journey) {
+                for (const CorridorRow& row : corridorTable()) {
+                    s.corridor(row);
                 }
+                s.intro();
+                s.dialog();
+                s.startScreen();
+                s.cards();
+                s.infoAndLanguage();
+                s.resultsAndMap();
+                s.ladders();
+                s.movies();
+                s.pathes();
             }
-            s.rows();
-            for (const CorridorRow& row : corridorTable()) {
-                s.corridor(row);
-            }
-            s.intro();
-            s.dialog();
-            s.startScreen();
-            s.cards();
-            s.infoAndLanguage();
-            s.resultsAndMap();
-            s.ladders();
-            s.movies();
-            s.pathes();
         }
         // A final releases the game's fonts and ends its journey: each has a game of its own.
         for (const TFFinal::Kind kind : {TFFinal::Kind::Victory, TFFinal::Kind::Mummy}) {
-            Screens s(args[0], args[1], language, report, sheet);
-            s.final(kind);
+            if (journey) {
+                Screens s(args[0], args[1], language, report, sheet);
+                s.final(kind);
+            }
         }
-        const QString file =
-            QDir(args[1]).filePath(QStringLiteral("contact-sheet-%1.png").arg(language));
+        const QString file = QDir(args[1]).filePath(
+            (part.isEmpty() ? QStringLiteral("contact-sheet-%1.png")
+                            : QStringLiteral("contact-sheet-%2-%1.png").arg(part))
+                .arg(language));
         if (!sheet.render(QStringLiteral("%1: %2 screens").arg(language).arg(sheet.count()))
                  .save(file)) {
             report.failures << file;
