@@ -26,8 +26,7 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &areasFamily(),
         &hanoiFamily(),
         &nimFamily(),
-        &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
-        &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
+        &flashNumbersFamily(),
     };
     return families;
 }

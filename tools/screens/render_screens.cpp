@@ -699,7 +699,12 @@ int main(int argc, char** argv) {
         {
             Screens s(args[0], args[1], language, report, sheet);
             if (rooms) {
+                std::set<const RoomFamily*> seen;
                 for (const RoomFamily* family : roomFamilies()) {
+                    if (!seen.insert(family).second) {
+                        s.fail(family->name + QStringLiteral(": the registry lists it twice"));
+                        continue;
+                    }
                     if (family->samples.empty()) {
                         s.fail(family->name +
                                QStringLiteral(": the family names no state to draw"));
