@@ -3,7 +3,8 @@
 // measured as it is drawn; a text that does not fit its control is reported, and so is a screen
 // that cannot be drawn. Either makes the exit status 1. A contact sheet per language shows all
 // the screens at a glance.
-//   zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR [LANG...]
+//   zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR [--family NAME]... [LANG...]
+// With --family only the rooms of the named families are drawn (and no corridors or screens).
 #include "app/composition.h"
 #include "app/room_families.h"
 #include "common/text_file.h"
@@ -234,7 +235,7 @@ struct Screens {
     // Every row of the room table opened as the journey opens it and measured (drawn only
     // when a text does not fit): each row has its own title, rules and numbers. Rows whose kind
     // no family opens yet are listed.
-    void rows() {
+    void rows(const QStringList& only) {
         QStringList unbuilt;
         for (int number = 1; number <= 72; ++number) {
             for (int way = 0; way <= 2; ++way) {
@@ -254,6 +255,9 @@ struct Screens {
                     if (entry->kind != RoomKind::VictoryFinal && entry->kind != RoomKind::GameEnd) {
                         unbuilt << QStringLiteral("%1/%2").arg(number).arg(way);
                     }
+                    continue;
+                }
+                if (!only.isEmpty() && !only.contains(family->name)) {
                     continue;
                 }
                 state.RoomNumber = number;
@@ -681,17 +685,27 @@ int main(int argc, char** argv) {
         }
     }
     if (args.size() < 2) {
-        QTextStream(stderr)
-            << "usage: zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR [LANG...]\n";
+        QTextStream(stderr) << "usage: zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR "
+                               "[--family NAME]... [LANG...]\n";
         return 2;
     }
     const bool rooms = part != QLatin1String("journey");
-    const bool journey = part != QLatin1String("rooms");
     QDir().mkpath(args[1]);
     QStringList languages = args.mid(2);
+    QStringList families;
+    for (qsizetype i = languages.indexOf(QStringLiteral("--family")); i >= 0;
+         i = languages.indexOf(QStringLiteral("--family"))) {
+        if (i + 1 >= languages.size()) {
+            QTextStream(stderr) << "zorvath-screens: --family needs a name\n";
+            return 2;
+        }
+        families << languages[i + 1];
+        languages.remove(i, 2);
+    }
     if (languages.isEmpty()) {
         languages = {QStringLiteral("swe"), QStringLiteral("eng")};
     }
+    const bool journey = part != QLatin1String("rooms") && families.isEmpty();
     platform::Timing::setSpeed(50);
     Report report;
     for (const QString& language : languages) {
@@ -701,6 +715,9 @@ int main(int argc, char** argv) {
             if (rooms) {
                 std::set<const RoomFamily*> seen;
                 for (const RoomFamily* family : roomFamilies()) {
+                    if (!families.isEmpty() && !families.contains(family->name)) {
+                        continue;
+                    }
                     if (!seen.insert(family).second) {
                         s.fail(family->name + QStringLiteral(": the registry lists it twice"));
                         continue;
@@ -713,7 +730,7 @@ int main(int argc, char** argv) {
                         s.room(*family, sample);
                     }
                 }
-                s.rows();
+                s.rows(families);
             }
             if (journey) {
                 for (const CorridorRow& row : corridorTable()) {
