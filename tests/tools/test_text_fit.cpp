@@ -18,10 +18,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -229,6 +231,53 @@ struct Game {
     game::Journey& journey() { return game::GameComposition::of(*shell)->journey(); }
 };
 
+// An installation that is the built one but for one line of one text file: every folder and
+// file linked, the file with the line changed copied. Empty when it cannot be made.
+QString installationWithLine(const QTemporaryDir& dir, const QString& file, const QByteArray& from,
+                             const QByteArray& to) {
+    const QDir dist(QStringLiteral(ZORVATH_DIST_DIR));
+    const QDir root(dir.path());
+    const QString folder = QFileInfo(file).path();
+    // Links every entry of `from` into `into`, leaving out `except`.
+    const auto linkAll = [](const QDir& source, const QDir& into, const QString& except) {
+        for (const QFileInfo& entry :
+             source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            if (entry.fileName() != except &&
+                !QFile::link(entry.absoluteFilePath(), into.filePath(entry.fileName()))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Down the file's folders: each a real folder whose other entries are links.
+    QString at;
+    for (const QString& part : folder.split(QLatin1Char('/'))) {
+        if (!linkAll(QDir(dist.filePath(at)), QDir(root.filePath(at)), part) ||
+            !root.mkpath(at + part)) {
+            return {};
+        }
+        at += part + QLatin1Char('/');
+    }
+    if (!linkAll(QDir(dist.filePath(folder)), QDir(root.filePath(folder)),
+                 QFileInfo(file).fileName())) {
+        return {};
+    }
+    QFile in(dist.filePath(file));
+    if (!in.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = in.readAll();
+    if (bytes.count(from) != 1) {
+        return {};
+    }
+    bytes.replace(from, to);
+    QFile out(root.filePath(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return root.path();
+}
+
 QStringList controls(const QWidget& screen) {
     QStringList names;
     for (const tool::screens::TextOverflow& o : findTextOverflows(screen)) {
@@ -310,6 +359,39 @@ private slots:
         poll.start();
         game.journey().ShowLanguageChoice();
         QVERIFY(seen);
+    }
+
+    // The renderer, the check that runs in CI, fails on an installation whose room title has
+    // been made too long for its room, and names the text.
+    void theRendererFailsOnATitleTooLong_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("swe") << QStringLiteral("swe");
+        QTest::newRow("eng") << QStringLiteral("eng");
+    }
+    void theRendererFailsOnATitleTooLong() {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray title = "Addition";
+        const QByteArray tooLong = (title + ' ').repeated(7).trimmed();
+        const QString root =
+            installationWithLine(dir, QStringLiteral("text/%1/rules.txt").arg(language),
+                                 "RTadd\r\n" + title + "\r\n", "RTadd\r\n" + tooLong + "\r\n");
+        QVERIFY2(!root.isEmpty(), "the installation with the long title could not be made");
+        QProcess renderer;
+        renderer.start(QStringLiteral(ZORVATH_SCREENS_EXE),
+                       {QStringLiteral("--part"), QStringLiteral("rooms"), root,
+                        dir.filePath(QStringLiteral("out")), QStringLiteral("--family"),
+                        QStringLiteral("arithmetic"), language});
+        QVERIFY(renderer.waitForFinished(120000));
+        const QString out = QString::fromUtf8(renderer.readAllStandardOutput());
+        const QString err = QString::fromUtf8(renderer.readAllStandardError());
+        QCOMPARE(renderer.exitCode(), 1);
+        QVERIFY2(out.contains(QStringLiteral("0 screens not drawn, 1 texts that do not fit")),
+                 qPrintable(out.right(400)));
+        const QString told = QStringLiteral("overflow %1 room01-addition: ").arg(language);
+        QVERIFY2(err.contains(told), qPrintable(err.right(2000)));
+        QVERIFY(err.contains(QString::fromLatin1(tooLong)));
     }
 };
 
