@@ -78,7 +78,7 @@ TFArea::TFArea(RoomServices& services, const RoomEntry& entry)
     LQuest2 = question("LQuest2", 386);
     LQuest3 = question("LQuest3", 416);
 
-    LSvar = kit::label(PBack, QRect(110, 444, 450, 33),
+    LSvar = kit::label(PBack, QRect(110, 442, 450, 33),
                        face(QStringLiteral("DomCasual BT"), 26, true), kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
