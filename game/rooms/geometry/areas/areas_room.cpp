@@ -321,7 +321,7 @@ void TFArea::prepareEnding() {
         l->hide();
     // Beside the bomb, not over it: the fuse burns and the spark flies where a line across
     // the whole panel would stand. Long prompts take two lines there.
-    LSvar->setGeometry(225, 367, 405, 80);
+    LSvar->setGeometry(225, 362, 405, 90);
     LSvar->setWordWrap(true);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
     LSvar->setText(entryLine(QStringLiteral("RTspreng"), 0));
