@@ -319,7 +319,10 @@ void TFArea::prepareEnding() {
         l->setText(QStringLiteral(" "));
     for (QLabel* l : LTriang)
         l->hide();
-    LSvar->setGeometry(40, 370, 560, 50);
+    // Beside the bomb, not over it: the fuse burns and the spark flies where a line across
+    // the whole panel would stand. Long prompts take two lines there.
+    LSvar->setGeometry(225, 367, 405, 80);
+    LSvar->setWordWrap(true);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
     LSvar->setText(entryLine(QStringLiteral("RTspreng"), 0));
     MB1->setGeometry(110, 259, 420, 221);
@@ -336,15 +339,13 @@ void TFArea::lightFuse() {
     blastStarted_ = true;
     Media& media = services().media();
     media.PlaySound(QStringLiteral("match"), false);
-    services().waitSeconds(3);
-    if (finished())
+    if (!waitWhilePlaying(3))
         return;
     setColour(LSvar, Qt::black);
     LSvar->clear();
     setCursor(Qt::BlankCursor);
     media.PlaySound(QStringLiteral("match"), false);
-    services().waitSeconds(2);
-    if (finished())
+    if (!waitWhilePlaying(2))
         return;
     Abomb->raise();
     if (right_ == 0) {
@@ -402,12 +403,10 @@ void TFArea::AbombFrameChange(int frame) {
 void TFArea::EDoStenEnter() {
     wallStarted_ = true;
     Abomb->stop();
-    services().waitSeconds(1);
-    if (finished())
+    if (!waitWhilePlaying(1))
         return;
     Abomb->hide();
-    services().waitSeconds(1);
-    if (finished())
+    if (!waitWhilePlaying(1))
         return;
     ASten->setFrame(0);
     ASten->show();
@@ -428,7 +427,8 @@ void TFArea::AStenFrameChange(int frame) {
     if (platform::MediaBox::transitionForLetter(u'r', &round))
         MB1->setTransition(round);
     MB1->startTransition();
-    LSvar->move(LSvar->x(), 200);
+    // Across the panel again, over the opened passage.
+    LSvar->setGeometry(40, 185, 560, 80);
     ELeaveEnter();
 }
 
