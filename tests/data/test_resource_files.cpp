@@ -145,10 +145,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("longest");
         QTest::addColumn<bool>("silent");
-        QTest::addColumn<int>("rate");
+        QTest::addColumn<QList<int>>("rates");
         const game::ResourceManifest& manifest = game::resourceManifest();
-        // Effects stay short; the corridors' tunes play while the pupil reads, and the slide
-        // show's music must end with its last slide (3.2 s + 13 x 2.5 s).
+        // Effects stay short, at 22050 Hz or, with nothing above 5 kHz, 11025 Hz; the corridors'
+        // tunes play while the pupil reads, and the slide show's music must end with its last slide
+        // (3.2 s + 13 x 2.5 s).
         const QHash<QString, double> tunes = {{QStringLiteral("egypt"), 15.0},
                                               {QStringLiteral("elise"), 15.0},
                                               {QStringLiteral("cheops"), 36.0}};
@@ -156,7 +157,7 @@ private slots:
             const QString name = QString::fromLatin1(sound.name);
             QTest::newRow(sound.name)
                 << QStringLiteral("sound/%1.wav").arg(name) << tunes.value(name, 3.0)
-                << (name == QLatin1String("tyst")) << 22050;
+                << (name == QLatin1String("tyst")) << QList<int>{22050, 11025};
         }
         for (const QString& language : shippedLanguages()) {
             for (const game::NamedResource& sound : manifest.spokenSounds) {
@@ -167,7 +168,7 @@ private slots:
                     name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
                 const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
                 const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
-                QTest::newRow(qPrintable(file)) << file << longest << false << 16000;
+                QTest::newRow(qPrintable(file)) << file << longest << false << QList<int>{16000};
             }
         }
     }
@@ -176,12 +177,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(double, longest);
         QFETCH(bool, silent);
-        QFETCH(int, rate);
+        QFETCH(QList<int>, rates);
         const Wave wave = readWave(dist(file));
         QVERIFY2(wave.problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + wave.problem));
         QCOMPARE(wave.format, 7); // mu-law
         QCOMPARE(wave.channels, 1);
-        QCOMPARE(wave.rate, rate);
+        QVERIFY2(rates.contains(wave.rate), qPrintable(QString::number(wave.rate)));
         QCOMPARE(wave.bits, 8);
         QVERIFY2(wave.seconds > 0.1 && wave.seconds <= longest,
                  qPrintable(QString::number(wave.seconds)));

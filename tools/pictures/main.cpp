@@ -1,7 +1,7 @@
 // zorvath-pictures: draws the game's pictures from code and the sign sheet, and makes a contact
 // sheet of the pictures built.
 //   zorvath-pictures list
-//   zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]
+//   zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER] [--jpeg QUALITY]
 //   zorvath-pictures sheet OUT.png PICTURE_FOLDER [--glyphs SIGNS.svg]
 //   zorvath-pictures icon SOURCE.svg SIZE OUT.png
 #include "catalogue.h"
@@ -30,6 +30,7 @@ QTextStream& err() {
 int usage() {
     err() << "usage: zorvath-pictures list\n"
              "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]\n"
+             "                                [--jpeg QUALITY]\n"
              "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n"
              "       zorvath-pictures icon SOURCE.svg SIZE OUT.png\n";
     err().flush();
@@ -44,7 +45,9 @@ QList<QRgb> sixteenColours() {
             qRgb(85, 85, 255), qRgb(255, 85, 255), qRgb(85, 255, 255), qRgb(255, 255, 255)};
 }
 
-int render(const QString& name, const QString& file) {
+// jpegQuality > 0: a photographic bitmap written as JPEG under its own (.bmp) name, which the game
+// reads by its content; a sixth of the size at a look nobody tells apart on the screen.
+int render(const QString& name, const QString& file, int jpegQuality) {
     const PictureSpec* spec = findPicture(name);
     if (!spec) {
         err() << "zorvath-pictures: no picture named " << name << '\n';
@@ -56,6 +59,11 @@ int render(const QString& name, const QString& file) {
               << ", not " << spec->size().width() << 'x' << spec->size().height() << '\n';
         return 1;
     }
+    if (jpegQuality > 0 && spec->colours == 16) {
+        err() << "zorvath-pictures: " << name
+              << " has sixteen exact colours; it is never written as JPEG\n";
+        return 1;
+    }
     if (spec->colours == 16)
         img = img.convertToFormat(QImage::Format_Indexed8, sixteenColours(),
                                   Qt::ThresholdDither | Qt::AvoidDither);
@@ -64,9 +72,14 @@ int render(const QString& name, const QString& file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     // Written beside the target first, so an interrupted build never leaves half a picture.
     const QString temp = file + QStringLiteral(".part");
-    QImageWriter writer(temp, spec->format.toLatin1());
-    if (spec->format == QLatin1String("jpg"))
-        writer.setQuality(92);
+    const bool jpeg = jpegQuality > 0 || spec->format == QLatin1String("jpg");
+    QImageWriter writer(temp, jpeg ? QByteArray("jpg") : spec->format.toLatin1());
+    if (jpeg) {
+        // 85 looks the same as 92 at the size the game shows its pictures, at two thirds of the
+        // size; optimised Huffman tables take some more off without touching a pixel.
+        writer.setQuality(jpegQuality > 0 ? jpegQuality : 85);
+        writer.setOptimizedWrite(true);
+    }
     if (!writer.write(img)) {
         err() << "zorvath-pictures: cannot write " << file << ": " << writer.errorString() << '\n';
         QFile::remove(temp);
@@ -130,6 +143,15 @@ int main(int argc, char** argv) {
         setPictureTextFolder(args.at(t + 1));
         args.remove(t, 2);
     }
+    int jpegQuality = 0;
+    const qsizetype j = args.indexOf(QStringLiteral("--jpeg"));
+    if (j >= 0) {
+        bool ok = false;
+        jpegQuality = j + 1 < args.size() ? args.at(j + 1).toInt(&ok) : 0;
+        if (!ok || jpegQuality < 1 || jpegQuality > 100)
+            return usage();
+        args.remove(j, 2);
+    }
     if (args.isEmpty())
         return usage();
 
@@ -148,7 +170,7 @@ int main(int argc, char** argv) {
                   << (glyphFile.isEmpty() ? QStringLiteral("--glyphs is needed") : error) << '\n';
             return 1;
         }
-        return render(args.at(0), args.at(1));
+        return render(args.at(0), args.at(1), jpegQuality);
     }
     if (command == QLatin1String("icon") && args.size() == 3) {
         return renderIcon(args.at(0), args.at(1), args.at(2));

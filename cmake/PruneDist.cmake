@@ -1,0 +1,30 @@
+# cmake -DDIST=<dist folder> -DLIST=<file of the resources the build makes> -P PruneDist.cmake
+# Removes from dist/'s resource folders every file the build no longer makes, and the folders left
+# empty: a resource renamed, dropped or now written under another name would otherwise stay behind
+# in an incremental build, and the installation, its size and the package would carry it.
+if(NOT DIST OR NOT LIST)
+  message(FATAL_ERROR "usage: cmake -DDIST=<dist> -DLIST=<resource list> -P PruneDist.cmake")
+endif()
+file(STRINGS "${LIST}" expected)
+foreach(folder text pic sound movie system)
+  file(GLOB_RECURSE present LIST_DIRECTORIES false "${DIST}/${folder}/*")
+  foreach(file IN LISTS present)
+    list(FIND expected "${file}" index)
+    if(index EQUAL -1)
+      file(REMOVE "${file}")
+      file(RELATIVE_PATH shown "${DIST}" "${file}")
+      message(STATUS "Removed from dist/ (no longer built): ${shown}")
+    endif()
+  endforeach()
+  # Deepest first, so a folder whose sub-folders all go goes as well.
+  file(GLOB_RECURSE folders LIST_DIRECTORIES true "${DIST}/${folder}/*")
+  list(SORT folders ORDER DESCENDING)
+  foreach(sub IN LISTS folders)
+    if(IS_DIRECTORY "${sub}")
+      file(GLOB entries "${sub}/*")
+      if(NOT entries)
+        file(REMOVE_RECURSE "${sub}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
