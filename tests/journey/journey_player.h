@@ -160,6 +160,8 @@ public:
         timer_.start();
     }
     bool finished() const { return done_; }
+    // Ends the script at once with a reason, as a failed check does.
+    void stop(const QString& why) { fail(why); }
     QString error() const { return error_; }
 
 private:
