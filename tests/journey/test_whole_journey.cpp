@@ -415,7 +415,8 @@ private:
         const int way = hasTwoWays(room) ? s.SubChoice : 1;
         const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
         if (own == nullptr) {
-            pupil_.stop(noPupilMessage(room));
+            pupil_.stop(way == 0 ? QStringLiteral("room %1 opened with no way chosen").arg(room)
+                                 : noPupilMessage(room));
             return true;
         }
         if (name != own->form) {
