@@ -25,6 +25,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -167,6 +168,7 @@ void TFManager::init() {
     Book->addTab(buildLanguagePage(), QStringLiteral("Language"));
     Book->addTab(buildInfoPage(), QStringLiteral("Info"));
     Book->addTab(buildStatisticsPage(), QStringLiteral("Statistic"));
+    Book->addTab(buildClassPage(), QStringLiteral("Class"));
     Book->setEnabled(false);
     connect(Book, &QTabWidget::currentChanged, this, [this] { BookChange(); });
 
@@ -448,7 +450,8 @@ QWidget* TFManager::buildStatisticsPage() {
     auto* buttons = new QVBoxLayout;
     BUpdate = new QPushButton(QStringLiteral("Uppdatera"), page);
     BHelp = new QPushButton(QStringLiteral("Help"), page);
-    for (QPushButton* b : {BUpdate, BHelp}) {
+    BExport = new QPushButton(classTexts_[5], page);
+    for (QPushButton* b : {BUpdate, BHelp, BExport}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
     }
@@ -456,6 +459,7 @@ QWidget* TFManager::buildStatisticsPage() {
     buttons->addWidget(BUpdate);
     buttons->addWidget(BHelp);
     buttons->addStretch(1);
+    buttons->addWidget(BExport);
     top->addLayout(folders, 3);
     top->addLayout(files, 2);
     top->addLayout(buttons, 0);
@@ -486,12 +490,22 @@ QWidget* TFManager::buildStatisticsPage() {
     layout->addWidget(SGStat, 1);
     LMirrorCopy = new QLabel(page);
     LMirrorCopy->setObjectName(QStringLiteral("LMirrorCopy"));
-    layout->addWidget(LMirrorCopy);
+    PReading = new QProgressBar(page);
+    PReading->setObjectName(QStringLiteral("PReading"));
+    PReading->setFormat(QStringLiteral("%v / %m"));
+    PReading->setMinimumWidth(220);
+    PReading->setMaximumWidth(260);
+    PReading->hide();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(LMirrorCopy, 1);
+    bottom->addWidget(PReading);
+    layout->addLayout(bottom);
 
     MStat = makeMemo(page);
     MStat->hide();
 
     connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
+    connect(BExport, &QPushButton::clicked, this, [this] { BExportClick(Export::Grid); });
     connect(BHelp, &QPushButton::pressed, this, [this] {
         MStat->setGeometry(SGStat->geometry());
         MStat->raise();
@@ -721,6 +735,15 @@ void TFManager::hemtaLabelTexts() {
             }
         }
         showMirrorCopy();
+    }
+    if (t.find(QStringLiteral("LTclass"))) {
+        for (int n = 0; n < classTexts_.size(); ++n) {
+            if (!t.line(n).isEmpty()) {
+                classTexts_[n] = t.line(n);
+            }
+        }
+        setTextIf(BExport, classTexts_[5]);
+        showClassView();
     }
     placePanels();
 }

@@ -2,12 +2,15 @@
 
 #include "common/settings_record.h"
 #include "manager_text.h"
+#include "statistics.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QChartView;
+class QDialog;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -15,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -68,6 +72,20 @@ public:
     void setStatisticsFolder(const QString& folder);
     QString statisticsFolder() const { return statFolder_; }
     void BUpdateClick();
+
+    // The class view: the rooms the pupils of the folder failed, as a table and a bar chart.
+    void showClassView();
+    const ClassTally& classTally() const { return classTally_; }
+    // What the two exports write: the grid with its headings, the class view with its headings.
+    enum class Export { Grid, ClassView };
+    QList<QStringList> exportRecords(Export what) const;
+    // The file name offered: the school, what is exported and today's date.
+    QString exportSuggestion(Export what) const;
+    // Writes the CSV file; false, with the message shown, when it cannot be written.
+    bool exportCsv(Export what, const QString& path);
+    // The dialog that asks where to write (not yet shown); exec() it to export.
+    QDialog* makeExportDialog(Export what);
+    void BExportClick(Export what);
 
     // The access code.
     void newCode();
@@ -175,6 +193,14 @@ public:
     QPushButton* BHelp = nullptr;
     QPushButton* BUpdate = nullptr;
     QPlainTextEdit* MStat = nullptr;
+    QPushButton* BExport = nullptr;
+    QProgressBar* PReading = nullptr; // how far the reading of the folder's files has come
+
+    QLabel* LClassHeading = nullptr;
+    QLabel* LClassSum = nullptr;
+    QTableWidget* SGClass = nullptr;
+    QChartView* ChartClass = nullptr;
+    QPushButton* BExportClass = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -190,6 +216,7 @@ private:
     QWidget* buildLanguagePage();
     QWidget* buildInfoPage();
     QWidget* buildStatisticsPage();
+    QWidget* buildClassPage();
     void buildCodePanel();
     void placePanels();
 
@@ -230,6 +257,28 @@ private:
     QString newCodeHeading_;
     bool shown_ = false;
     bool reportUnreadable_ = true;
+    bool reading_ = false;
+    bool readAgain_ = false;
+    void setReadingControlsEnabled(bool on);
+    ClassTally classTally_;
+    // The texts of the class view and the export ("LTclass" of the manager's texts).
+    QStringList classTexts_ = {QStringLiteral("Rooms the class failed"),
+                               QStringLiteral("Room"),
+                               QStringLiteral("Title"),
+                               QStringLiteral("Pupils who failed"),
+                               QStringLiteral("Failures"),
+                               QStringLiteral("Export to CSV..."),
+                               QStringLiteral("%1 pupils, %2 failures in all"),
+                               QStringLiteral("Export to CSV"),
+                               QStringLiteral("Save as"),
+                               QStringLiteral("Browse..."),
+                               QStringLiteral("Export"),
+                               QStringLiteral("Cancel"),
+                               QStringLiteral("The file was written: %1"),
+                               QStringLiteral("Could not write the file %1"),
+                               QStringLiteral("grid"),
+                               QStringLiteral("class"),
+                               QStringLiteral("The file can be opened in a spreadsheet.")};
     // The mirror line: when last written (%1 the moment, %2 the file), no pupil file yet, no
     // mirror folder set.
     QStringList mirrorTexts_ = {QStringLiteral("Mirror folder last written: %1 (%2)"),

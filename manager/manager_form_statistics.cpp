@@ -8,11 +8,19 @@
 #include "platform/message_box.h"
 #include "statistics.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace manager {
 
@@ -51,29 +59,141 @@ void TFManager::refreshFileList() {
     }
 }
 
+namespace {
+
+// What the reading thread hands to the window: rows and unreadable files, a slice at a time.
+struct ReadShare {
+    std::mutex lock;
+    QList<StatisticsRow> rows;
+    QStringList unreadable;
+    int done = 0;
+    ClassTally tally; // complete when the thread has ended
+};
+
+// A slice is handed over after this many files or this long, whichever comes first: often enough
+// for the progress bar, seldom enough that the handing over costs nothing.
+constexpr int kSliceFiles = 500;
+constexpr qint64 kSliceMs = 40;
+// The progress bar shows only when the reading lasts; a quick folder does not flicker.
+constexpr qint64 kProgressAfterMs = 150;
+
+} // namespace
+
+void TFManager::setReadingControlsEnabled(bool on) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             BUpdate, BExport, BExportClass, FileListBox1, DirectoryListBox1, DriveComboBox1}) {
+        control->setEnabled(on);
+    }
+}
+
 void TFManager::showStatistik() {
+    if (reading_) {
+        // Asked again while reading (a folder chosen meanwhile): read once more when done.
+        readAgain_ = true;
+        return;
+    }
+    reading_ = true;
     // One row per file read: the table is rebuilt, never grown.
-    SGStat->setUpdatesEnabled(false);
     SGStat->clearContents();
     SGStat->setRowCount(0);
-    const QLocale locale;
-    QStringList unreadable;
-    common::PupilRecord buffer;
+    classTally_.clear();
+    QStringList paths;
+    QStringList names;
     for (int i = 0; i < FileListBox1->count(); ++i) {
-        const QString path = FileListBox1->item(i)->data(Qt::UserRole).toString();
-        const common::FileResult read = common::ReadPupilFile(path, buffer);
-        if (!read) {
-            unreadable << FileListBox1->item(i)->text() + QStringLiteral(": ") + read.reason;
-            continue;
-        }
-        const QStringList cells = pupilRowCells(i, path, buffer, locale);
-        const int row = SGStat->rowCount();
-        SGStat->insertRow(row);
-        for (int column = 0; column < 6; ++column) {
-            SGStat->setItem(row, column, new QTableWidgetItem(cells[column]));
-        }
-        showRoomResult(row, buffer);
+        paths << FileListBox1->item(i)->data(Qt::UserRole).toString();
+        names << FileListBox1->item(i)->text();
     }
+
+    // The files are read on a thread of their own: a slow share must not freeze the window.
+    // The window waits in an event loop of its own meanwhile, so that it paints, shows the
+    // progress and answers, and the callers still find the table complete on return.
+    auto share = std::make_shared<ReadShare>();
+    const QLocale locale;
+    std::unique_ptr<QThread> reader(QThread::create([share, paths, names, locale] {
+        common::PupilRecord buffer;
+        ClassTally tally;
+        QList<StatisticsRow> rows;
+        QStringList unreadable;
+        QElapsedTimer slice;
+        slice.start();
+        auto handOver = [&](int done) {
+            const std::lock_guard<std::mutex> guard(share->lock);
+            share->rows.append(std::move(rows));
+            share->unreadable.append(std::move(unreadable));
+            share->done = done;
+            rows.clear();
+            unreadable.clear();
+        };
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const common::FileResult read = common::ReadPupilFile(paths[i], buffer);
+            if (read) {
+                rows.append(
+                    StatisticsRow{static_cast<int>(i),
+                                  pupilRowCells(static_cast<int>(i), paths[i], buffer, locale)});
+                tally.add(buffer);
+            } else {
+                unreadable << names[i] + QStringLiteral(": ") + read.reason;
+            }
+            if (rows.size() + unreadable.size() >= kSliceFiles || slice.elapsed() >= kSliceMs) {
+                handOver(static_cast<int>(i + 1));
+                slice.restart();
+            }
+        }
+        handOver(static_cast<int>(paths.size()));
+        const std::lock_guard<std::mutex> guard(share->lock);
+        share->tally = tally;
+    }));
+
+    QStringList unreadable;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    PReading->setRange(0, static_cast<int>(paths.size()));
+    PReading->setValue(0);
+    setReadingControlsEnabled(false);
+    auto takeSlice = [&] {
+        QList<StatisticsRow> rows;
+        int done = 0;
+        {
+            const std::lock_guard<std::mutex> guard(share->lock);
+            rows.swap(share->rows);
+            unreadable.append(share->unreadable);
+            share->unreadable.clear();
+            done = share->done;
+        }
+        if (!rows.isEmpty()) {
+            int row = SGStat->rowCount();
+            SGStat->setRowCount(row + static_cast<int>(rows.size()));
+            for (const StatisticsRow& r : rows) {
+                for (int column = 0; column < kStatColumns; ++column) {
+                    // The failed-room cells stay without an item when empty, as they always have.
+                    if (column < 6 || !r.cells[column].isEmpty()) {
+                        SGStat->setItem(row, column, new QTableWidgetItem(r.cells[column]));
+                    }
+                }
+                ++row;
+            }
+        }
+        PReading->setValue(done);
+        if (!PReading->isVisible() && elapsed.elapsed() >= kProgressAfterMs &&
+            done < paths.size()) {
+            PReading->show();
+        }
+    };
+    QEventLoop wait;
+    QTimer poll;
+    poll.setInterval(static_cast<int>(kSliceMs));
+    connect(&poll, &QTimer::timeout, &wait, takeSlice);
+    connect(reader.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    reader->start();
+    poll.start();
+    wait.exec(QEventLoop::ExcludeSocketNotifiers);
+    poll.stop();
+    reader->wait();
+    takeSlice();
+    classTally_ = share->tally;
+    PReading->hide();
+    setReadingControlsEnabled(true);
+
     // The widths of the columns are their least; a column grows when its cells need more.
     for (int column = 0; column < kStatColumns; ++column) {
         SGStat->resizeColumnToContents(column);
@@ -82,14 +202,19 @@ void TFManager::showStatistik() {
             SGStat->setColumnWidth(column, least);
         }
     }
-    SGStat->setUpdatesEnabled(true);
+    showClassView();
     showMirrorCopy();
+    reading_ = false;
     // One message for all the files that cannot be read, once per reading of the folder: a
     // click in the file list rebuilds the table without telling it again.
     const bool report = reportUnreadable_;
     reportUnreadable_ = false;
     if (report && !unreadable.isEmpty()) {
         platform::MessageBox::information(unreadableFilesMessage(unreadable), this);
+    }
+    if (readAgain_) {
+        readAgain_ = false;
+        showStatistik();
     }
 }
 

@@ -175,4 +175,88 @@ MirrorCopy lastMirrorCopy(const QString& mirrorFolder) {
     return newest;
 }
 
+void ClassTally::clear() {
+    *this = ClassTally();
+}
+
+void ClassTally::add(const common::PupilRecord& record) {
+    ++pupils_;
+    for (int room = 1; room <= common::PupilRecord::kRoomCount; ++room) {
+        const common::PupilRecord::RoomResult result = record.roomResult(room);
+        RoomFailures& tally = rooms_[static_cast<std::size_t>(room - 1)];
+        tally.room = room;
+        if (result.failures <= 0) {
+            continue;
+        }
+        if (tally.title.isEmpty()) {
+            tally.title = result.title;
+        }
+        ++tally.pupils;
+        tally.failures += result.failures;
+    }
+}
+
+qint64 ClassTally::failureCount() const {
+    return std::accumulate(rooms_.begin(), rooms_.end(), qint64{0},
+                           [](qint64 sum, const RoomFailures& r) { return sum + r.failures; });
+}
+
+QList<RoomFailures> ClassTally::rooms() const {
+    QList<RoomFailures> failed;
+    for (const RoomFailures& r : rooms_) {
+        if (r.failures > 0) {
+            failed.append(r);
+        }
+    }
+    std::stable_sort(failed.begin(), failed.end(),
+                     [](const auto& a, const auto& b) { return a.failures > b.failures; });
+    return failed;
+}
+
+QString csvField(const QString& field) {
+    const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+                       field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
+    if (!quote) {
+        return field;
+    }
+    QString quoted = field;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray csvDocument(const QList<QStringList>& records) {
+    QString text;
+    for (const QStringList& record : records) {
+        QStringList fields;
+        fields.reserve(record.size());
+        for (const QString& field : record) {
+            fields << csvField(field);
+        }
+        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString exportFileName(const QString& school, const QString& what, const QDate& date) {
+    QString name = school.simplified() + QLatin1Char(' ') + what + QLatin1Char(' ') +
+                   date.toString(Qt::ISODate);
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f ||
+            QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('_');
+        }
+    }
+    qsizetype from = 0;
+    while (from < name.size() &&
+           (name[from] == QLatin1Char('.') || name[from] == QLatin1Char(' '))) {
+        ++from;
+    }
+    name = name.mid(from);
+    while (!name.isEmpty() &&
+           (name.back() == QLatin1Char('.') || name.back() == QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    return name + QStringLiteral(".csv");
+}
+
 } // namespace manager

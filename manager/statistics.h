@@ -2,6 +2,8 @@
 
 #include "common/pupil_record.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
@@ -62,5 +64,37 @@ struct MirrorCopy {
     QDateTime written;
 };
 MirrorCopy lastMirrorCopy(const QString& mirrorFolder);
+
+// The class view: for each room, how many pupils failed it and how often, over every pupil file
+// read. A negative count, which only a damaged file holds, is no failure, as in the grid.
+struct RoomFailures {
+    int room = 0;
+    QString title;  // the first title a pupil file gives the room
+    int pupils = 0; // pupils who failed the room at least once
+    qint64 failures = 0;
+};
+class ClassTally {
+public:
+    void clear();
+    void add(const common::PupilRecord& record);
+    int pupilCount() const { return pupils_; }
+    qint64 failureCount() const;
+    // The rooms failed at least once, most failures first, equal counts in room order.
+    QList<RoomFailures> rooms() const;
+
+private:
+    std::array<RoomFailures, common::PupilRecord::kRoomCount> rooms_{};
+    int pupils_ = 0;
+};
+
+// CSV as spreadsheets read it: a field holding a comma, a quote or a line break is quoted, its
+// quotes doubled; every record ends in CR LF; UTF-8 with a byte-order mark, without which some
+// spreadsheets take the file for their own code page.
+QString csvField(const QString& field);
+QByteArray csvDocument(const QList<QStringList>& records);
+
+// "SCHOOL WHAT YYYY-MM-DD.csv", with every character that no file system takes in a name (and
+// control characters) replaced by '_', and leading or trailing dots and spaces dropped.
+QString exportFileName(const QString& school, const QString& what, const QDate& date);
 
 } // namespace manager

@@ -26,7 +26,6 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     }
     header()->hide();
     setUniformRowHeights(true);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { hideBesideTop(); });
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         Q_EMIT folderChosen(withSlash(model_->filePath(index)));
     });
@@ -34,7 +33,6 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), model_(new QFileSys
         Q_EMIT folderChosen(withSlash(model_->filePath(index)));
     });
     connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        hideBesideTop();
         showPending();
         // Folders read later move the rows; keep the chosen one in sight.
         QTimer::singleShot(0, this, [this] {
@@ -99,36 +97,11 @@ void FolderList::setVolume(const QString& rootPath) {
 }
 
 void FolderList::setTop(const QString& path) {
-    const QString top = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QDir parent(top);
-    if (!QFileInfo(top).isDir() || !parent.cdUp() || parent.absolutePath() == top) {
-        setVolume(top);
-        return;
-    }
-    top_ = top;
-    // The parent is the tree's root; every folder in it but the top one is hidden.
-    setRootIndex(model_->setRootPath(parent.absolutePath()));
-    hideBesideTop();
-    const QModelIndex index = model_->index(top_);
-    if (index.isValid()) {
-        expand(index);
-        setCurrentIndex(index);
-    }
-}
-
-void FolderList::hideBesideTop() {
-    if (top_.isEmpty()) {
-        return;
-    }
-    const QModelIndex root = rootIndex();
-    for (int row = 0; row < model_->rowCount(root); ++row) {
-        const QModelIndex index = model_->index(row, 0, root);
-        const bool isTop = model_->filePath(index) == top_;
-        setRowHidden(row, root, !isTop);
-        if (isTop) {
-            expand(index);
-        }
-    }
+    // The folder itself is the tree's root: its own folders are listed, nothing beside it.
+    top_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    pending_.clear();
+    setRootIndex(model_->setRootPath(top_));
+    setCurrentIndex(QModelIndex());
 }
 
 void FolderList::setFolder(const QString& path) {
@@ -137,9 +110,10 @@ void FolderList::setFolder(const QString& path) {
         return;
     }
     pending_ = QDir::cleanPath(info.absoluteFilePath());
-    if (!top_.isEmpty() && pending_ != top_ && !pending_.startsWith(top_ + QLatin1Char('/'))) {
-        // Outside the folder shown: it stays where it is.
+    if (!top_.isEmpty() && (pending_ == top_ || !pending_.startsWith(top_ + QLatin1Char('/')))) {
+        // The top folder is the tree's root and has no row; one outside it cannot be shown.
         pending_.clear();
+        setCurrentIndex(QModelIndex());
         return;
     }
     showPending();
@@ -147,7 +121,10 @@ void FolderList::setFolder(const QString& path) {
 
 QString FolderList::folder() const {
     const QModelIndex index = currentIndex();
-    return index.isValid() ? withSlash(model_->filePath(index)) : QString();
+    if (index.isValid()) {
+        return withSlash(model_->filePath(index));
+    }
+    return top_.isEmpty() ? QString() : withSlash(top_);
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ public:
 
     // Shows the volume holding the path and selects the path itself when it exists.
     void setVolume(const QString& rootPath);
-    // Shows only this folder and what lies below it (a pupil's save folder, not the disk).
+    // Shows only what lies in this folder (a pupil's save folder, not the disk); the folder
+    // itself is chosen while no folder of the list is.
     void setTop(const QString& path);
     void setFolder(const QString& path);
     QString folder() const;
@@ -28,11 +29,10 @@ protected:
 
 private:
     void showPending();
-    void hideBesideTop();
     QFileSystemModel* model_;
     // The model reads folders in the background: the folder to show once it has been read.
     QString pending_;
-    // The one folder shown at the top, empty when a whole volume is shown.
+    // The folder whose folders are listed, empty when a whole volume is shown.
     QString top_;
 };
 

@@ -5,4 +5,4 @@ for d in 0.35 0.5 0.62 0.8 0.95 1.15 1.4; do
   sox -n -r 44100 -c 1 "s$i.wav" synth 0.12 brownnoise lowpass 1200 fade q 0.002 0.12 0.1 gain -n -8 pad "$d@0"
   i=$((i+1))
 done
-sox -m t.wav s0.wav s1.wav s2.wav s3.wav s4.wav s5.wav s6.wav "$1" gain -n -4 reverb 50 50 80
+sox -m t.wav s0.wav s1.wav s2.wav s3.wav s4.wav s5.wav s6.wav "$1" reverb 50 50 80 gain -n -4

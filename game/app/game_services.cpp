@@ -57,6 +57,12 @@ void GameServices::showRules(const QString& key) {
     }
 }
 
+void GameServices::showHelp(const QString& key) {
+    if (shell_.openers().help) {
+        shell_.openers().help(key);
+    }
+}
+
 void GameServices::slideOut(QWidget* form, Exit direction) {
     shell_.SlideOut(form, direction);
 }

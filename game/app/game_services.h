@@ -24,6 +24,7 @@ public:
     void startHourglass(QWidget* movingPicture) override;
     void stopHourglass() override;
     void showRules(const QString& key) override;
+    void showHelp(const QString& key) override;
     void slideOut(QWidget* form, Exit direction) override;
     AnswerSlots answerSlots(int type, int subIndex) override;
     void playMovie(const QString& name, const QString& title, const QString& sound,

@@ -1,33 +1,44 @@
 #include "room_families.h"
 
 #include "journey/camel_cinema/camel_cinema_family.h"
+#include "rooms/geometry/angles/angles_family.h"
 #include "rooms/geometry/areas/areas_family.h"
+#include "rooms/geometry/diagrams/diagram_family.h"
+#include "rooms/geometry/guessing/guessing_family.h"
 #include "rooms/geometry/inequalities/inequalities_family.h"
 #include "rooms/geometry/percent/percent_family.h"
+#include "rooms/geometry/prefixes/prefix_family.h"
+#include "rooms/geometry/shapes/shapes_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
-#include "rooms/logic/pairs/pairs_family.h"
-#include "rooms/logic/tetris/tetris_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
 #include "rooms/logic/nim/nim_family.h"
+#include "rooms/logic/pairs/pairs_family.h"
+#include "rooms/logic/tetris/tetris_family.h"
 
 namespace game {
 
 const std::vector<const RoomFamily*>& roomFamilies() {
-    // One row a family.
+    // One row a family, in the order the journey meets them.
     static const std::vector<const RoomFamily*> families = {
         &arithmeticFamily(),
-        &camelCinemaFamily(),
-        &percentFamily(),
-        &pairsFamily(),
-        &tetrisFamily(),
-        &inequalitiesFamily(),
-        &areasFamily(),
         &hanoiFamily(),
+        &areasFamily(),
         &nimFamily(),
-        &arithmeticFamily(), &camelCinemaFamily(),  &percentFamily(),      &pairsFamily(),
-        &tetrisFamily(),     &inequalitiesFamily(), &flashNumbersFamily(), &areasFamily(),
+        &pairsFamily(),
+        &codeBreakingFamily(),
+        &percentFamily(),
+        &tetrisFamily(),
+        &camelCinemaFamily(),
+        &anglesFamily(),
+        &guessingFamily(),
+        &prefixesFamily(),
+        &diagramsFamily(),
+        &inequalitiesFamily(),
+        &flashNumbersFamily(),
+        &shapesFamily(),
     };
     return families;
 }

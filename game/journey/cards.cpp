@@ -49,7 +49,7 @@ void TFCard::lesInTexter() {
 void TFCard::fill(const QString& key) {
     GameState& state = shell_.state();
     const QString code = state.languageCode();
-    const CardContent card = help_ ? helpCard(lines, key, code, &state.RoomTitle)
+    const CardContent card = help_ ? helpCard(lines, key, code, state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
     const QFont body =
@@ -60,15 +60,25 @@ void TFCard::fill(const QString& key) {
             : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;
+    // A line longer than the card is written smaller rather than cut off or run into the
+    // card's frame, and the other lines with it, so that no line stands smaller than the rest.
+    constexpr int kTextWidth = 520;
+    const auto fitting = [&](QFont font, int from, int to) {
+        for (int i = from; i <= to && i < kCardLabels; ++i) {
+            const QString& text = card.text[static_cast<size_t>(i)];
+            while (font.pixelSize() > 12 &&
+                   QFontMetrics(font).horizontalAdvance(text) > kTextWidth) {
+                font.setPixelSize(font.pixelSize() - 1);
+            }
+        }
+        return font;
+    };
+    const QFont titleFont = fitting(title, 1, 1);
+    const QFont bodyFont = fitting(body, 2, kCardLabels - 1);
     for (int i = 0; i < kCardLabels; ++i) {
         QLabel* l = labels[static_cast<size_t>(i)];
         l->setText(card.text[static_cast<size_t>(i)]);
-        // A line longer than the card is written smaller rather than cut off.
-        QFont font = i == 1 ? title : body;
-        while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(l->text()) > 540) {
-            font.setPixelSize(font.pixelSize() - 1);
-        }
-        l->setFont(font);
+        l->setFont(i == 1 ? titleFont : bodyFont);
         kit::setColour(l, i == 1 ? (help_ ? kHelpGreen : kit::kGold) : QColor(Qt::lightGray));
         l->setGeometry(left, cardLabelTop(i), 540, i == 1 ? 35 : 25);
         l->setVisible(i > 0 && card.shown[static_cast<size_t>(i)]);

@@ -4,6 +4,7 @@
 #include "corridor_screen.h"
 #include "final_screen.h"
 #include "info_screen.h"
+#include "journey_rules.h"
 #include "language_dialog.h"
 #include "movie_screen.h"
 #include "platform/virtual_screen.h"
@@ -51,7 +52,15 @@ void Journey::reloadTexts() {
     FRules->lesInTexter();
     FHelp->lesInTexter();
     shell_.preparePanels();
-    const GameState& state = shell_.state();
+    GameState& state = shell_.state();
+    // The room running takes its title in the new language at once (its title label and the
+    // help's title show it), as its rules card would have given it.
+    if (!state.RoomKey.isEmpty()) {
+        QString title;
+        if (rulesCard(FRules->lines, state.RoomKey, state.languageCode(), &title).found) {
+            state.RoomTitle = title;
+        }
+    }
     if (state.RoomNumber > 0) {
         shell_.FRumsNr->setCaption(roomCaption(state.languageCode(), state.RoomNumber));
     }

@@ -80,7 +80,7 @@ CardContent rulesCard(const QStringList& rules, const QString& key, const QStrin
 }
 
 CardContent helpCard(const QStringList& helps, const QString& key, const QString& code,
-                     QString* roomTitle) {
+                     const QString& roomTitle) {
     CardContent card;
     int at = -1;
     const bool found = copyCardLines(helps, key, card.text, &at);
@@ -93,18 +93,16 @@ CardContent helpCard(const QStringList& helps, const QString& key, const QString
     }
     if (foundBelowTop) {
         card.found = true;
-        card.text[1] =
-            card.text[1] + QStringLiteral(": ") + (roomTitle != nullptr ? *roomTitle : QString());
+        card.text[1] = card.text[1] + QStringLiteral(": ") + roomTitle;
     } else {
         card.text.fill(QString());
         std::array<QString, kCardLabels> none;
         copyCardLines(helps, QStringLiteral("RTno"), none);
         card.text[0] = none[0];
         card.text[1] = none[1];
+        // The room keeps the title its rules card gave it: a failure recorded after this help
+        // still names the room.
         card.smallTitle = true;
-        if (roomTitle != nullptr) {
-            roomTitle->clear();
-        }
     }
     if (code == QLatin1String("swe")) {
         for (QString& line : card.text) {

@@ -34,10 +34,10 @@ CardContent rulesCard(const QStringList& rules, const QString& key, const QStrin
                       QString* roomTitle);
 
 // The help card for a room key. When the key has help, label 1 reads its text, ": " and the room
-// title; otherwise the help of "RTno" is shown (key line and entry line 0 only) and `roomTitle`
-// is cleared. In Swedish the currency sign is shown as a bullet.
+// title; otherwise the help of "RTno" is shown (key line and entry line 0 only). The room title
+// is kept either way. In Swedish the currency sign is shown as a bullet.
 CardContent helpCard(const QStringList& helps, const QString& key, const QString& languageCode,
-                     QString* roomTitle);
+                     const QString& roomTitle);
 
 // Top of label i (1..15) on both cards.
 int cardLabelTop(int i);

@@ -28,6 +28,8 @@ ResultOutcome handleOutcome(GameState& state) {
     ResultOutcome out;
     state.SubChoice = 0;
     const Exit exit = state.ExitDirection;
+    const int failedRoom = state.FailedRoom;
+    state.FailedRoom = 0;
     if (exit == Exit::up) {
         if (afterCorridor(state)) {
             state.RoomNumber += 1;
@@ -61,7 +63,8 @@ ResultOutcome handleOutcome(GameState& state) {
             out.picture = QStringLiteral("zor211a");
             out.messageLine = 2;
             out.messageY = 20;
-            recordFailure(state, state.RoomNumber);
+            // A room that set the room number back names the room that was failed.
+            recordFailure(state, failedRoom > 0 ? failedRoom : state.RoomNumber);
             state.RoomNumber -= 1;
             out.showMap = true;
         }

@@ -8,6 +8,8 @@
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
+#include "shell/panels.h"
+#include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
@@ -57,13 +59,13 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     Image1->installEventFilter(this);
     Image1->hide();
     const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LRoom = kit::label(PBack, QRect(10, 436, 240, 26), caption, kit::kGold,
+    LRoom = kit::label(PBack, QRect(10, 452, 240, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
-    LNRoom = kit::label(PBack, QRect(256, 436, 60, 26), caption, kit::kGold,
+    LNRoom = kit::label(PBack, QRect(256, 452, 60, 26), caption, kit::kGold,
                         Qt::AlignLeft | Qt::AlignVCenter);
-    LRest = kit::label(PBack, QRect(360, 436, 150, 26), caption, kit::kGold,
+    LRest = kit::label(PBack, QRect(320, 452, 160, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
-    LClock = kit::label(PBack, QRect(514, 436, 110, 26), caption, kit::kGold,
+    LClock = kit::label(PBack, QRect(484, 452, 92, 26), caption, kit::kGold,
                         Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
     LResultat = kit::label(PBack, QRect(20, 20, 600, 64),
@@ -131,7 +133,7 @@ void TFResult::run() {
     LResultat->setText(outcome_.messageLine >= 0
                            ? common::entryLine(shell_.texts().MFing, outcome_.messageLine)
                            : QString());
-    LResultat->move(20, outcome_.messageY);
+    LResultat->setGeometry(20, outcome_.messageY, 600, 64);
     LResultat->show();
     LResultat->raise();
     const bool map = outcome_.showMap;
@@ -143,6 +145,7 @@ void TFResult::run() {
         takeMapTexts();
         LNRoom->setText(QString::number(state.RoomNumber));
         placeMarker(LLeget, state.RoomNumber);
+        keepMessageClearOfMarker();
         Timer1.start(platform::Timing::realMilliseconds(1000));
     } else {
         LLeget->hide();
@@ -157,8 +160,28 @@ void TFResult::run() {
             Animate1->start();
         }
     }
+    // The room-number plate names the room the screen tells of (after a rope ladder or a fetch
+    // the plate did not slide away and still showed the room that was left), and the button
+    // panel of that room does not stay open over this screen.
+    shell_.FRumsNr->setCaption(roomCaption(state.languageCode(), state.RoomNumber));
+    shell_.closePanelQuietly();
     state.CurrentScreen = this;
     showModal();
+}
+
+void TFResult::keepMessageClearOfMarker() {
+    const QRect mark = LLeget->geometry();
+    QRect message = LResultat->geometry();
+    if (!mark.intersects(message)) {
+        return;
+    }
+    // Above the marker while a line fits there, else below it.
+    if (mark.top() - message.top() >= 34) {
+        message.setBottom(mark.top() - 1);
+    } else {
+        message.moveTop(mark.bottom() + 1);
+    }
+    LResultat->setGeometry(message);
 }
 
 void TFResult::showFork() {

@@ -45,6 +45,8 @@ private:
     void tryClose();
     void showFork();
     void takeMapTexts();
+    // The message gives way to the marker where the marker stands in its place.
+    void keepMessageClearOfMarker();
 
     Shell& shell_;
     ResultOutcome outcome_;

@@ -94,7 +94,8 @@ void TFRep::runShow() {
         const QStringList entry = shell_.texts().MText;
         QLabel* lines[] = {Label1, Label2, Label3};
         for (int i = 0; i < 3; ++i) {
-            lines[i]->move(0, 323 + 30 * i);
+            // Above the floor: the third line ends before the top of the wall.
+            lines[i]->move(0, 305 + 30 * i);
             lines[i]->setText(common::entryLine(entry, 3 + i));
             lines[i]->show();
         }

@@ -29,6 +29,7 @@ char* toString(Exit exit) {
 
 void GameState::resetJourney() {
     RoomNumber = -1;
+    FailedRoom = 0;
     SubChoice = 1;
     CorridorNext = false;
     CorridorPassed = false;

@@ -28,7 +28,10 @@ char* toString(Exit exit);
 
 // The shared game state: owned by the shell, read and written by every screen.
 struct GameState {
-    int RoomNumber = -1;         // -1 logo and start screen, 0 intro, 1..72 rooms
+    int RoomNumber = -1; // -1 logo and start screen, 0 intro, 1..72 rooms
+    // The room a failure is recorded for when a room has set RoomNumber back before it closed;
+    // 0: RoomNumber. The results screen clears it.
+    int FailedRoom = 0;
     std::uint8_t SubChoice = 1;  // way at a fork (1 or 2); 0: the results screen is due
     bool CorridorNext = false;   // the current room's corridor comes before the next room
     bool CorridorPassed = false; // the screen that closed last was a corridor

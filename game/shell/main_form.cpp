@@ -62,7 +62,7 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) {
                 if (s == Qt::ApplicationActive) {
-                    requestActivation();
+                    applicationActivated();
                 } else if (s == Qt::ApplicationInactive) {
                     tabbad();
                 }
@@ -96,17 +96,23 @@ bool TFMain::inFront() const {
     return shell_.screen().openForms().isEmpty();
 }
 
-void TFMain::requestActivation() {
-    if (activating_ || activationQueued_) {
+void TFMain::requestActivation(bool focusOnly) {
+    if (activationQueued_) {
+        // A screen that closed outweighs the focus coming back.
+        queuedFocusOnly_ = queuedFocusOnly_ && focusOnly;
+        return;
+    }
+    if (activating_) {
         return;
     }
     activationQueued_ = true;
+    queuedFocusOnly_ = focusOnly;
     QMetaObject::invokeMethod(
         this,
         [this] {
             activationQueued_ = false;
             if (!activating_ && inFront()) {
-                FormActivate();
+                FormActivate(queuedFocusOnly_);
             }
         },
         Qt::QueuedConnection);
@@ -122,10 +128,16 @@ void TFMain::takeFrontIfEmpty() {
 }
 
 void TFMain::tabbad() {
-    state().ExitDirection = Exit::none;
+    focusLost_ = true;
 }
 
-void TFMain::FormActivate() {
+void TFMain::applicationActivated() {
+    const bool focusOnly = focusLost_;
+    focusLost_ = false;
+    requestActivation(focusOnly);
+}
+
+void TFMain::FormActivate(bool focusOnly) {
     Flag running(activating_);
     GameState& s = state();
     ScreenOpeners& openers = shell_.openers();
@@ -141,7 +153,7 @@ void TFMain::FormActivate() {
             s.CurrentScreen->setFocus();
         }
     }
-    if (s.ExitDirection == Exit::none) {
+    if (focusOnly || s.ExitDirection == Exit::none) {
         return;
     }
     if (s.RoomNumber == -1) {

@@ -25,20 +25,25 @@ public:
     GameState& state();
     TFUsual& texts();
 
-    // The activation flow: reads how the last screen was left and opens the next one.
-    void FormActivate();
+    // The activation flow: reads how the last screen was left and opens the next one. When the
+    // program merely got the focus back, only the screen in front gets it again.
+    void FormActivate(bool focusOnly = false);
     // Opens the room of RoomNumber, with the panels placed around it.
     void rummen();
     // Opens the corridor of RoomNumber.
     void korridorer();
-    // The program lost the focus.
+    // The program lost the focus: its next activation from getting it back only gives the
+    // focus back. How the last screen was left is kept, so that a room's decided outcome
+    // survives a focus change during its closing wait.
     void tabbad();
+    // The program got the focus back.
+    void applicationActivated();
     // The logo with its movie.
     void showLogo();
 
     // Asks for the activation flow to run once the event in progress is over, when no screen
     // is in front of the main form any more.
-    void requestActivation();
+    void requestActivation(bool focusOnly = false);
     bool inFront() const;
     // Makes the main form the screen in front when the one that was has closed.
     void takeFrontIfEmpty();
@@ -61,6 +66,9 @@ public:
 private:
     bool activating_ = false;
     bool activationQueued_ = false;
+    // The queued activation only gives the focus back (no screen closed meanwhile).
+    bool queuedFocusOnly_ = false;
+    bool focusLost_ = false;
     bool pressed_ = false;
 };
 

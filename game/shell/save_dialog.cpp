@@ -498,8 +498,10 @@ void TFFil::ShowFileMessage(const QString& key) {
         shell_.PlaySound(QStringLiteral("git"));
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
+        // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
+        const GameState& state = shell_.state();
         shown.append(QString());
-        shown.append(QString::number(shell_.state().RoomNumber));
+        shown.append(roomCaption(state.languageCode(), state.RoomNumber).trimmed());
         shown.append(QStringLiteral("   "));
     }
     MMess->setPlainText(shown.join(QLatin1Char('\n')));

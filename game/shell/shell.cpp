@@ -469,8 +469,11 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
         screen_.paintNow();
         slideFrames_.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
+    closePanelQuietly();
+}
+
+void Shell::closePanelQuietly() {
     if (panelOpen()) {
-        // Closed without its sound.
         const bool ticked = FButts->CBLjud->isChecked();
         FButts->CBLjud->setChecked(false);
         ClosePanel();
@@ -503,7 +506,12 @@ void Shell::PrintScreen() {
         platform::Printing::printWidgetArea(target, area, &screen_);
         clipBoard.close();
     }
-    state_.ExitDirection = Exit::none;
+    // Over the bare main form the print form's closing must not take the last screen's way out
+    // a second time. A screen in front keeps its own: a room may have decided its outcome and
+    // be waiting to close.
+    if (FMain == nullptr || !state_.CurrentScreen || state_.CurrentScreen == FMain) {
+        state_.ExitDirection = Exit::none;
+    }
     focusCurrentScreen();
 }
 

@@ -83,6 +83,8 @@ public:
     void placePanels();
     void OpenPanel();
     void ClosePanel();
+    // Closes the button panel, when open, without its sound.
+    void closePanelQuietly();
     // The panel button and F12.
     void togglePanel();
     bool panelOpen() const;

@@ -50,6 +50,23 @@ public:
         QTest::keyClick(&session_.screen(), key, modifiers);
     }
     void type(const QString& text) { QTest::keyClicks(&session_.screen(), text); }
+    // A click of the mouse on the game's window where the widget shows (its middle unless told).
+    void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+        platform::VirtualScreen& screen = session_.screen();
+        const QPoint local = at.x() < 0 ? widget->rect().center() : at;
+        const QPoint onStage = widget->mapTo(screen.stage(), local);
+        QTest::mouseClick(screen.viewport(), Qt::LeftButton, {},
+                          screen.mapFromScene(QPointF(onStage)));
+    }
+    // The visible label of the screen in front that shows exactly this text.
+    QLabel* labelShowing(const QString& text) const {
+        for (QLabel* l : visibleLabels()) {
+            if (l->text() == text) {
+                return l;
+            }
+        }
+        return nullptr;
+    }
 
     // The visible texts of the screen in front, in reading order (top to bottom, left to right).
     QList<QLabel*> visibleLabels() const {
@@ -173,6 +190,7 @@ private:
 
     void fail(const QString& why) {
         error_ = why + QStringLiteral(" (screen in front: ") + frontName() + QLatin1Char(')');
+        qWarning("JOURNEY FAIL: %s", qPrintable(error_));
         steps_.clear();
         // Close every screen so the loops they run end and the test can report.
         for (int i = 0; i < 20 && front() != nullptr; ++i) {

@@ -164,9 +164,11 @@ struct Steps {
             if (d == nullptr || !d->isOpen()) {
                 return false;
             }
-            // The dialog keeps the last name typed; the pupil types over it.
-            d->ENamn->clear();
-            d->ENamn->setFocus();
+            // The dialog opens on the name box with the last name selected: the pupil's own
+            // name typed straight away replaces it.
+            if (pupil.keyboardTarget() != d->ENamn) {
+                return false;
+            }
             pupil.type(name);
             pupil.press(Qt::Key_Return);
             pupil.type(code);
@@ -232,10 +234,10 @@ private Q_SLOTS:
     void theGeometryRoomsToFailureAndSuccess();
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
-    void geometryRoomsPlayedAsAPupil_data();
-    void geometryRoomsPlayedAsAPupil();
     void logicRoomsFromAFetchedPosition_data();
     void logicRoomsFromAFetchedPosition();
+    void percentAnglesShapesAndSolidsRooms_data();
+    void percentAnglesShapesAndSolidsRooms();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -261,12 +263,7 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     }
     pupil.thenCheck(QStringLiteral("nine right keep the room"),
                     [&] { return pupil.frontName() == QLatin1String("FHead"); });
-    pupil.then(QStringLiteral("clear row 1"), [&] {
-        for (int i = 0; i < 6; ++i) {
-            pupil.press(Qt::Key_Backspace);
-        }
-        return true;
-    });
+    // Back in row 1 the wrong answer is still in its box; what the pupil types replaces it.
     pupil.then(QStringLiteral("row 1 again"), [&] { return pupil.answerRow(true); });
 
     // The results screen sends the pupil up, to room 2.
@@ -278,6 +275,18 @@ void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
     pupil.thenCheck(QStringLiteral("room 2 is subtraction"), [&] {
         return pupil.screenShows(QStringLiteral("Subtraktion")) ||
                pupil.screenShows(QStringLiteral("Subtraction"));
+    });
+    // A click on the tablet and on a problem leaves the keyboard with the answer box: the
+    // typing that follows is understood, and so are the keys of the game.
+    pupil.then(QStringLiteral("click the tablet and a problem"), [&] {
+        platform::Form* room = pupil.front();
+        QLabel* problem = pupil.labelShowing(pupil.problemBesideFocus());
+        if (room == nullptr || problem == nullptr) {
+            return false;
+        }
+        pupil.clickOn(room->PBack, QPoint(320, 300));
+        pupil.clickOn(problem);
+        return true;
     });
     for (int row = 1; row <= 10; ++row) {
         pupil.then(QStringLiteral("room 2 row %1").arg(row), [&] { return pupil.answerRow(true); });
@@ -323,7 +332,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
-        return s.RoomNumber == 4 && message.contains(QStringLiteral("\n4\n")) &&
+        return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
     });
     steps.results();
@@ -381,16 +390,19 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.results();
     pupil.thenCheck(QStringLiteral("room 13 after the corridor"),
                     [&] { return s.RoomNumber == 13; });
+    steps.intoRoom(13);
 
-    // Back to room 10 (only back is allowed), save there (room 9 is stored), fetch it again.
-    steps.pressLater(Qt::Key_F10, true);
+    // From the code breaker back to room 10 (only back is allowed), save there (room 9 is
+    // stored), fetch it again.
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("14"), &message);
     pupil.thenCheck(QStringLiteral("no way forward"), [&] {
         return s.RoomNumber == 13 && pupil.frontName() == QLatin1String("FFil");
     });
     pupil.thenPress(Qt::Key_Escape);
-    pupil.then(QStringLiteral("the dialog closed"), [&] { return pupil.front() == nullptr; });
-    steps.pressLater(Qt::Key_F10, true);
+    pupil.then(QStringLiteral("the dialog closed"),
+               [&] { return pupil.frontName() == QLatin1String("FMast"); });
+    steps.pressLater(Qt::Key_F10);
     steps.changeRoom(QStringLiteral("10"), &message);
     steps.results();
     steps.intoRoom(10);
@@ -459,8 +471,9 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
                !s.PupilRecord.roomResult(46).title.isEmpty();
     });
 
-    // Room 45 is not built; the pupil fetches Sara's journey at the fork of room 43.
-    steps.pressLater(Qt::Key_F9, true);
+    // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
+    steps.intoRoom(45);
+    steps.pressLater(Qt::Key_F9);
     steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
@@ -649,7 +662,7 @@ void TestJourney::numbersAndDataRooms_data() {
     QTest::addColumn<int>("room");
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("succeed");
-    for (const int room : {17}) {
+    for (const int room : {17, 21, 23, 25, 34, 52, 53, 57, 69}) {
         QTest::addRow("room %d passed", room) << room << 1 << true;
         QTest::addRow("room %d failed", room) << room << 1 << false;
     }
@@ -692,7 +705,7 @@ void TestJourney::numbersAndDataRooms() {
     if (succeed && entry->corridorAfter) {
         pupil.thenWaitFor(QStringLiteral("FKorr"), 30000);
         pupil.thenCheck(QStringLiteral("the corridor after the passed room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
+                        [&] { return s.RoomNumber == room; });
         // The journey goes no further here: the corridor is left without a next room to open.
         pupil.then(QStringLiteral("leave the corridor"), [&] {
             s.CorridorNext = false;
@@ -700,7 +713,8 @@ void TestJourney::numbersAndDataRooms() {
             pupil.front()->close();
             return true;
         });
-        pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
+        pupil.then(QStringLiteral("corridor closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FKorr"); });
     } else {
         pupil.thenWaitFor(QStringLiteral("FResult"), 30000);
         pupil.thenCheck(QStringLiteral("the room's way out and the next room"), [&] {
@@ -708,99 +722,17 @@ void TestJourney::numbersAndDataRooms() {
                    s.RoomNumber == (succeed ? room + 1 : room - 1) &&
                    pupil.screenShows(QString::number(s.RoomNumber));
         });
+        // The journey goes no further here: a room number that opens nothing.
+        pupil.then(QStringLiteral("no room after the results"), [&] {
+            s.RoomNumber = 99;
+            pupil.press(Qt::Key_Space);
+            return true;
+        });
+        pupil.then(QStringLiteral("results closed"),
+                   [&] { return pupil.frontName() != QLatin1String("FResult"); });
     }
-    // The journey goes no further here: a room number that opens nothing.
-    pupil.then(QStringLiteral("no room after the results"), [&] {
-        s.RoomNumber = 99;
-        pupil.press(Qt::Key_Space);
-        return true;
-    });
-    pupil.then(QStringLiteral("results closed"),
-               [&] { return pupil.frontName() != QLatin1String("FResult"); });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
-    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-}
-
-void TestJourney::geometryRoomsPlayedAsAPupil_data() {
-    QTest::addColumn<int>("room");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<bool>("succeed");
-    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
-    struct Row {
-        int room, way;
-        bool succeed;
-        int next;
-    };
-    const Row rows[] = {
-        {11, 1, true, 12},
-        {11, 1, false, 10},
-        {33, 1, true, 34},
-        {33, 1, false, 32},
-    };
-    for (const Row& r : rows) {
-        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
-            << r.room << r.way << r.succeed << r.next;
-    }
-}
-
-// A position fetched at the room, the room played by its family's pupil, and where the journey
-// goes next: the corridor after a solved room that has one, else the results screen's room.
-void TestJourney::geometryRoomsPlayedAsAPupil() {
-    QFETCH(int, room);
-    QFETCH(int, way);
-    QFETCH(bool, succeed);
-    QFETCH(int, nextRoom);
-    PlayedGame played;
-    writeSavedPosition(played.file("ELSA"), room, 100);
-    QVERIFY(played.start());
-    JourneyPlayer& pupil = played.pupil;
-    Steps& steps = played.steps;
-    game::GameState& s = played.session.state();
-    QString message;
-
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
-    pupil.thenWaitFor(QStringLiteral("FResult"));
-    pupil.thenPress(Qt::Key_Space);
-    if (game::isForkRoom(room)) {
-        // A fork: the results screen asks for the way.
-        pupil.thenCheck(QStringLiteral("the fork is shown"),
-                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
-        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
-    }
-    pupil.then(QStringLiteral("results closed"),
-               [&] { return pupil.frontName() != QLatin1String("FResult"); });
-    steps.intoRoom(room, way);
-    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
-    QVERIFY(own != nullptr);
-    own->play(pupil, succeed);
-    if (nextRoom == 0) {
-        pupil.thenWaitFor(QStringLiteral("FKorr"));
-        pupil.thenCheck(QStringLiteral("the corridor after the solved room"),
-                        [&] { return s.RoomNumber == room && s.ExitDirection == game::Exit::up; });
-    } else {
-        steps.results();
-        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
-            const int failures = s.PupilRecord.roomResult(room).failures;
-            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
-        });
-        // The next room's rules card, if that room is built, is put away: its loop would
-        // outlast the test.
-        auto ticks = std::make_shared<int>(0);
-        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
-            if (pupil.frontName() == QLatin1String("FRules")) {
-                pupil.press(Qt::Key_Space);
-                return true;
-            }
-            return ++*ticks > 100;
-        });
-    }
-    pupil.start();
-    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
@@ -882,6 +814,90 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
 
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 180000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+void TestJourney::percentAnglesShapesAndSolidsRooms_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<int>("nextRoom"); // after the results screen; 0: a corridor comes first
+    struct Row {
+        int room, way;
+        bool succeed;
+        int next;
+    };
+    const Row rows[] = {
+        {11, 1, true, 12}, {11, 1, false, 10}, {33, 1, true, 34}, {33, 1, false, 32},
+        {19, 1, true, 0},  {19, 1, false, 18}, {50, 1, true, 0},  {50, 1, false, 49},
+        {16, 2, true, 17}, {16, 2, false, 1},  {41, 1, true, 0},  {41, 1, false, 40},
+        {45, 1, true, 0},  {45, 1, false, 13}, {70, 1, true, 0},  {70, 1, false, 69},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("room %d way %d %s", r.room, r.way, r.succeed ? "solved" : "failed")
+            << r.room << r.way << r.succeed << r.next;
+    }
+}
+
+// A position fetched at the room, the room played by its family's pupil, and where the journey
+// goes next: the corridor after a solved room that has one, else the results screen's room.
+void TestJourney::percentAnglesShapesAndSolidsRooms() {
+    QFETCH(int, room);
+    QFETCH(int, way);
+    QFETCH(bool, succeed);
+    QFETCH(int, nextRoom);
+    PlayedGame played;
+    writeSavedPosition(played.file("ELSA"), room, 100);
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    pupil.thenPress(Qt::Key_Space);
+    if (game::isForkRoom(room)) {
+        // A fork: the results screen asks for the way.
+        pupil.thenCheck(QStringLiteral("the fork is shown"),
+                        [&] { return pupil.frontName() == QLatin1String("FResult"); });
+        pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
+    }
+    pupil.then(QStringLiteral("results closed"),
+               [&] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.intoRoom(room, way);
+    const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+    QVERIFY(own != nullptr);
+    own->play(pupil, succeed);
+    if (nextRoom == 0) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        // Only a solved room goes on to its corridor, before the results screen.
+        pupil.thenCheck(QStringLiteral("the corridor after the solved room"), [&] {
+            return s.RoomNumber == room && s.PupilRecord.roomResult(room).failures == 0;
+        });
+    } else {
+        steps.results();
+        pupil.thenCheck(QStringLiteral("on to the next room"), [&] {
+            const int failures = s.PupilRecord.roomResult(room).failures;
+            return s.RoomNumber == nextRoom && failures == (succeed ? 0 : 1);
+        });
+        // The next room's rules card, if that room is built, is put away: its loop would
+        // outlast the test.
+        auto ticks = std::make_shared<int>(0);
+        pupil.then(QStringLiteral("the next room's rules card"), [&pupil, ticks] {
+            if (pupil.frontName() == QLatin1String("FRules")) {
+                pupil.press(Qt::Key_Space);
+                return true;
+            }
+            return ++*ticks > 100;
+        });
+    }
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(form->EResPath->text(), inst.folder());
         QCOMPARE(form->EMirrorPath->text(), QString());
         // The Swedish texts are on the controls.
-        QCOMPARE(form->Book->count(), 7);
+        QCOMPARE(form->Book->count(), 8);
         QCOMPARE(form->Book->tabText(1), QStringLiteral("Skola"));
         QCOMPARE(form->Book->tabText(6), QStringLiteral("Statistik"));
         QCOMPARE(form->BSpara->text(), QStringLiteral("Spara"));

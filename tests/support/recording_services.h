@@ -16,6 +16,7 @@ public:
     int ladders = 0;    // ladder awards asked for
     QStringList movies; // "name|title|sound|size" of each movie asked for
     QStringList rules;  // rules cards asked for
+    QStringList helps;  // help cards asked for
 
     game::GameState& state() override { return real_.state(); }
     game::TFUsual& texts() override { return real_.texts(); }
@@ -31,6 +32,7 @@ public:
         rules.append(key);
         state().RoomTitle = QStringLiteral("Title of ") + key;
     }
+    void showHelp(const QString& key) override { helps.append(key); }
     void slideOut(QWidget* form, game::Exit direction) override { real_.slideOut(form, direction); }
     game::AnswerSlots answerSlots(int type, int subIndex) override {
         return real_.answerSlots(type, subIndex);

@@ -1,5 +1,7 @@
-// Measures the statistics of a folder of 1,000 pupil files, some of them damaged: the reading
-// of the readable ones alone, of all of them, and the whole table of the manager window.
+// Measures the statistics of a folder of pupil files (10,000 unless told), every tenth damaged:
+// the reading of the readable ones alone, of all of them, and the whole table of the manager
+// window, and how long the window went without answering meanwhile.
+//   bench-manager [FILES]
 #include "manager/manager_form.h"
 #include "manager/statistics.h"
 #include "platform/message_box.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int brokenEvery = 10;
     const int runs = 7;
 
@@ -80,11 +83,30 @@ int main(int argc, char** argv) {
     manager::TFManager form(dir.path(), services);
     form.setStatisticsFolder(folder);
     messages.count = 0;
-    report("the manager's table, every file", timeRuns(runs, [&] { form.showStatistik(); }));
+    report("read and show every file (goal: under 1 s)",
+           timeRuns(runs, [&] { form.showStatistik(); }));
+    // A timer that should fire every 5 ms: the longest gap between its firings while the table
+    // is built is the longest the window did not answer.
+    QElapsedTimer since;
+    qint64 longestGap = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, since.restart()); });
+    beat.start();
+    since.start();
+    QElapsedTimer whole;
+    whole.start();
+    form.showStatistik();
+    const qint64 wholeMs = whole.elapsed();
+    longestGap = std::max(longestGap, since.elapsed());
+    beat.stop();
+    std::printf("one more reading: %lld ms; the longest the window went without answering: %lld "
+                "ms\n",
+                static_cast<long long>(wholeMs), static_cast<long long>(longestGap));
     // The folder was read once: its damaged files are told in one message, not once a rebuild.
-    std::printf("table rows %d, messages in %d rebuilds after one reading of the folder: %d "
-                "(goal for the readable files: under 300 ms)\n",
-                form.SGStat->rowCount(), runs, messages.count);
+    std::printf("table rows %d, messages in %d rebuilds after one reading of the folder: %d\n",
+                form.SGStat->rowCount(), runs + 1, messages.count);
     platform::MessageBox::installRecorder(nullptr);
     return form.SGStat->rowCount() == readable ? 0 : 1;
 }

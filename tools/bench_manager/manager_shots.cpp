@@ -8,12 +8,15 @@
 #include "sample_class.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -59,10 +62,12 @@ int main(int argc, char** argv) {
     }
     const QString mirror = program + QStringLiteral("mirror/");
     sample::writeRealisticClass(mirror);
+    const QString big = program + QStringLiteral("big/");
+    sample::writeClassFolder(big, 30000, 10);
 
     bool ok = true;
-    const char* const pages[] = {"title",    "school", "folders",  "variables",
-                                 "language", "info",   "statistic"};
+    const char* const pages[] = {"title",    "school", "folders",   "variables",
+                                 "language", "info",   "statistic", "class"};
     for (const char* language : {"swe", "eng"}) {
         common::SettingsRecord settings = manager::managerDefaults(program);
         settings.setSchoolName(QStringLiteral("Björkskolan"));
@@ -95,6 +100,17 @@ int main(int argc, char** argv) {
                 prefix + QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(pages[page])),
                 form.grab().toImage());
         }
+        for (const auto& [what, name] :
+             {std::pair{manager::TFManager::Export::Grid, "export-grid"},
+              std::pair{manager::TFManager::Export::ClassView, "export-class"}}) {
+            QDialog* dialog = form.makeExportDialog(what);
+            dialog->show();
+            QCoreApplication::processEvents();
+            ok &= save(prefix + QStringLiteral("%1.png").arg(QLatin1String(name)),
+                       dialog->grab().toImage());
+            delete dialog;
+        }
+        form.Book->setCurrentIndex(6);
         Q_EMIT form.BHelp->pressed();
         ok &= save(prefix + QStringLiteral("8-statistic-help.png"), form.grab().toImage());
         Q_EMIT form.BHelp->released();
@@ -102,6 +118,25 @@ int main(int argc, char** argv) {
         form.BCodeClick();
         form.ECode->setText(QStringLiteral("ny"));
         ok &= save(prefix + QStringLiteral("9-new-code.png"), form.grab().toImage());
+        // A big folder, caught while it is read: the progress bar at the foot of the page.
+        form.BCloseCodeClick();
+        form.Book->setCurrentIndex(6);
+        form.setStatisticsFolder(big);
+        bool caught = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!caught && form.PReading->isVisible() && form.PReading->value() > 0) {
+                caught = true;
+                ok &= save(prefix + QStringLiteral("10-reading.png"), form.grab().toImage());
+            }
+        });
+        watch.start();
+        form.showStatistik();
+        watch.stop();
+        if (!caught) {
+            std::fprintf(stderr, "the reading ended before its progress showed\n");
+        }
     }
     platform::MessageBox::installRecorder(nullptr);
     return ok ? 0 : 1;

@@ -16,17 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 QImage duskScene(QSize size, int horizon, uint32_t seed, int stars = 14) {
-    QImage img = canvas(size);
-    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78),
-        stars, seed);
-    {
-        // Below the horizon the sky's last colour goes on, so no dune ridge shows a gap.
-        QPainter p(&img);
-        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
-    }
-    addGlow(img, QPointF(size.width() * 0.18, horizon - 6), 70, QColor(255, 170, 80), 0.45f);
-    dunes(img, horizon, seed + 1);
-    return img;
+    return duskDunes(size, horizon, seed, stars, true);
 }
 
 // ---- 601: the land by the river ----

@@ -511,4 +511,20 @@ QImage resultMark(QSize size, bool right, const std::function<void(QImage&, cons
     return img;
 }
 
+QImage duskDunes(QSize size, int horizon, uint32_t seed, int stars, bool sunGlow) {
+    QImage img = canvas(size);
+    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78),
+        stars, seed);
+    {
+        // Below the horizon the sky's last colour goes on, so no dune ridge shows a gap.
+        QPainter p(&img);
+        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
+    }
+    if (sunGlow) {
+        addGlow(img, QPointF(size.width() * 0.18, horizon - 6), 70, QColor(255, 170, 80), 0.45f);
+    }
+    dunes(img, horizon, seed + 1);
+    return img;
+}
+
 } // namespace tool::pictures

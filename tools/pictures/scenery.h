@@ -70,4 +70,8 @@ QPainterPath roundRect(const QRectF& r, double radius);
 QImage resultMark(QSize size, bool right, const std::function<void(QImage&, const QRectF&)>& sign,
                   uint32_t seed);
 
+// A desert at dusk: a starry sky down to the horizon, its last colour below it, and dunes; with
+// `sunGlow` the light of the set sun stands low on the left, behind the dunes.
+QImage duskDunes(QSize size, int horizon, uint32_t seed, int stars, bool sunGlow = false);
+
 } // namespace tool::pictures

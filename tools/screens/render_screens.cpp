@@ -1,6 +1,7 @@
 // Renders the game's screens to PNG files for review: each screen as a pupil sees it, in every
 // language asked for, from a built installation.
-//   zorvath-screens INSTALLATION OUTDIR [LANG...]
+//   zorvath-screens INSTALLATION OUTDIR [--family NAME]... [LANG...]
+// With --family only the rooms of the named families are drawn (and no corridors or screens).
 #include "app/composition.h"
 #include "app/room_families.h"
 #include "common/text_file.h"
@@ -218,6 +219,16 @@ int main(int argc, char** argv) {
     }
     QDir().mkpath(args[1]);
     QStringList languages = args.mid(2);
+    QStringList families;
+    for (qsizetype i = languages.indexOf(QStringLiteral("--family")); i >= 0;
+         i = languages.indexOf(QStringLiteral("--family"))) {
+        if (i + 1 >= languages.size()) {
+            QTextStream(stderr) << "zorvath-screens: --family needs a name\n";
+            return 2;
+        }
+        families << languages[i + 1];
+        languages.remove(i, 2);
+    }
     if (languages.isEmpty()) {
         languages = {QStringLiteral("swe"), QStringLiteral("eng")};
     }
@@ -225,9 +236,15 @@ int main(int argc, char** argv) {
     for (const QString& language : languages) {
         Screens s(args[0], args[1], language);
         for (const RoomFamily* family : roomFamilies()) {
+            if (!families.isEmpty() && !families.contains(family->name)) {
+                continue;
+            }
             for (const RoomSample& sample : family->samples) {
                 s.room(*family, sample);
             }
+        }
+        if (!families.isEmpty()) {
+            continue;
         }
         for (const CorridorRow& row : corridorTable()) {
             s.corridor(row);

@@ -74,8 +74,8 @@ void RoomForm::FormClose() {
         }
     }
     roomClosing();
-    // A focus change or a print during the closing wait writes "none"; the decided outcome
-    // stands. A fetch or change of room (their own ways out) does not.
+    // The outcome decided once stands, should anything have written "none" during the closing
+    // wait. A fetch or change of room (their own ways out) replaces it.
     if (decided_ && state().ExitDirection == Exit::none) {
         state().ExitDirection = *decided_;
     }

@@ -52,6 +52,8 @@ public:
 
     // The rules card of a room key, shown modally; it sets RoomTitle.
     virtual void showRules(const QString& key) = 0;
+    // The help card of a key, shown modally.
+    virtual void showHelp(const QString& key) = 0;
     // The room and the panels slide off the screen by the way it was left.
     virtual void slideOut(QWidget* form, Exit direction) = 0;
 

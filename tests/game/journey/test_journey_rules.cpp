@@ -94,13 +94,13 @@ private slots:
             lines({"RTno", "No help here.", "xx", "RTadd", "Help", "one", "xx"});
         QString title = QStringLiteral("Addition");
         const CardContent card =
-            helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("eng"), &title);
+            helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("eng"), title);
         QCOMPARE(card.text[1], QStringLiteral("Help: Addition"));
         QCOMPARE(title, QStringLiteral("Addition"));
         QVERIFY(!card.smallTitle);
     }
 
-    void helpWithoutKeyFallsBackAndClearsTitle_data() {
+    void helpWithoutKeyFallsBack_data() {
         QTest::addColumn<QStringList>("helps");
         QTest::addColumn<QString>("key");
         QTest::newRow("missing key")
@@ -108,12 +108,11 @@ private slots:
         QTest::newRow("key only on line 0")
             << lines({"RTsub", "Sub", "xx", "RTno", "No help here.", "second", "xx"}) << "RTsub";
     }
-    void helpWithoutKeyFallsBackAndClearsTitle() {
+    void helpWithoutKeyFallsBack() {
         QFETCH(QStringList, helps);
         QFETCH(QString, key);
-        QString title = QStringLiteral("Subtraction");
-        const CardContent card = helpCard(helps, key, QStringLiteral("eng"), &title);
-        QVERIFY(title.isEmpty());
+        const CardContent card =
+            helpCard(helps, key, QStringLiteral("eng"), QStringLiteral("Subtraction"));
         QVERIFY(card.smallTitle);
         QCOMPARE(card.text[1], QStringLiteral("No help here."));
         // Only the key line and entry line 0 of "RTno".
@@ -125,7 +124,7 @@ private slots:
         const QStringList helps = lines(
             {"# help", "", "RTno", "No help here.", "xx", "", "RTadd", "Help", "one", "xx", ""});
         QString title = QStringLiteral("Addition");
-        const CardContent card = helpCard(helps, QString(), QStringLiteral("eng"), &title);
+        const CardContent card = helpCard(helps, QString(), QStringLiteral("eng"), title);
         QVERIFY(card.smallTitle);
         QCOMPARE(card.text[1], QStringLiteral("No help here."));
         QVERIFY(!rulesCard(helps, QString(), QStringLiteral("eng"), &title).found);
@@ -135,9 +134,9 @@ private slots:
         const QStringList helps =
             lines({"# help", "RTadd", "Hjälp", "¤ Räkna tiotalen först.", "xx"});
         QString title;
-        QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("swe"), &title).text[2],
+        QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("swe"), title).text[2],
                  QString::fromUtf8("• Räkna tiotalen först."));
-        QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("dan"), &title).text[2],
+        QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("dan"), title).text[2],
                  QString::fromUtf8("¤ Räkna tiotalen först."));
     }
 

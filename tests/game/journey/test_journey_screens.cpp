@@ -1,11 +1,13 @@
 // The journey's screens in the real game: the shell, the text store and the resources built
 // into dist/, driven by the keys and clicks a pupil makes.
+#include "app/composition.h"
 #include "journey/cards.h"
 #include "journey/final_screen.h"
 #include "journey/info_screen.h"
 #include "journey/journey.h"
 #include "journey/language_dialog.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey/results_screen.h"
 #include "journey/rope_ladders.h"
 #include "journey/start_screen.h"
@@ -16,9 +18,11 @@
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
+#include "rooms/kit/room_form.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
+#include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/text_store.h"
@@ -46,7 +50,8 @@ struct Game {
     Journey* journey = nullptr;
     bool ended = false;
 
-    explicit Game(const QString& language = QStringLiteral("swe")) {
+    // With `rooms`, the whole game as the program composes it, rooms included.
+    explicit Game(const QString& language = QStringLiteral("swe"), bool rooms = false) {
         StartupServices services;
         services.measureCpuSpeed = [] { return 2000.0; };
         services.askResourcePath = [](GameState& s) { s.StartAborted = true; };
@@ -59,7 +64,8 @@ struct Game {
         shell->finishStartup();
         main = std::make_unique<TFMain>(*shell);
         texts.LoadTextStore();
-        journey = &installJourneyScreens(*shell);
+        journey =
+            rooms ? &GameComposition::install(*shell).journey() : &installJourneyScreens(*shell);
         screen.resize(1024, 768);
         screen.show();
     }
@@ -241,6 +247,63 @@ private slots:
         start->close();
     }
 
+    // Switching the language in a room: its title and the help's title follow at once.
+    void aRoomFollowsALanguageChangeAtOnce() {
+        Game game(QStringLiteral("swe"), true);
+        game.state.RoomNumber = 2;
+        game.state.SubChoice = 0;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FRules"),
+            [&](platform::Form* card) { QTest::keyClick(card, Qt::Key_Space); },
+            [&] { game.main->rummen(); }));
+        auto* room = qobject_cast<RoomForm*>(game.state.CurrentScreen.data());
+        QVERIFY(room != nullptr);
+        QCOMPARE(room->LRumsNamn->text(), QStringLiteral("Subtraktion"));
+        game.shot(QStringLiteral("room-swe"));
+        game.state.Settings.setLanguageCode(QStringLiteral("eng"));
+        game.journey->reloadTexts();
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        QCOMPARE(room->LRumsNamn->text(), QStringLiteral("Subtraction"));
+        QCOMPARE(game.shell->FRumsNr->caption(), QStringLiteral("Room 2"));
+        game.journey->FHelp->fill(QStringLiteral("RTsub"));
+        QCOMPARE(game.journey->FHelp->labels[1]->text(), QStringLiteral("Help: Subtraction"));
+        game.shot(QStringLiteral("room-after-language-change"));
+        room->close();
+    }
+
+    // F1 in a room without help of its own shows the "RTno" help; the room keeps the title its
+    // rules card gave it, and a failure recorded afterwards names the room.
+    void helpWithoutItsOwnTextKeepsTheRoomTitle() {
+        Game game(QStringLiteral("eng"));
+        game.journey->FRules->fill(QStringLiteral("RTsub"));
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        game.journey->FHelp->fill(QStringLiteral("RTnothelped"));
+        QVERIFY(game.journey->FHelp->labels[1]->isVisibleTo(game.journey->FHelp));
+        QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
+        game.state.RoomNumber = 2;
+        game.state.ExitDirection = Exit::down;
+        handleOutcome(game.state);
+        QCOMPARE(game.state.PupilRecord.roomResult(2).title, QStringLiteral("Subtraction"));
+    }
+
+    // The maker's address shows only when the build gives one; no placeholder otherwise.
+    void theInfoScreenShowsAnAddressOnlyWhenThereIsOne_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("none") << "";
+        QTest::newRow("given") << "https://maker.test/zorvath";
+    }
+    void theInfoScreenShowsAnAddressOnlyWhenThereIsOne() {
+        QFETCH(QString, address);
+        Game game(QStringLiteral("eng"));
+        TFInfo info(*game.shell);
+        QCOMPARE(info.URLLabel->isVisibleTo(&info), !makerAddress().isEmpty());
+        info.showMakerAddress(address);
+        QCOMPARE(info.LInternet->isVisibleTo(&info), !address.isEmpty());
+        QCOMPARE(info.URLLabel->isVisibleTo(&info), !address.isEmpty());
+        QCOMPARE(info.URLLabel->text(), address);
+        QVERIFY(!movieCodecMessage().contains(QStringLiteral("example")));
+    }
+
     void resultsAndTheFork() {
         Game game(QStringLiteral("eng"));
         game.shell->StartClock();
@@ -317,6 +380,70 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(int(game.state.SubChoice), 1);
         QCOMPARE(game.state.RoomNumber, 24);
+    }
+
+    // The results screen names one room everywhere (its text, its number and the plate of the
+    // room-number panel), its marker covers none of its words, and no button panel stays open
+    // over it.
+    void theResultsScreenTellsOfOneRoomInWordsClearOfTheMarker_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<int>("shownRoom");
+        for (int room : {1, 2, 3, 7, 11, 12, 13, 30, 49, 61, 66, 68, 69}) {
+            QTest::addRow("up from %d", room) << room << "up" << room + 1;
+        }
+        QTest::newRow("down from 5") << 5 << "down" << 4;
+        QTest::newRow("fetched room 4") << 4 << "hemtat" << 4;
+    }
+    void theResultsScreenTellsOfOneRoomInWordsClearOfTheMarker() {
+        QFETCH(int, room);
+        QFETCH(QString, exit);
+        QFETCH(int, shownRoom);
+        Game game(QStringLiteral("eng"));
+        game.shell->StartClock();
+        game.shell->placePanels();
+        // The plate still shows the room before (a rope ladder or a fetch leaves it in place).
+        game.shell->FRumsNr->setCaption(roomCaption(QStringLiteral("eng"), 1));
+        game.shell->OpenPanel();
+        game.state.RoomNumber = room;
+        game.state.ExitDirection = *exitFromWord(exit);
+        game.state.SubChoice = 0;
+        auto* results = game.journey->FResult;
+        QString number;
+        QString plate;
+        bool panelOpen = true;
+        bool marked = false;
+        QStringList covered;
+        int messageHeight = 0;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FResult"),
+            [&](platform::Form*) {
+                number = results->LNRoom->text();
+                plate = game.shell->FRumsNr->caption();
+                panelOpen = game.shell->panelOpen();
+                marked = results->LLeget->isVisible();
+                // Neither the marker nor the panel button stands on the words.
+                const QRect mark = results->LLeget->geometry();
+                const QRect button(
+                    results->PBack->mapFrom(game.screen.stage(), game.shell->FButt->pos()),
+                    game.shell->FButt->size());
+                for (QLabel* words : {results->LResultat, results->LRoom, results->LNRoom,
+                                      results->LRest, results->LClock}) {
+                    if (words->isVisible() && (words->geometry().intersects(mark) ||
+                                               words->geometry().intersects(button))) {
+                        covered << words->text();
+                    }
+                }
+                messageHeight = results->LResultat->height();
+                QTest::keyClick(results, Qt::Key_Space);
+            },
+            [&] { results->run(); }));
+        QCOMPARE(number, QString::number(shownRoom));
+        QCOMPARE(plate, roomCaption(QStringLiteral("eng"), shownRoom));
+        QVERIFY(!panelOpen);
+        QVERIFY(marked);
+        QCOMPARE(covered, QStringList());
+        QVERIFY(messageHeight >= 34);
     }
 
     void movieClosesOnceOnAClick() {

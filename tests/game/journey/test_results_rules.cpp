@@ -16,6 +16,7 @@ private Q_SLOTS:
     void outcome_data();
     void outcome();
     void failuresAreCountedPerRoom();
+    void aSetBackRoomKeepsItsFailure();
     void markerPlaces();
     void markerPositions_data();
     void markerPositions();
@@ -128,6 +129,31 @@ void TestResultsRules::failuresAreCountedPerRoom() {
     s.PupilRecord.setRoomFailures(9, std::numeric_limits<std::int32_t>::max());
     recordFailure(s, 9);
     QCOMPARE(s.PupilRecord.roomResult(9).failures, std::numeric_limits<std::int32_t>::max());
+}
+
+// A room that set the room number back before it closed (16 to 2, 45 to 14, when nothing was
+// right) has its failure recorded for itself, and the journey goes down from the set-back.
+void TestResultsRules::aSetBackRoomKeepsItsFailure() {
+    GameState s;
+    s.PupilRecord.setRoomTitle(2, QStringLiteral("Subtraction"));
+    s.RoomNumber = 2;
+    s.FailedRoom = 16;
+    s.CorridorPassed = false;
+    s.ExitDirection = Exit::down;
+    s.RoomTitle = QStringLiteral("Plane shapes");
+    handleOutcome(s);
+    QCOMPARE(s.RoomNumber, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).failures, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).title, QStringLiteral("Plane shapes"));
+    QCOMPARE(s.PupilRecord.roomResult(2).failures, 0);
+    QCOMPARE(s.PupilRecord.roomResult(2).title, QStringLiteral("Subtraction"));
+    QCOMPARE(s.FailedRoom, 0);
+    // The next failure is the room's own again.
+    s.RoomNumber = 5;
+    s.ExitDirection = Exit::down;
+    handleOutcome(s);
+    QCOMPARE(s.PupilRecord.roomResult(5).failures, 1);
+    QCOMPARE(s.PupilRecord.roomResult(16).failures, 1);
 }
 
 void TestResultsRules::markerPlaces() {

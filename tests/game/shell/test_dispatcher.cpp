@@ -183,11 +183,49 @@ private slots:
         f.state.SubChoice = 0;
         f.state.ExitDirection = game::Exit::up;
         f.main->tabbad();
-        QCOMPARE(f.state.ExitDirection, game::Exit::none);
-        f.main->requestActivation();
+        f.main->applicationActivated();
         settle();
         QVERIFY(j.take().isEmpty());
         QCOMPARE(f.state.RoomNumber, 7);
+    }
+
+    // A room (or corridor) that has decided its way out and waits to close: the program losing
+    // and regaining the focus meanwhile changes nothing of what follows.
+    void aDecidedOutcomeSurvivesAFocusChange_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("regainedBeforeClosing");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("room, back before it closes")
+            << "FRoom" << true << QStringList{"closing FRoom", "results 7", "room 8 RTnim 1"};
+        QTest::newRow("room, back after it closed")
+            << "FRoom" << false << QStringList{"closing FRoom", "results 7", "room 8 RTnim 1"};
+        QTest::newRow("corridor") << "FKorr" << true
+                                  << QStringList{"closing FKorr", "results 7", "room 8 RTnim 1"};
+    }
+    void aDecidedOutcomeSurvivesAFocusChange() {
+        QFETCH(QString, screen);
+        QFETCH(bool, regainedBeforeClosing);
+        QFETCH(QStringList, after);
+        ShellFixture f;
+        f.withMain();
+        Journey j(f);
+        f.state.RoomNumber = 7;
+        j.open(screen);
+        j.take();
+        // The outcome is decided; the screen waits before it closes.
+        f.state.ExitDirection = game::Exit::up;
+        f.state.SubChoice = 0;
+        f.main->tabbad();
+        if (regainedBeforeClosing) {
+            f.main->applicationActivated();
+            settle();
+        }
+        j.front->close();
+        if (!regainedBeforeClosing) {
+            f.main->applicationActivated();
+        }
+        settle();
+        QCOMPARE(j.take(), after);
     }
 
     void aScreenClosingInFrontOfARoomDoesNotActivate() {

@@ -151,14 +151,30 @@ private slots:
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
-        QCOMPARE(f.state.ExitDirection, game::Exit::none);
+        // Printed over a room: the room's way out is its own.
+        QCOMPARE(f.state.ExitDirection, game::Exit::x);
         // The print form stood in front while the dialog was open, and is gone.
         QCOMPARE(inFront, (QStringList{"FRoom", "FClipBoard"}));
         QCOMPARE(f.screen.openForms().size(), 1);
     }
 
+    // A print over a room keeps the way out the room may already have decided (it waits to
+    // close); over the bare main form the print form's closing is no way out at all.
+    void aCancelledPrintDialogPrintsNothing_data() {
+        QTest::addColumn<bool>("overRoom");
+        QTest::addColumn<int>("exitAfter");
+        QTest::newRow("over a room that passed") << true << int(game::Exit::up);
+        QTest::newRow("over the bare main form") << false << int(game::Exit::none);
+    }
     void aCancelledPrintDialogPrintsNothing() {
+        QFETCH(bool, overRoom);
+        QFETCH(int, exitAfter);
         KeysFixture f;
+        f.state.ExitDirection = game::Exit::up;
+        if (!overRoom) {
+            f.room->close();
+            f.state.CurrentScreen = f.main.get();
+        }
         int asked = 0;
         platform::Printing::installDialog([&asked](QPrinter&, QWidget*) {
             ++asked;
@@ -167,7 +183,7 @@ private slots:
         f.shell->PrintScreen();
         platform::Printing::installDialog({});
         QCOMPARE(asked, 1);
-        QCOMPARE(f.state.ExitDirection, game::Exit::none);
+        QCOMPARE(int(f.state.ExitDirection), exitAfter);
     }
 
     void f6TicksTheSoundBoxButTheSettingsStillDecide() {

@@ -10,6 +10,7 @@
 #include "shell_fixture.h"
 
 #include <QDirIterator>
+#include <QFileSystemModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,7 +277,7 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
         QCOMPARE(d.ENamn->text(), QStringLiteral("ANNA"));
         QTest::keyClicks(d.EKod, QStringLiteral("k1"));
         QTest::keyClick(d.EKod, Qt::Key_Return);
-        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Fetched!\n\n9")));
+        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Fetched!\n\nRoom 9")));
         t.takeMessage(d);
         QVERIFY(!d.isOpen());
     }));
@@ -472,7 +473,7 @@ void TestSaveDialog::changingRoomOnlyBack() {
     QVERIFY(t.run(SaveDialogMode::ChangeRoom, [&](TFFil& d) {
         QTest::keyClicks(d.ERum, QStringLiteral("4"));
         QTest::keyClick(d.ERum, Qt::Key_Return);
-        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Changed!\n\n4")));
+        QVERIFY(d.MMess->toPlainText().contains(QStringLiteral("Changed!\n\nRoom 4")));
         // The close button acts as the key does once the room is changed.
         QTest::mouseClick(d.BSteng, Qt::LeftButton);
     }));
@@ -549,16 +550,14 @@ void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst() {
             }
             QCOMPARE(places, expectedPlaces);
             QCOMPARE(dialog.DriveComboBox1->currentData().toString(), t.saveFolder);
-            // The folder list holds the save folder alone at its top.
+            // The folder list shows what lies in the save folder, nothing of the disk beside it.
             QTRY_COMPARE(dialog.DirBox1->folder(), t.saveFolder);
             const QModelIndex root = dialog.DirBox1->rootIndex();
-            QStringList shownAtTop;
-            for (int row = 0; row < dialog.DirBox1->model()->rowCount(root); ++row) {
-                if (!dialog.DirBox1->isRowHidden(row, root)) {
-                    shownAtTop << dialog.DirBox1->model()->index(row, 0, root).data().toString();
-                }
-            }
-            QCOMPARE(shownAtTop, QStringList(QDir(t.saveFolder).dirName()));
+            QCOMPARE(QDir::cleanPath(root.data(QFileSystemModel::FilePathRole).toString()),
+                     QDir::cleanPath(t.saveFolder));
+            QTRY_COMPARE(dialog.DirBox1->model()->rowCount(root), 1);
+            QCOMPARE(dialog.DirBox1->model()->index(0, 0, root).data().toString(),
+                     QStringLiteral("class4a"));
             // Her own name, typed straight away, replaces the last one.
             QTest::keyClicks(dialog.ENamn, pupil);
             QCOMPARE(dialog.ENamn->text(), pupil);

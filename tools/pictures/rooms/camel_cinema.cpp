@@ -50,15 +50,7 @@ QImage mark(bool right) {
 }
 
 QImage duskDesert(QSize size, int horizon, uint32_t seed) {
-    QImage img = canvas(size);
-    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78), 18,
-        seed);
-    {
-        QPainter p(&img);
-        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
-    }
-    dunes(img, horizon, seed + 1);
-    return img;
+    return duskDunes(size, horizon, seed, 18);
 }
 
 // Task 1 and 5: the head and neck of one camel in close-up, chewing calmly at dusk.

@@ -68,15 +68,7 @@ QImage mark(Kind kind, bool right) {
 }
 
 QImage dusk(QSize size, int horizon, uint32_t seed) {
-    QImage img = canvas(size);
-    sky(img, QRect(0, 0, size.width(), horizon + 2), QColor(30, 34, 86), QColor(236, 150, 78), 10,
-        seed);
-    {
-        QPainter p(&img);
-        p.fillRect(QRect(0, horizon + 2, size.width(), size.height()), QColor(236, 150, 78));
-    }
-    dunes(img, horizon, seed + 1);
-    return img;
+    return duskDunes(size, horizon, seed, 10);
 }
 
 // Bars: the Nile at dusk, papyrus and a palm on the bank, birds flying over the water.

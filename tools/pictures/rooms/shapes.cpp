@@ -308,12 +308,12 @@ QImage cubePuzzle() {
 }
 
 // The sheet the plane shapes are drawn on: papyrus on a dark board, seen from (101, 44) of the
-// play area; the shapes lie within (20..430, 50..330) of it.
+// play area; the shapes lie within (20..430, 50..330) of it, the sheet ends above the questions.
 QImage drawingSheet() {
     const QSize size(640, 480);
     QImage img = canvas(size);
     paintStone(img, img.rect(), shadowStone(), 3001);
-    const QRectF sheet(8, 34, 442, 306);
+    const QRectF sheet(8, 34, 442, 300);
     const QPainterPath shape = roundRect(sheet, 6);
     dropShadow(img, pathMask(size, shape), QPointF(4, 5), 6, 0.8f);
     QImage paper = img.copy();
@@ -450,6 +450,14 @@ QImage goldChamber() {
                 QColor(255, 250, 220), 0.8f);
     // The wall behind the fact list and the left column of marks stay calm and darker.
     darkenBottom(img, 360, 0.75f);
+    // The room's name is written in gold across the top: a dark band under it.
+    for (int y = 0; y < 50; ++y) {
+        const float f = y < 44 ? 0.22f : 0.22f + static_cast<float>(y - 44) / 6.0f * 0.78f;
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgb c = pixel(img, x, y);
+            setPixel(img, x, y, {c.r * f, c.g * f, c.b * f});
+        }
+    }
     Q_UNUSED(g);
     vignette(img, 0.35f);
     return img;

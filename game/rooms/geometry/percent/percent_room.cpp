@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/room_protocol_rules.h"
 #include "rooms/kit/room_services.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -64,7 +65,13 @@ TFProcen::TFProcen(RoomServices& services, const RoomEntry& entry)
     MB1->resize(415, 321);
     MB1->setTransition(platform::MediaBox::Transition::Fade);
     MB1->hide();
-    ESvar = AnswerBox::forRoom(services, PBack);
+    // In the recolouring tasks the box keeps its one blank: the board is the answer.
+    AnswerBoxOptions options;
+    options.keepsChar = [this](QChar c) {
+        return !(round_ && round_->task().recolour) &&
+               answerBoxKeepsChar(c, state().LettersAllowed);
+    };
+    ESvar = AnswerBox::forRoom(services, PBack, options);
     ESvar->setObjectName(QStringLiteral("ESvar"));
     connect(ESvar, &AnswerBox::keyDown, this, [this](int key, unsigned) { ESvarKeyDown(key); });
     connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
@@ -132,7 +139,8 @@ void TFProcen::nextTask() {
 }
 
 void TFProcen::PanelClick(int square) {
-    if (finished() || !round_ || !round_->click(square)) {
+    // Once the task is judged the board stays as it was judged.
+    if (finished() || !round_ || judged_ || !round_->click(square)) {
         return;
     }
     paintBoard();

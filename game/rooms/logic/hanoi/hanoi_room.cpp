@@ -7,10 +7,10 @@
 #include "shell/media.h"
 #include "shell/text_store.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QBitmap>
 #include <QPointer>
 
 namespace game {
@@ -49,7 +49,8 @@ TFTorn::TFTorn(RoomServices& services, const RoomEntry& entry)
     IRing->hide();
 
     const QFont text = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LQuest = kit::label(PBack, QRect(260, 392, 370, 34), text, kit::kGold);
+    // Left of the panel button, which stands at the lower right of the play area.
+    LQuest = kit::label(PBack, QRect(214, 392, 366, 34), text, kit::kGold);
     LQuest->setObjectName(QStringLiteral("LQuest"));
     LQuest->setWordWrap(true);
     LDragSkylt = kit::label(PBack, QRect(440, 262, 146, 28), text, kit::kGold, Qt::AlignRight);

@@ -71,7 +71,7 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
     LQuest2->setWordWrap(true);
     LabelAntal = kit::label(PBack, QRect(404, 312, 212, 40), big, Qt::white);
     LabelAntal->setObjectName(QStringLiteral("LabelAntal"));
-    LFel = kit::label(PBack, QRect(404, 354, 212, 66), text, Red);
+    LFel = kit::label(PBack, QRect(404, 346, 178, 64), text, Red); // clear of the panel button
     LFel->setObjectName(QStringLiteral("LFel"));
     LFel->setWordWrap(true);
 

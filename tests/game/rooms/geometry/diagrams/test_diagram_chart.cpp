@@ -69,7 +69,8 @@ private slots:
             const int x = int(d.plot.left() + slot * (i + 0.5));
             int top = -1;
             int bottom = -1;
-            for (int y = 0; y < d.image.height(); ++y) {
+            // Within the plot area: the lapis title above is no bar.
+            for (int y = int(d.plot.top()) - 2; y <= int(d.plot.bottom()) + 2; ++y) {
                 if (near(d.image.pixel(x, y), chart_colour::bar)) {
                     if (top < 0)
                         top = y;

@@ -113,10 +113,11 @@ void TestShapesRules::everyTaskAgainstItsAnswers_data() {
         {"swe", Kind::Gold, 2, "800", "600"},
         {"swe", Kind::Gold, 3, "16", "17"},
         {"swe", Kind::Gold, 3, "15", "14"},
-        {"swe", Kind::Gold, 4, "AU", "GU"},
-        {"swe", Kind::Gold, 5, "18", "20"},
-        {"eng", Kind::Gold, 4, "AU", "GO"},
+        {"swe", Kind::Gold, 4, "24", "18"},
+        {"swe", Kind::Gold, 5, "18", "24"},
+        {"eng", Kind::Gold, 4, "24", "22"},
         {"eng", Kind::Gold, 5, "9", "10"},
+        {"eng", Kind::Gold, 5, "14", "24"},
     };
     for (const Row& r : rows) {
         QTest::addRow("%s %d/%d %s", r.lang, static_cast<int>(r.kind), r.task, r.right)

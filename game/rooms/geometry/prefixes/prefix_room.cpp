@@ -1,0 +1,248 @@
+#include "prefix_room.h"
+
+#include "platform/anim_strip.h"
+#include "platform/random.h"
+#include "platform/virtual_keys.h"
+#include "rooms/kit/answer_box.h"
+#include "shell/game_state.h"
+#include "shell/look.h"
+#include "shell/media.h"
+#include "shell/text_store.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace game {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kRed(255, 40, 30);
+constexpr int kSlotTops[6] = {300, 170, 40, 40, 170, 300};
+
+} // namespace
+
+using kit::face;
+
+TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
+    : RoomForm(services, entry, QStringLiteral("FPrefix")) {
+    kind_ = prefixes::kindForKey(entry.key).value_or(prefixes::Kind::Prefix1);
+    LVisa = kit::label(PBack, QRect(124, 45, 390, 268),
+                       face(QStringLiteral("DomCasual BT"), 140, true), kit::kGold);
+    LVisa->setObjectName(QStringLiteral("LVisa"));
+    const QFont question = face(QStringLiteral("Comic Sans MS"), 22, true);
+    LQuest1 = kit::label(PBack, QRect(26, 315, 577, 33), question, kSilver);
+    LQuest1->setObjectName(QStringLiteral("LQuest1"));
+    LQuest2 = kit::label(PBack, QRect(26, 350, 577, 33), question, kSilver);
+    LQuest2->setObjectName(QStringLiteral("LQuest2"));
+    LQuest3 = kit::label(PBack, QRect(26, 385, 577, 33), question, kSilver);
+    LQuest3->setObjectName(QStringLiteral("LQuest3"));
+    QFont answer = face(QStringLiteral("Comic Sans MS"), 26, true);
+    answer.setUnderline(true);
+    LSvar = kit::label(PBack, QRect(50, 438, 520, 38), answer, kRed);
+    LSvar->setObjectName(QStringLiteral("LSvar"));
+
+    for (int k = 0; k < 6; ++k) {
+        auto* strip = new platform::AnimStrip(PBack);
+        strip->setObjectName(QStringLiteral("Animate%1").arg(k + 1));
+        strip->setGeometry(k < 3 ? 8 : 557, kSlotTops[k], 75, 110);
+        strip->hide();
+        Animates[static_cast<std::size_t>(k)] = strip;
+    }
+
+    ESvar = AnswerBox::forRoom(services, PBack);
+    ESvar->setObjectName(QStringLiteral("ESvar"));
+    connect(ESvar, &AnswerBox::keyDown, this,
+            [this](int virtualKey, unsigned) { ESvarKeyDown(virtualKey); });
+    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
+        if (!finished()) {
+            LSvar->setText(text);
+        }
+    });
+    EReturn = new ContinueBox(PBack);
+    EReturn->setObjectName(QStringLiteral("EReturn"));
+    connect(EReturn, &ContinueBox::proceed, this, [this] {
+        if (finished() || ending_ || !round_) {
+            return;
+        }
+        ESvar->clear();
+        LSvar->clear();
+        nextTask();
+    });
+}
+
+TFPrefix::~TFPrefix() = default;
+
+TFPrefix* TFPrefix::open(RoomServices& services, const RoomEntry& entry) {
+    return RoomForm::open<TFPrefix>(services, entry);
+}
+
+void TFPrefix::start() {
+    GameState& state = this->state();
+    const bool prefixRoom = prefixes::isPrefixKind(kind_);
+    services().media().LoadBitmap(reward_, prefixRoom ? QStringLiteral("zor408v")
+                                                      : QStringLiteral("zor409"));
+    state.ExitDirection = Exit::down;
+    platform::Random::randomize();
+    for (QLabel* l : {LQuest2, LQuest3, LVisa, LSvar}) {
+        l->clear();
+    }
+    const QString language = state.languageCode();
+    if (language == QLatin1String("fre") || language == QLatin1String("ita")) {
+        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), 16, true));
+    }
+    round_ = std::make_unique<prefixes::PrefixRound>(
+        kind_, language, [this](int type, int sub) { return services().answerSlots(type, sub); });
+    nextTask();
+}
+
+void TFPrefix::nextTask() {
+    // Entry line n is line n + 1 of the lookup (the key line comes first).
+    const QStringList lines =
+        services().texts().lookup(QStringLiteral("geom.txt"), entry().key).mid(1);
+    const prefixes::PrefixTask& task = round_->nextTask(lines);
+    if (task.number == 1 && !prefixes::isPrefixKind(kind_)) {
+        LQuest1->move(26, 275);
+        LQuest1->setFont(face(QStringLiteral("Comic Sans MS"), 24, true));
+        LVisa->setFont(face(QStringLiteral("DomCasual BT"), 40, true));
+        LVisa->setGeometry(20, 150, 600, 110);
+        QFont answer = LSvar->font();
+        answer.setPixelSize(30);
+        LSvar->setFont(answer);
+        LSvar->move(50, 330);
+    }
+    const std::pair<QLabel*, const std::optional<QString>*> quests[] = {
+        {LQuest1, &task.quest1}, {LQuest2, &task.quest2}, {LQuest3, &task.quest3}};
+    for (const auto& [label, text] : quests) {
+        if (text->has_value()) {
+            label->setText(**text);
+        }
+    }
+    LVisa->setText(task.display);
+    ESvar->setFocus();
+}
+
+void TFPrefix::ESvarKeyDown(int virtualKey) {
+    if (finished() || ending_ || !isOpen() || !round_) {
+        return;
+    }
+    if (virtualKey == platform::vk::Left) {
+        ESvar->end(false);
+        return;
+    }
+    if (virtualKey == platform::vk::Menu) {
+        ESvar->insert(QStringLiteral(" "));
+        return;
+    }
+    if (virtualKey != platform::vk::Return || ESvar->text().isEmpty()) {
+        return;
+    }
+    services().media().PlaySound(QStringLiteral("next"), false);
+    if (round_->judge(ESvar->text(), state().TestAnswer)) {
+        rett();
+    } else {
+        fel();
+    }
+    if (round_->over()) {
+        leave();
+        return;
+    }
+    EReturn->setFocus();
+}
+
+void TFPrefix::rett() {
+    const bool prefixRoom = prefixes::isPrefixKind(kind_);
+    if (!prefixRoom) {
+        services().media().PlaySound(QStringLiteral("fyrverk2"), false);
+    }
+    const int k = round_->task().number; // the reward's slot, 1..6
+    if (prefixRoom && k > 3) {
+        services().media().LoadBitmap(reward_, QStringLiteral("zor408h"));
+    }
+    platform::AnimStrip* strip = Animates[static_cast<std::size_t>(k - 1)];
+    strip->setStrip(reward_);
+    for (int i = 0; i < 6; ++i) {
+        platform::AnimStrip* s = Animates[static_cast<std::size_t>(i)];
+        if (prefixRoom) {
+            s->resize(75, 110);
+            s->setFrameWidth(75);
+            s->setLoop(true);
+            s->move(i < 3 ? 8 : 557, kSlotTops[i]);
+        } else {
+            s->resize(128, 128);
+            s->setFrameWidth(128);
+            s->setLoop(false);
+            s->move(i < 3 ? 8 : 504, kSlotTops[i]);
+        }
+        s->setInterval(80);
+    }
+    strip->show();
+    strip->restart();
+    raiseTexts();
+}
+
+// The strips' black frames must never hide a word: the texts stay in front of them.
+void TFPrefix::raiseTexts() {
+    for (QLabel* l : {LVisa, LQuest1, LQuest2, LQuest3, LSvar, LRumsNamn}) {
+        l->raise();
+    }
+}
+
+void TFPrefix::fel() {
+    services().media().PlaySound(QStringLiteral("nono"), false);
+}
+
+void TFPrefix::leave() {
+    setCursor(Qt::CrossCursor);
+    const Exit direction = round_->exitDirection();
+    if (direction != Exit::up) {
+        RoomForm::leave(direction, 3.0);
+        return;
+    }
+    // Solved: the outcome holds from here on (a close meanwhile keeps it), and input rests
+    // while the question lines and the display go and the closing show plays.
+    ending_ = true;
+    state().ExitDirection = direction;
+    QPointer<TFPrefix> self(this);
+    services().waitSeconds(2);
+    if (!self || !isOpen()) {
+        return;
+    }
+    for (QLabel* l : {LQuest1, LQuest2, LQuest3, LVisa}) {
+        l->clear();
+    }
+    LSvar->hide();
+    if (prefixes::isPrefixKind(kind_)) {
+        services().playMovie(QStringLiteral("fires"), QStringLiteral("The Fire"),
+                             QStringLiteral("eelong"), 1);
+        if (!self || !isOpen()) {
+            return;
+        }
+        services().waitSeconds(1);
+    } else {
+        for (platform::AnimStrip* strip : Animates) {
+            strip->hide();
+        }
+        const int w = Animates[0]->width();
+        Animates[2]->move(320 - w / 2, Animates[2]->y());
+        Animates[1]->move(175 - w / 2, Animates[1]->y());
+        Animates[4]->move(465 - w / 2, Animates[4]->y());
+        services().waitSeconds(1);
+        if (!self || !isOpen()) {
+            return;
+        }
+        services().media().PlaySound(QStringLiteral("fyrverk1"), false);
+        for (const int slot : {0, 1, 2, 4, 5}) {
+            platform::AnimStrip* strip = Animates[static_cast<std::size_t>(slot)];
+            strip->setStrip(reward_);
+            strip->show();
+            strip->restart();
+        }
+        raiseTexts();
+    }
+    if (self && isOpen()) {
+        RoomForm::leave(direction, 3.0);
+    }
+}
+
+} // namespace game

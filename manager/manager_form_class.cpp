@@ -1,0 +1,297 @@
+// The class view of the statistics and the export of the grid and the class view to CSV.
+#include "manager_form.h"
+#include "platform/message_box.h"
+#include "statistics.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace manager {
+
+namespace {
+
+// The colours of the manager: the sand and gold of the title page, dark brown ink, the cream of
+// the memos.
+const QColor kCream(255, 252, 238);
+const QColor kGold(233, 165, 22);
+const QColor kBrown(110, 76, 36);
+const QColor kSand(222, 184, 120);
+
+// The chart shows the most failed rooms; the table below it holds them all.
+constexpr int kChartRooms = 12;
+
+QString roomLabel(const RoomFailures& r) {
+    return QStringLiteral("%1 %2").arg(r.room).arg(r.title.left(kTitleCut));
+}
+
+} // namespace
+
+QWidget* TFManager::buildClassPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* top = new QHBoxLayout;
+    LClassHeading = new QLabel(classTexts_[0], page);
+    QFont bold = LClassHeading->font();
+    bold.setBold(true);
+    LClassHeading->setFont(bold);
+    LClassSum = new QLabel(page);
+    LClassSum->setObjectName(QStringLiteral("LClassSum"));
+    BExportClass = new QPushButton(classTexts_[5], page);
+    BExportClass->setAutoDefault(false);
+    top->addWidget(LClassHeading);
+    top->addSpacing(16);
+    top->addWidget(LClassSum, 1);
+    top->addWidget(BExportClass);
+    layout->addLayout(top);
+
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(kCream);
+    chart->setBackgroundPen(QPen(kSand, 1));
+    chart->setBackgroundRoundness(4);
+    chart->setMargins(QMargins(6, 6, 10, 6));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    // Bars in the gold of the title page, ink in its brown, grid lines in its sand.
+    auto* set = new QBarSet(classTexts_[4]);
+    set->setBrush(kGold);
+    set->setPen(QPen(kBrown, 1));
+    set->setLabelColor(kBrown);
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    series->setBarWidth(0.7);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    chart->addSeries(series);
+    auto* roomsAxis = new QBarCategoryAxis;
+    auto* countAxis = new QValueAxis;
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->setRange(0, 4);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
+        axis->setLabelsColor(kBrown);
+        axis->setLinePen(QPen(kBrown, 1));
+        axis->setGridLineColor(kSand);
+        axis->setTitleBrush(kBrown);
+    }
+    roomsAxis->setGridLineVisible(false);
+    // Room titles are short (15 characters at most); cut, they would say nothing.
+    roomsAxis->setTruncateLabels(false);
+    chart->addAxis(roomsAxis, Qt::AlignLeft);
+    chart->addAxis(countAxis, Qt::AlignBottom);
+    series->attachAxis(roomsAxis);
+    series->attachAxis(countAxis);
+    ChartClass = new QChartView(chart, page);
+    ChartClass->setObjectName(QStringLiteral("ChartClass"));
+    ChartClass->setRenderHint(QPainter::Antialiasing);
+    ChartClass->setMinimumHeight(250);
+    layout->addWidget(ChartClass, 3);
+
+    SGClass = new QTableWidget(0, 4, page);
+    SGClass->setObjectName(QStringLiteral("SGClass"));
+    SGClass->verticalHeader()->hide();
+    SGClass->verticalHeader()->setDefaultSectionSize(22);
+    SGClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGClass->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGClass->setAlternatingRowColors(true);
+    SGClass->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SGClass->horizontalHeader()->setHighlightSections(false);
+    SGClass->horizontalHeader()->setStretchLastSection(true);
+    SGClass->setHorizontalHeaderLabels(classTexts_.mid(1, 4));
+    SGClass->setColumnWidth(0, 60);
+    SGClass->setColumnWidth(1, 260);
+    SGClass->setColumnWidth(2, 140);
+    layout->addWidget(SGClass, 2);
+
+    connect(BExportClass, &QPushButton::clicked, this, [this] { BExportClick(Export::ClassView); });
+    return page;
+}
+
+void TFManager::showClassView() {
+    const QList<RoomFailures> rooms = classTally_.rooms();
+    LClassHeading->setText(classTexts_[0]);
+    BExportClass->setText(classTexts_[5]);
+    SGClass->setHorizontalHeaderLabels(classTexts_.mid(1, 4));
+    LClassSum->setText(
+        QString(classTexts_[6])
+            .replace(QStringLiteral("%1"), QString::number(classTally_.pupilCount()))
+            .replace(QStringLiteral("%2"), QString::number(classTally_.failureCount())));
+    SGClass->setRowCount(static_cast<int>(rooms.size()));
+    for (int row = 0; row < rooms.size(); ++row) {
+        const RoomFailures& r = rooms[row];
+        const QStringList cells = {QString::number(r.room), r.title, QString::number(r.pupils),
+                                   QString::number(r.failures)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column != 1) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            SGClass->setItem(row, column, item);
+        }
+    }
+    // Wide enough for the headings of the texts in use, never narrower than at the start.
+    for (int column = 0; column < 3; ++column) {
+        const int least = column == 1 ? 260 : 60;
+        SGClass->resizeColumnToContents(column);
+        SGClass->setColumnWidth(column, std::max(least, SGClass->columnWidth(column)));
+    }
+
+    // The chart keeps its series and axes and only their contents change: made anew, the
+    // axes of a hidden chart left old labels behind.
+    QChart* chart = ChartClass->chart();
+    auto* series = static_cast<QHorizontalBarSeries*>(chart->series().constFirst());
+    QBarSet* set = series->barSets().constFirst();
+    auto* roomsAxis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).constFirst());
+    auto* countAxis = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    set->remove(0, set->count());
+    set->setLabel(classTexts_[4]);
+    countAxis->setTitleText(classTexts_[4]);
+    QStringList categories;
+    QList<qreal> values;
+    const qsizetype shown = std::min<qsizetype>(rooms.size(), kChartRooms);
+    qint64 most = 0;
+    // The most failed room on top.
+    for (qsizetype i = shown - 1; i >= 0; --i) {
+        categories << roomLabel(rooms[i]);
+        values << static_cast<qreal>(rooms[i].failures);
+        most = std::max(most, rooms[i].failures);
+    }
+    roomsAxis->setCategories(categories);
+    set->append(values);
+    countAxis->setRange(0, static_cast<qreal>(std::max<qint64>(most, 4)));
+    countAxis->applyNiceNumbers();
+}
+
+QList<QStringList> TFManager::exportRecords(Export what) const {
+    QList<QStringList> records;
+    if (what == Export::ClassView) {
+        records << classTexts_.mid(1, 4);
+        for (const RoomFailures& r : classTally_.rooms()) {
+            records << QStringList{QString::number(r.room), r.title, QString::number(r.pupils),
+                                   QString::number(r.failures)};
+        }
+        return records;
+    }
+    QStringList headings;
+    for (int column = 0; column < SGStat->columnCount(); ++column) {
+        const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
+        headings << (heading != nullptr ? heading->text() : QString());
+    }
+    records << headings;
+    for (int row = 0; row < SGStat->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < SGStat->columnCount(); ++column) {
+            const QTableWidgetItem* item = SGStat->item(row, column);
+            cells << (item != nullptr ? item->text() : QString());
+        }
+        records << cells;
+    }
+    return records;
+}
+
+QString TFManager::exportSuggestion(Export what) const {
+    return exportFileName(Settings.schoolName(), classTexts_[what == Export::Grid ? 14 : 15],
+                          QDate::currentDate());
+}
+
+bool TFManager::exportCsv(Export what, const QString& path) {
+    // Written whole or not at all: a spreadsheet never meets half a file.
+    QSaveFile file(path);
+    const QByteArray bytes = csvDocument(exportRecords(what));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        platform::MessageBox::information(
+            QString(classTexts_[13]).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)),
+            this);
+        return false;
+    }
+    return true;
+}
+
+QDialog* TFManager::makeExportDialog(Export what) {
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("ExportDialog"));
+    dialog->setWindowTitle(classTexts_[7]);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* heading = new QLabel(classTexts_[7] + QStringLiteral(": ") +
+                                   (what == Export::Grid ? Book->tabText(6) : Book->tabText(7)),
+                               dialog);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    layout->addWidget(new QLabel(classTexts_[8], dialog));
+    auto* row = new QHBoxLayout;
+    auto* path = new QLineEdit(dialog);
+    path->setObjectName(QStringLiteral("EExportPath"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A desktop may name a documents folder that was never made; the file must land somewhere.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    path->setText(QDir::toNativeSeparators(QDir(folder).filePath(exportSuggestion(what))));
+    path->setMinimumWidth(460);
+    auto* browse = new QPushButton(classTexts_[9], dialog);
+    browse->setAutoDefault(false);
+    row->addWidget(path, 1);
+    row->addWidget(browse);
+    layout->addLayout(row);
+    auto* note = new QLabel(classTexts_[16], dialog);
+    QPalette grey = note->palette();
+    grey.setColor(QPalette::WindowText, QColor(90, 90, 90));
+    note->setPalette(grey);
+    layout->addWidget(note);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(classTexts_[10], dialog);
+    auto* cancel = new QPushButton(classTexts_[11], dialog);
+    ok->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(browse, &QPushButton::clicked, dialog, [dialog, path, this] {
+        const QString chosen = QFileDialog::getSaveFileName(
+            dialog, classTexts_[7], QDir::fromNativeSeparators(path->text()),
+            QStringLiteral("CSV (*.csv)"));
+        if (!chosen.isEmpty()) {
+            path->setText(QDir::toNativeSeparators(chosen));
+        }
+    });
+    connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dialog, [dialog, path, what, this] {
+        const QString target = QDir::fromNativeSeparators(path->text().trimmed());
+        if (!target.isEmpty() && exportCsv(what, target)) {
+            dialog->accept();
+            platform::MessageBox::information(
+                QString(classTexts_[12])
+                    .replace(QStringLiteral("%1"), QDir::toNativeSeparators(target)),
+                this);
+        }
+    });
+    return dialog;
+}
+
+void TFManager::BExportClick(Export what) {
+    QDialog* dialog = makeExportDialog(what);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+} // namespace manager
