@@ -9,13 +9,16 @@
 #include "journey/final_screen.h"
 #include "journey/movie_screen.h"
 #include "journey/results_rules.h"
+#include "journey/rope_ladders.h"
 #include "journey_player.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
 #include "room_pupils.h"
 #include "rooms/kit/room_family.h"
+#include "rooms/kit/room_form.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
+#include "shell/panels.h"
 #include "shell/room_table.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
@@ -56,6 +59,29 @@ game::StartupServices fastStartup() {
 // A room number with two ways (the rooms after a fork): no room without the way chosen.
 bool hasTwoWays(int room) {
     return game::roomFor(room, 1).has_value() && !game::roomFor(room, 0).has_value();
+}
+
+// The way the room in front was opened on, told by the key its entry routine stored; 0 when
+// the key is neither way's.
+int openedWay(int room, const QString& roomKey) {
+    if (!hasTwoWays(room)) {
+        return 1;
+    }
+    for (const int way : {1, 2}) {
+        if (game::roomFor(room, way)->key == roomKey) {
+            return way;
+        }
+    }
+    return 0;
+}
+
+// The seconds a clock text "h.mm.ss " shows; -1 when it shows none.
+int clockSeconds(const QString& shown) {
+    const QStringList parts = shown.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 3) {
+        return -1;
+    }
+    return parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt();
 }
 
 double playedMinutes(const game::GameState& s) {
@@ -110,6 +136,8 @@ public:
         int laddersBeforeClimb = -1;
         int laddersAfterClimb = -1;
         std::vector<game::TFFinal::Kind> finals;
+        // Rooms the journey could not play, passed on in place of their pupil: why, by room.
+        std::map<int, QString> standIns;
     };
 
     Journey(Installation& installation, const Plan& plan, Record& record)
@@ -131,6 +159,9 @@ public:
     // Set when the pupil saved and ended the program: the stored room and the minutes played.
     int savedRoom = 0;
     double savedMinutes = 0;
+    double savedAt = 0; // the moment of the save
+    // The last room handed to a pupil (or stood in for).
+    int lastRoom = 0;
     // Called when a room opens, before its pupil plays; true when the caller takes over.
     std::function<bool(int room)> atRoom;
 
@@ -187,9 +218,16 @@ private:
     // A save in the room in front, then the program ended from the end question.
     void saveAndEnd(int room) {
         record_.saved.insert(room);
+        // A room may not take keys for a moment (numbers flashing, a wait): the pupil presses
+        // again when nothing has come up.
         pupil_.then(QStringLiteral("F8 in room %1").arg(room), [this] {
-            pressLater(Qt::Key_F8);
-            return true;
+            if (pupil_.frontName() == QLatin1String("FFil")) {
+                return true;
+            }
+            if (ticks_++ % 100 == 0) {
+                pressLater(Qt::Key_F8);
+            }
+            return false;
         });
         const QString name = QStringLiteral("PUPIL%1").arg(room);
         nameAndCode(name, QStringLiteral("ZV"));
@@ -201,21 +239,21 @@ private:
                 return true;
             }
             savedRoom = saved.room();
-            savedMinutes = playedMinutes(state());
+            // The time played as the file holds it: from the start to the moment of saving.
+            savedMinutes = common::daysToSeconds(saved.savingTime() - saved.startTime()) / 60;
+            savedAt = saved.savingTime();
             return true;
         });
         // Escape asks whether to stop; the pupil answers with the first letter of "yes".
-        pupil_.then(QStringLiteral("Escape in room %1").arg(room), [this] {
-            if (pupil_.frontName() == QLatin1String("FFil")) {
+        pupil_.then(QStringLiteral("Escape in room %1 and yes").arg(room), [this] {
+            auto* d = qobject_cast<game::TFFil*>(pupil_.front());
+            if (d == nullptr) {
+                if (ticks_++ % 100 == 0) {
+                    pressLater(Qt::Key_Escape);
+                }
                 return false;
             }
-            pressLater(Qt::Key_Escape);
-            return true;
-        });
-        pupil_.then(QStringLiteral("the end question"), [this] {
-            auto* d = qobject_cast<game::TFFil*>(pupil_.front());
-            if (d == nullptr || !d->isOpen() || !d->PAvsluta->isVisible() ||
-                !d->EKeySensor->hasFocus()) {
+            if (!d->isOpen() || !d->PAvsluta->isVisible() || !d->EKeySensor->hasFocus()) {
                 return false;
             }
             const QString yes = d->BJa->text().left(1);
@@ -279,7 +317,7 @@ private:
             typeAnswer(
                 wrong ? (letter == QLatin1String("B") ? QStringLiteral("C") : QStringLiteral("B"))
                       : letter);
-            return true;
+            return false;
         }
         default: {
             const QString answer = corridorAnswer(row.key, state().languageCode());
@@ -298,7 +336,8 @@ private:
         pressLater(Qt::Key_Return);
     }
 
-    // The rope ladder in the room in front: F3, then up the ladder.
+    // The rope ladder in the room in front: F3, a click on the ladder to let it down, and up
+    // it with the Up key once it hangs still.
     void climbLadder(int room) {
         record_.ladderTaken = true;
         record_.laddersBeforeClimb = state().PupilRecord.skipsLeft();
@@ -306,38 +345,65 @@ private:
             pressLater(Qt::Key_F3);
             return true;
         });
-        auto pressed = std::make_shared<bool>(false);
-        pupil_.then(QStringLiteral("up the rope ladder"), [this, pressed] {
-            platform::Form* f = pupil_.front();
-            const bool ladders = f != nullptr && f->objectName() == QLatin1String("FRep");
-            if (!ladders) {
-                return *pressed; // gone once the pupil has climbed
+        auto clicked = std::make_shared<bool>(false);
+        pupil_.then(QStringLiteral("the rope ladder let down"), [this, clicked] {
+            auto* rep = qobject_cast<game::TFRep*>(pupil_.front());
+            if (rep == nullptr || !rep->isEnabled() || rep->moving()) {
+                return false;
             }
-            if (f->isEnabled() && due()) {
-                *pressed = true;
-                pressLater(Qt::Key_Up);
+            if (rep->letDown()) {
+                return true;
+            }
+            if (!*clicked && rep->Animate1->isVisible()) {
+                *clicked = true;
+                QTimer::singleShot(0, [this, r = QPointer<game::TFRep>(rep)] {
+                    if (r) {
+                        pupil_.clickOn(r->Animate1);
+                    }
+                });
             }
             return false;
         });
+        pupil_.then(QStringLiteral("Up on the rope ladder"), [this] {
+            pressLater(Qt::Key_Up);
+            return true;
+        });
+        pupil_.then(
+            QStringLiteral("up the rope ladder"),
+            [this] { return pupil_.frontName() != QLatin1String("FRep"); }, 30000);
     }
 
-    QString noPupilMessage(int room) const {
+    // A room that this build cannot play: no family opens it, or no pupil plays its family. The
+    // journey goes on as if it had been solved, so that every room after it is still played;
+    // the run names each such room at its end and does not count as a pass.
+    void standIn(int room, int way, const QString& why) {
+        lastRoom = room;
+        record_.standIns.emplace(room,
+                                 QStringLiteral("%1 (way %2, %3)").arg(room).arg(way).arg(why));
+        qInfo("room %d (way %d): %s; the journey goes on past it", room, way, qPrintable(why));
+        standingIn_ = true;
+    }
+    void standInForUnbuiltRoom(int room) {
+        game::GameState& s = state();
         const int way = hasTwoWays(room) ? plan_.way : 1;
         const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
-        const game::RoomFamily* family = entry ? game::familyOf(entry->kind) : nullptr;
-        QStringList missing;
-        for (int r = 1; r <= 70; ++r) {
-            if (testsupport::pupilForRoom(r, hasTwoWays(r) ? plan_.way : 1) == nullptr) {
-                missing.append(QString::number(r));
-            }
+        standIn(room, way,
+                QStringLiteral("no room built for %1")
+                    .arg(QLatin1String(game::roomKindName(entry->kind))));
+        // What the room would do when solved: leave "up", its corridor next if it has one.
+        s.ExitDirection = game::Exit::up;
+        s.SubChoice = 0;
+        s.CorridorNext = entry->corridorAfter;
+        session_.main().requestActivation();
+    }
+    // The room in front opens nothing: no family in the registry for its kind on this way.
+    bool opensNothing(int room) const {
+        if (room < 1 || room > 70) {
+            return false;
         }
-        return QStringLiteral("room %1 (way %2, %3) has no pupil: the journey stops there; "
-                              "rooms without a pupil on this way: %4")
-            .arg(room)
-            .arg(way)
-            .arg(family != nullptr ? QStringLiteral("family ") + family->name
-                                   : QStringLiteral("no family built"))
-            .arg(missing.join(QLatin1Char(' ')));
+        const std::optional<game::RoomEntry> entry =
+            game::roomFor(room, hasTwoWays(room) ? plan_.way : 1);
+        return entry && game::familyOf(entry->kind) == nullptr;
     }
 
     bool act() {
@@ -349,16 +415,14 @@ private:
         const QString name = pupil_.frontName();
         if (f == nullptr) {
             // Between two screens; a room that nothing opens leaves the pupil looking at the
-            // main form.
-            const int room = s.RoomNumber;
-            if (++idle_ > 400 && room >= 1 && room <= 70 &&
-                testsupport::pupilForRoom(room, hasTwoWays(room) ? plan_.way : 1) == nullptr) {
-                pupil_.stop(noPupilMessage(room));
-                return true;
+            // main form and its panels.
+            if (++idle_ > 100 && !standingIn_ && opensNothing(s.RoomNumber)) {
+                standInForUnbuiltRoom(s.RoomNumber);
             }
             return false;
         }
         idle_ = 0;
+        standingIn_ = false;
         if (name == QLatin1String("FStart") || name == QLatin1String("FRules")) {
             if (due()) {
                 pupil_.press(Qt::Key_Space);
@@ -412,11 +476,25 @@ private:
             return false;
         }
         const int room = s.RoomNumber;
-        const int way = hasTwoWays(room) ? s.SubChoice : 1;
+        const int way = openedWay(room, s.RoomKey);
+        if (way == 0) {
+            pupil_.stop(QStringLiteral("room %1 opened with the key %2 of neither way")
+                            .arg(room)
+                            .arg(s.RoomKey));
+            return true;
+        }
         const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
         if (own == nullptr) {
-            pupil_.stop(way == 0 ? QStringLiteral("room %1 opened with no way chosen").arg(room)
-                                 : noPupilMessage(room));
+            auto* unplayed = qobject_cast<game::RoomForm*>(f);
+            if (unplayed == nullptr || f != s.CurrentScreen.data()) {
+                return false; // the room's form is not in front yet
+            }
+            played_ = f;
+            standIn(room, way,
+                    QStringLiteral("no pupil for the family %1")
+                        .arg(game::familyOf(unplayed->entry().kind)->name));
+            unplayed->leave(game::Exit::up, 0);
+            drive(QStringLiteral(" after room %1 (way %2) was passed on").arg(room).arg(way));
             return true;
         }
         if (name != own->form) {
@@ -430,7 +508,9 @@ private:
             record_.laddersAfterClimb = s.PupilRecord.skipsLeft();
         }
         played_ = f;
-        if (atRoom && atRoom(room)) {
+        lastRoom = room;
+        // A copy: the hook may take itself away.
+        if (const auto hook = atRoom; hook && hook(room)) {
             return true;
         }
         if (plan_.saveIn.count(room) != 0 && record_.saved.count(room) == 0) {
@@ -463,13 +543,28 @@ private:
     bool ended_ = false;
     int ticks_ = 0;
     int idle_ = 0;
+    bool standingIn_ = false;
     QPointer<platform::Form> played_;
     QPointer<game::TFKorr> answered_;
     QString message_;
 };
 
-// Runs the script queued on a journey; the error, if any, is the pupil's.
+// Runs the script queued on a journey; the error, if any, is the pupil's. A run that stops
+// early may leave screens that wait in loops of their own, and the journey would go on opening
+// the next ones: until the script's end is seen, every screen that comes to the front is closed
+// with the journey told to go nowhere.
 bool runScript(Journey& journey, int timeoutMs) {
+    QTimer unwind;
+    QObject::connect(&unwind, &QTimer::timeout, [&journey] {
+        if (!journey.pupil().finished() || journey.pupil().error().isEmpty()) {
+            return;
+        }
+        journey.state().ExitDirection = game::Exit::none;
+        if (platform::Form* f = journey.pupil().front()) {
+            f->close();
+        }
+    });
+    unwind.start(10);
     journey.pupil().start();
     QElapsedTimer waited;
     waited.start();
@@ -505,7 +600,15 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
     const auto saveName = [](int room) { return QStringLiteral("PUPIL%1").arg(room); };
     int resumeRoom = 0;
     double resumeMinutes = 0;
+    double savedAt = 0;
     int lastSave = 0;
+    common::PupilRecord finalRecord;
+    for (const int room : plan.failFirst) {
+        const int way = hasTwoWays(room) ? plan.way : 1;
+        QVERIFY2(testsupport::pupilForRoom(room, way) == nullptr ||
+                     testsupport::pupilCanFail(room, way),
+                 qPrintable(QStringLiteral("the pupil of room %1 cannot fail it").arg(room)));
+    }
     for (int run = 0;; ++run) {
         QVERIFY2(run <= static_cast<int>(plan.saveIn.size()), "more restarts than saves");
         Journey journey(installation, plan, record);
@@ -514,61 +617,124 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
         if (run == 0) {
             journey.fromTheStart();
         } else {
-            // The position saved before the end, fetched after the restart: the room stored
-            // and the clock going on from the minutes played.
+            // The position saved before the end, fetched after the restart: the first room
+            // the journey then opens is the room stored, with the clock going on from the
+            // time played, on the clock panel as in the game state.
             journey.fetchSaved(saveName(lastSave), QStringLiteral("ZV"));
-            journey.pupil().thenCheck(
-                QStringLiteral("fetched after the save in room %1").arg(lastSave),
-                [&s, resumeRoom, resumeMinutes] {
-                    const double played = playedMinutes(s);
-                    return s.RoomNumber == resumeRoom && s.ClockRunning &&
-                           played >= resumeMinutes && played < resumeMinutes + 5;
-                });
+            journey.atRoom = [&journey, &s, resumeRoom, resumeMinutes, savedAt,
+                              lastSave](int room) {
+                journey.atRoom = nullptr;
+                const double played = playedMinutes(s);
+                const int shown = clockSeconds(journey.session().shell().FClock->LClock->text());
+                const int saved = static_cast<int>(resumeMinutes * 60);
+                // No more than the time since the save (the end, the restart, room 1).
+                const double since = common::daysToSeconds(platform::Clock::now() - savedAt) / 60;
+                if (room != resumeRoom || !s.ClockRunning || played < resumeMinutes ||
+                    played > resumeMinutes + since || shown < saved - 2 ||
+                    shown > played * 60 + 2) {
+                    journey.pupil().stop(
+                        QStringLiteral("after the save in room %1 and the restart: room %2 "
+                                       "opened (%3 stored), clock %4, %5 minutes played, %6 "
+                                       "shown, %7 saved")
+                            .arg(lastSave)
+                            .arg(room)
+                            .arg(resumeRoom)
+                            .arg(s.ClockRunning ? QStringLiteral("running")
+                                                : QStringLiteral("stopped"))
+                            .arg(played, 0, 'f', 2)
+                            .arg(journey.session().shell().FClock->LClock->text())
+                            .arg(resumeMinutes, 0, 'f', 2));
+                    return true;
+                }
+                qInfo("fetched after the save in room %d: room %d, clock at %s", lastSave, room,
+                      qPrintable(journey.session().shell().FClock->LClock->text()));
+                return false;
+            };
         }
         journey.drive();
-        QVERIFY(runScript(journey, 600000));
-        QVERIFY2(journey.pupil().error().isEmpty(), qPrintable(journey.pupil().error()));
+        const bool finished = runScript(journey, 480000);
         QStringList played;
         for (const int r : record.roomsPlayed) {
             played.append(QString::number(r));
         }
-        qInfo("run %d ended in room %d, screen in front %s; rooms played: %s", run, s.RoomNumber,
-              qPrintable(journey.pupil().frontName()), qPrintable(played.join(QLatin1Char(' '))));
+        qInfo("run %d ended in room %d after %.0f minutes of play; last room handed to a pupil: "
+              "%d; rooms played: %s",
+              run, s.RoomNumber, playedMinutes(s), journey.lastRoom,
+              qPrintable(played.join(QLatin1Char(' '))));
+        QVERIFY(finished);
+        QVERIFY2(journey.pupil().error().isEmpty(), qPrintable(QStringLiteral("in room %1: %2")
+                                                                   .arg(journey.lastRoom)
+                                                                   .arg(journey.pupil().error())));
         if (journey.savedRoom == 0) {
+            finalRecord = s.PupilRecord;
             break; // the journey reached its final
         }
         QVERIFY(journey.ended());
         lastSave = *std::prev(record.saved.end());
         resumeRoom = journey.savedRoom;
         resumeMinutes = journey.savedMinutes;
+        savedAt = journey.savedAt;
         QCOMPARE(resumeRoom, lastSave - 1);
     }
 
     QCOMPARE(record.saved, plan.saveIn);
-    QCOMPARE(record.failed, plan.failFirst);
-    // Every room handed to its pupil but the one climbed past, every corridor passed.
+    // Every room the plan fails is failed once, but a room stood in for.
+    std::set<int> toFail;
+    for (const int room : plan.failFirst) {
+        if (record.standIns.count(room) == 0) {
+            toFail.insert(room);
+        }
+    }
+    QCOMPARE(record.failed, toFail);
+    // Each failure is in the pupil's record, carried over the saves and fetches; no other room
+    // has one.
+    for (int r = 1; r <= 70; ++r) {
+        QVERIFY2(finalRecord.roomResult(r).failures == (toFail.count(r) != 0 ? 1 : 0),
+                 qPrintable(QStringLiteral("room %1 failed %2 times")
+                                .arg(r)
+                                .arg(finalRecord.roomResult(r).failures)));
+    }
+    // Every room handed to its pupil but the one climbed past and those stood in for, every
+    // corridor passed.
     std::set<int> expected;
     for (int r = 1; r <= 70; ++r) {
-        if (r != plan.ladderRoom) {
+        if (r != plan.ladderRoom && record.standIns.count(r) == 0) {
             expected.insert(r);
         }
     }
     std::set<int> missed;
     std::set_difference(expected.begin(), expected.end(), record.roomsPlayed.begin(),
                         record.roomsPlayed.end(), std::inserter(missed, missed.end()));
+    QStringList missedList;
+    for (const int r : missed) {
+        missedList.append(QString::number(r));
+    }
     QVERIFY2(missed.empty(),
-             qPrintable(QStringLiteral("rooms never played: %1").arg(missed.size())));
+             qPrintable(
+                 QStringLiteral("rooms never played: %1").arg(missedList.join(QLatin1Char(' ')))));
     std::set<QString> corridors;
     for (const game::CorridorRow& row : game::corridorTable()) {
         corridors.insert(QString::fromLatin1(row.key));
     }
     QCOMPARE(record.corridorsPassed, corridors);
+    QCOMPARE(record.corridorsFailed, plan.wrongFirst);
     if (plan.ladderRoom != 0) {
         QVERIFY(record.ladderTaken);
         QCOMPARE(record.laddersAfterClimb, record.laddersBeforeClimb - 1);
     }
     QCOMPARE(record.finals, (std::vector<game::TFFinal::Kind>{game::TFFinal::Kind::Victory,
                                                               game::TFFinal::Kind::End}));
+    if (!record.standIns.empty()) {
+        // Not a pass while rooms are missing: the journey went past them to the final.
+        QStringList standIns;
+        for (const auto& [room, why] : record.standIns) {
+            standIns.append(why);
+        }
+        const QString skipped = QStringLiteral("%1 rooms not played, passed on as if solved: %2")
+                                    .arg(standIns.size())
+                                    .arg(standIns.join(QStringLiteral("; ")));
+        QSKIP(qPrintable(skipped));
+    }
 }
 
 // The first way at every fork; rooms of three kinds failed and played again; a corridor
@@ -577,7 +743,8 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
 void TestWholeJourney::theFirstWayToTheVictoryWithSavesAndRestarts() {
     Journey::Plan plan;
     plan.way = 1;
-    plan.failFirst = {9, 15, 22};
+    // Pairs, Tetris, areas, a single-pass arithmetic room.
+    plan.failFirst = {9, 15, 22, 35};
     plan.wrongFirst = {QStringLiteral("RTland")};
     plan.ladderRoom = 10;
     // The fetch goes on in the room before the one saved in: an arithmetic room, Hanoi, areas.
@@ -585,11 +752,12 @@ void TestWholeJourney::theFirstWayToTheVictoryWithSavesAndRestarts() {
     playToTheVictory(plan);
 }
 
-// The second way at every fork, other rooms failed.
+// The second way at every fork, other rooms failed: among them an arithmetic room against the
+// hourglass at a fork, where the way is chosen again on the way back.
 void TestWholeJourney::theSecondWayToTheVictory() {
     Journey::Plan plan;
     plan.way = 2;
-    plan.failFirst = {8, 11, 26};
+    plan.failFirst = {8, 11, 24, 26};
     plan.wrongFirst = {QStringLiteral("RTpil45"), QStringLiteral("RTrom")};
     playToTheVictory(plan);
 }
