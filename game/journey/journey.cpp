@@ -161,12 +161,17 @@ void Journey::GameEnd() {
     if (before) {
         before->close();
     }
+    // The last screen may be closed from outside during its waits (the window closed): the
+    // program still ends, touching nothing of a freed form.
+    QPointer<TFFinal> last(end);
     shell_.PlaySound(QStringLiteral("star"));
     shell_.media().MediaBoxShow(end->MB1, QLatin1Char('f'), 300, QStringLiteral("zor616"));
     shell_.WaitSeconds(2);
     shell_.PlaySound(QStringLiteral("zorvhaha"));
     shell_.WaitSeconds(2);
-    shell_.media().MediaBoxShow(end->MB1, QLatin1Char('f'), 500, QStringLiteral("bblack"));
+    if (last) {
+        shell_.media().MediaBoxShow(last->MB1, QLatin1Char('f'), 500, QStringLiteral("bblack"));
+    }
     shell_.WaitSeconds(3);
     for (const QString& file : gameFontFiles()) {
         shell_.media().ReleaseFont(file);
@@ -174,7 +179,9 @@ void Journey::GameEnd() {
     GameState& state = shell_.state();
     state.ButUp1Picture = QPixmap();
     state.ButUp2Picture = QPixmap();
-    end->close();
+    if (last) {
+        last->close();
+    }
     shell_.terminate();
 }
 

@@ -120,15 +120,27 @@ void TFRep::runAward() {
     showModal();
 }
 
+bool TFRep::waitWhileOpen(double seconds) {
+    // The play clock's time-out or the save dialog can close every screen during the wait, and
+    // the screen is freed then: nothing of it may be touched after.
+    QPointer<TFRep> self(this);
+    shell_.WaitSeconds(seconds);
+    return self && self->isOpen();
+}
+
 void TFRep::awardSequence() {
     setEnabled(false);
     TimerRep.stop();
     Animate1->show();
     shell_.PlaySound(QStringLiteral("virvel"));
-    shell_.WaitSeconds(3);
+    if (!waitWhileOpen(3)) {
+        return;
+    }
     Animate1->start();
     shell_.PlaySoundIfOn(QStringLiteral("zorv2d"));
-    shell_.WaitSeconds(6);
+    if (!waitWhileOpen(6)) {
+        return;
+    }
     countLine();
     const QStringList entry =
         shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTnyttrep"));
@@ -137,7 +149,9 @@ void TFRep::awardSequence() {
         lines[i]->setText(common::entryLine(entry, i));
         lines[i]->show();
     }
-    shell_.WaitSeconds(2);
+    if (!waitWhileOpen(2)) {
+        return;
+    }
     setEnabled(true);
     setFocus();
 }
@@ -211,14 +225,18 @@ void TFRep::climb() {
     kit::setColour(Label1, Qt::red);
     Label1->setText(common::entryLine(used, 0));
     Label1->show();
-    shell_.WaitSeconds(4);
+    if (!waitWhileOpen(4)) {
+        return;
+    }
     kit::setColour(Label4, Qt::red);
     countLine();
     QPointer<QWidget> room = state.CurrentScreen;
     if (room && room != shell_.FMain) {
         room->move(room->x(), -1000);
     }
-    shell_.WaitSeconds(4);
+    if (!waitWhileOpen(4)) {
+        return;
+    }
     // The room closes while this screen is still in view, so its slide stands still.
     climbing_ = true;
     close();
@@ -252,7 +270,9 @@ void TFRep::leave() {
         }
         Label2->show();
         Label3->hide();
-        shell_.WaitSeconds(2);
+        if (!waitWhileOpen(2)) {
+            return;
+        }
     }
     close();
 }

@@ -49,6 +49,7 @@ private:
     void countLine();
     void ladderClicked();
     void climb();
+    bool waitWhileOpen(double seconds);
     void leave();
     void awardSequence();
 

@@ -129,7 +129,8 @@ bool Shell::HandleGlobalKey(int key, unsigned shift) {
         return false;
     }
     runCommand(command, false);
-    return true;
+    // The test letter only lets letters in: the key goes on to be typed.
+    return command != GlobalCommand::TestLetters;
 }
 
 bool Shell::HandleGlobalKey(const QKeyEvent& event) {

@@ -59,7 +59,8 @@ public:
     void PlaySoundIfOn(const QString& name) { media_.PlaySoundIfOn(name); }
 
     // Every screen's key-down handler passes its keys here first. True when the key was a
-    // command of the shell.
+    // command of the shell, which the screen then leaves alone (the test letter, which only
+    // lets letters in, is no such command: it is typed as well).
     bool HandleGlobalKey(int key, unsigned shift);
     bool HandleGlobalKey(const QKeyEvent& event);
     // Runs a command of the keys or of the button panel.

@@ -1,26 +1,32 @@
 // The journey as a pupil plays it: the real game from the logo to the rooms, with nothing but
 // keys, and nothing read but what the screen shows.
 #include "app/game_app.h"
-#include "common/date_time.h"
 #include "app/room_families.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
+#include "common/text_file.h"
 #include "journey/corridor_screen.h"
-#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey_player.h"
 #include "platform/clock.h"
+#include "platform/media_box.h"
 #include "platform/timing.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
+#include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/room_table.h"
 #include "shell/save_dialog.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using testsupport::JourneyPlayer;
 
@@ -156,6 +162,37 @@ struct Steps {
         });
         pressLater(Qt::Key_Return);
     }
+    // The chests' corridor: the pupil clicks the middle chest, B, and reads what it says. A and
+    // its words tell the truth, B and C lie: when B says the gold is in it, the gold is in C,
+    // else in B. The letter typed, Enter from the event loop.
+    void chestCorridor(int room) {
+        pupil.thenWaitFor(QStringLiteral("FKorr"));
+        auto answer = std::make_shared<QString>();
+        pupil.then(
+            QStringLiteral("the chests' corridor after room %1").arg(room), [this, room, answer] {
+                auto* korr = qobject_cast<game::TFKorr*>(pupil.front());
+                if (korr == nullptr || qstrcmp(korr->row().key, "RTchest") != 0 ||
+                    session.state().RoomNumber != room ||
+                    pupil.keyboardTarget() != static_cast<QWidget*>(korr->ESvar)) {
+                    return false;
+                }
+                if (!korr->Memo1->isVisibleTo(korr)) {
+                    pupil.clickOn(korr->MB1, QPoint(300, 180) - korr->MB1->pos());
+                    return false;
+                }
+                // What B says, in the pupil's language: "The gold is in me!" is line 4 of the
+                // riddle's entry.
+                const QString goldInMe =
+                    common::entryLine(session.shell().texts().lookup(QStringLiteral("korr.txt"),
+                                                                     QStringLiteral("RTchest")),
+                                      4);
+                *answer = korr->Memo1->toPlainText() == goldInMe ? QStringLiteral("C")
+                                                                 : QStringLiteral("B");
+                pupil.type(*answer);
+                return true;
+            });
+        pressLater(Qt::Key_Return);
+    }
     // The dialog in front: name and code typed, Enter, and the message read and taken away.
     void dialog(const QString& name, const QString& code, QString* message) {
         pupil.thenWaitFor(QStringLiteral("FFil"));
@@ -231,7 +268,7 @@ private Q_SLOTS:
     void failingRepeatingAndChoosingTheWay();
     void timedRoomsToSuccessAndFailure();
     void cardCipherAndUnitsRoomsBothWays();
-    void theGeometryRoomsToFailureAndSuccess();
+    void theGeometryRoomsToFailureAndSuccess(); // areas, windows and market, coordinates
     void numbersAndDataRooms_data();
     void numbersAndDataRooms();
     void logicRoomsFromAFetchedPosition_data();
@@ -591,7 +628,7 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
 void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     PlayedGame played;
     // A position saved at each geometry room.
-    const int rooms[] = {5, 22, 67, 38};
+    const int rooms[] = {5, 14, 22, 31, 67, 6, 62, 38};
     for (const int room : rooms)
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     QVERIFY(played.start());
@@ -628,7 +665,7 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
     pupil.thenPress(Qt::Key_Space);
     steps.intoRoom(1);
     for (const int room : rooms) {
-        // Every task wrong: nothing burns, the room is failed and the pupil goes one down.
+        // Every task wrong: the room is failed and the pupil goes one down.
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, false);
@@ -636,7 +673,8 @@ void TestJourney::theGeometryRoomsToFailureAndSuccess() {
         pupil.thenCheck(QStringLiteral("room %1 failed: one down").arg(room), [&, room] {
             return s.RoomNumber == room - 1 && s.PupilRecord.roomResult(room).failures == 1;
         });
-        // Every task right: the fuse burns to the bomb, the wall opens, one room up.
+        // Every task right: one room up (for the areas rooms, after the fuse has burnt to the
+        // bomb and the wall has opened; for the market, after its movie).
         fetch(room);
         steps.intoRoom(room);
         testsupport::pupilForRoom(room)->play(pupil, true);
@@ -741,7 +779,8 @@ void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::addColumn<bool>("succeed");
     QTest::addColumn<int>("next");         // the room the results screen moves to
     QTest::addColumn<int>("ladders");      // rope ladders held after the room (a new game has 1)
-    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows
+    QTest::addColumn<QString>("corridor"); // the riddle's answer when a corridor follows,
+                                           // "chests" for the chests' riddle
     QTest::newRow("room 3, fewest moves") << 3 << true << 4 << 2 << QString();
     QTest::newRow("room 3, one move more") << 3 << false << 4 << 1 << QString();
     QTest::newRow("room 29, fewest moves") << 29 << true << 30 << 2 << QString();
@@ -750,6 +789,16 @@ void TestJourney::logicRoomsFromAFetchedPosition_data() {
     QTest::newRow("room 8, the computer takes the last") << 8 << false << 7 << 1 << QString();
     QTest::newRow("room 42, the pupil takes the last") << 42 << true << 43 << 1 << QString();
     QTest::newRow("room 42, the computer takes the last") << 42 << false << 41 << 1 << QString();
+    QTest::newRow("room 20, three in a row or three draws") << 20 << true << 21 << 1 << QString();
+    QTest::newRow("room 20, the computer's three in a row") << 20 << false << 19 << 1 << QString();
+    QTest::newRow("room 56, three in a row or three draws") << 56 << true << 57 << 1 << QString();
+    QTest::newRow("room 56, the computer's three in a row") << 56 << false << 55 << 1 << QString();
+    QTest::newRow("room 13, the code found") << 13 << true << 14 << 1 << QString();
+    QTest::newRow("room 13, fifteen misses") << 13 << false << 12 << 1 << QString();
+    QTest::newRow("room 60, the code found") << 60 << true << 61 << 1 << "chests";
+    QTest::newRow("room 60, fifteen misses") << 60 << false << 59 << 1 << QString();
+    QTest::newRow("room 36, the square made") << 36 << true << 37 << 1 << QString();
+    QTest::newRow("room 36, left by a rope ladder") << 36 << false << 37 << 0 << QString();
 }
 
 // Each logic room from a position fetched at it, played as a pupil to its success and to its
@@ -777,10 +826,17 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
     steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
     steps.results();
     steps.intoRoom(room);
+    pupil.thenCheck(QStringLiteral("the room's title from its rules card"), [&] {
+        return !s.RoomTitle.isEmpty() && pupil.labelShowing(s.RoomTitle) != nullptr;
+    });
     own->play(pupil, succeed);
     const QByteArray corridorKey = game::corridorKeyFor(room).toLatin1();
-    if (!corridor.isEmpty()) {
+    if (corridor == QLatin1String("chests")) {
+        steps.chestCorridor(room);
+    } else if (!corridor.isEmpty()) {
         steps.corridor(corridorKey.constData(), room, corridor);
+    }
+    if (!corridor.isEmpty()) {
         // A corridor may show a movie when passed; a click sends it away.
         pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
             platform::Form* f = pupil.front();

@@ -1,10 +1,12 @@
 #include "answer_box.h"
 
 #include "platform/virtual_keys.h"
+#include "room_form.h"
 #include "room_protocol_rules.h"
 #include "room_services.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace game {
 
@@ -42,10 +44,19 @@ bool AnswerBox::keeps(QChar c) const {
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
     const platform::VirtualKey key = platform::toVirtualKey(*event);
-    if (options_.globalKeys) {
-        options_.globalKeys(*event);
+    // Every key is the box's: none goes on to the form, which would pass it on a second time.
+    event->accept();
+    const QPointer<AnswerBox> self(this);
+    if (options_.globalKeys && options_.globalKeys(*event)) {
+        return; // a command of the game (it may have closed the screen): the screen never sees it
+    }
+    if (!self) {
+        return;
     }
     Q_EMIT keyDown(key.code, key.shift);
+    if (!self) {
+        return;
+    }
     // A field that its key hid or disabled (the room moved on) takes no character.
     if (!options_.invisible && (!isVisible() || !isEnabled())) {
         event->accept();
@@ -82,6 +93,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+    event->accept();
 }
 
 void AnswerBox::keyReleaseEvent(QKeyEvent* event) {
@@ -89,7 +101,17 @@ void AnswerBox::keyReleaseEvent(QKeyEvent* event) {
     Q_EMIT keyUp(this->text());
 }
 
-ContinueBox::ContinueBox(QWidget* parent) : QLineEdit(parent) {
+bool roomGlobalKeys(const QWidget* control, const QKeyEvent& event) {
+    for (const QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+        if (const auto* room = qobject_cast<const RoomForm*>(w)) {
+            return const_cast<RoomForm*>(room)->services().handleGlobalKey(event);
+        }
+    }
+    return false;
+}
+
+ContinueBox::ContinueBox(QWidget* parent, std::function<bool(const QKeyEvent&)> globalKeys)
+    : QLineEdit(parent), globalKeys_(std::move(globalKeys)) {
     setObjectName(QStringLiteral("EReturn"));
     setGeometry(0, 0, 0, 0);
     setReadOnly(true);
@@ -98,7 +120,9 @@ ContinueBox::ContinueBox(QWidget* parent) : QLineEdit(parent) {
 
 void ContinueBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (event->isAutoRepeat()) {
+    const QPointer<ContinueBox> self(this);
+    const bool taken = globalKeys_ ? globalKeys_(*event) : roomGlobalKeys(this, *event);
+    if (taken || !self || event->isAutoRepeat()) {
         return;
     }
     Q_EMIT proceed();

@@ -2,7 +2,8 @@
 
 // The answer box of a room or corridor, one class for every way a room takes typed answers:
 // the protocol's invisible box that holds the focus, or a visible field with its own filter
-// and length. Every key goes to the global keys first, then to the screen as `keyDown`.
+// and length. Every key goes to the global keys first; a key they take (a command) goes no
+// further, any other to the screen as `keyDown`.
 
 #include <QLineEdit>
 #include <functional>
@@ -49,17 +50,27 @@ private:
     AnswerBoxOptions options_;
 };
 
-// The continue box: never seen, read-only; any key in it moves on and nothing else.
+// The continue box: never seen, read-only. Every key goes to the global keys first, so that
+// help, the file dialog and the other commands work here as everywhere; any other key moves
+// on and does nothing else.
 class ContinueBox : public QLineEdit {
     Q_OBJECT
 public:
-    explicit ContinueBox(QWidget* parent);
+    // Without global keys of its own the box uses those of the room it lies on.
+    explicit ContinueBox(QWidget* parent,
+                         std::function<bool(const QKeyEvent&)> globalKeys = nullptr);
 
 Q_SIGNALS:
     void proceed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<bool(const QKeyEvent&)> globalKeys_;
 };
+
+// The global keys of the room that `control` lies on; false (not taken) outside a room.
+bool roomGlobalKeys(const QWidget* control, const QKeyEvent& event);
 
 } // namespace game

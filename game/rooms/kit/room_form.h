@@ -3,7 +3,9 @@
 // The skeleton every room is built on: entering (rules card, CurrentScreen, shown, first task),
 // the finished flag every input handler tests first, timers on the timing service, and the one
 // close that every way of closing reaches (the room itself, the hourglass, a rope ladder, the
-// test key, the save dialog's fetch, change or end).
+// test key, the save dialog's fetch, change or end), and the keyboard: every key that reaches the
+// form goes to the global keys first, the form holds the keyboard when no control of it does,
+// and a modal screen in front keeps the keyboard however the room moves its focus meanwhile.
 
 #include "platform/form.h"
 #include "room_services.h"
@@ -14,8 +16,13 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
+
+namespace platform {
+class VirtualScreen;
+}
 
 namespace game {
 
@@ -74,14 +81,40 @@ protected:
     // The pupil changed the language: the room takes its texts again.
     virtual void languageChanged() {}
 
+    // The room's own use of a key that reached the form (the form holds the keyboard, or a
+    // control left the key), after the global keys have left it. Nothing unless a room says.
+    virtual void FormKeyDown(QKeyEvent* event);
+
     void FormClose() final;
+    void keyPressEvent(QKeyEvent* event) final;
 
 private:
+    class StrayKeys;
+
+    bool holds(const QWidget* widget) const;
+    platform::VirtualScreen* liveScreen() const;
+    QWidget* stage() const;
+    // The open screen in front of the room (none when the room is in front or not open).
+    platform::Form* screenInFront() const;
+    void focusQuietly(QWidget* widget);
+    // Room code (a timer, a wait) that gave a control of the room the keyboard while a modal
+    // screen is in front gives it back to that screen; `before` had it.
+    void keepKeyboardInFront(QWidget* before);
+    void keyboardMoved(QWidget* from, QWidget* to);
+    // A key that reached the screen with no control holding the keyboard.
+    bool strayKey(QKeyEvent* event);
+    // A screen closed; when the room is in front again, its control gets the keyboard back.
+    void screenClosed();
+
     RoomServices& services_;
     RoomEntry entry_;
     bool finished_ = false;
     std::optional<Exit> decided_;
     std::vector<QPointer<QTimer>> timers_;
+    QPointer<QObject> screen_;
+    QMetaObject::Connection screenClosed_;
+    StrayKeys* strayKeys_ = nullptr;
+    bool movingFocus_ = false;
 };
 
 } // namespace game

@@ -560,6 +560,37 @@ private slots:
         QCOMPARE(game.state.PupilRecord.skipsLeft(), after);
     }
 
+    void anAwardClosedFromOutsideEndsQuietly_data() {
+        // Closed during each of the sequence's waits: the drum roll, the ladder unrolling, the
+        // last lines.
+        QTest::addColumn<int>("closeAtMs");
+        QTest::newRow("drum roll") << 2000;
+        QTest::newRow("unrolling") << 5000;
+        QTest::newRow("last lines") << 10500;
+    }
+    void anAwardClosedFromOutsideEndsQuietly() {
+        QFETCH(int, closeAtMs);
+        Game game(QStringLiteral("eng"));
+        game.state.RoomNumber = 5;
+        game.state.PupilRecord.setSkipsLeft(1);
+        auto* room = new platform::Form;
+        room->setObjectName(QStringLiteral("FRoom"));
+        room->showForm();
+        game.state.CurrentScreen = room;
+        QPointer<TFRep> seen;
+        QTimer::singleShot(platform::Timing::realMilliseconds(closeAtMs), [&] {
+            seen = game.journey->FRep;
+            // As the play clock's time-out or the save dialog's end closes every screen.
+            if (seen) {
+                seen->close();
+            }
+        });
+        game.journey->LadderAward();
+        QVERIFY(waitFor([&] { return !seen; }));
+        QCOMPARE(game.state.PupilRecord.skipsLeft(), 2);
+        QVERIFY(game.state.ClockRunning);
+    }
+
     void finalsRunToTheEndWithTheFontsReleased_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("language");

@@ -105,7 +105,8 @@ private slots:
         f.state.Settings.setTestMode(true);
         f.state.TestAnswer = QStringLiteral("X");
         f.state.LettersAllowed = false;
-        QVERIFY(f.key('X'));
+        // The test letter lets letters in and is then typed: not taken as a command.
+        QVERIFY(!f.key('X'));
         QVERIFY(f.state.LettersAllowed);
         QVERIFY(f.key('W', platform::AltKey));
         QCOMPARE(f.state.ExitDirection, game::Exit::up);

@@ -69,17 +69,18 @@ QImage flatPiece(const QColor& stone, const QColor& light, const QString& sign) 
     return img;
 }
 
-// The pupil's piece lifted for moving: the eye plaque raised, brighter, ringed with gold light.
+// The pupil's piece lifted for moving: the eye plaque raised out of its cell, lighter and ringed
+// with a bright gold halo, so that the piece about to move stands out from the others at once.
 QImage liftedPiece() {
     const QSize size(52, 65);
     QImage img = canvas(size);
-    addGlow(img, QPointF(26, 31), 22, QColor(255, 210, 90), 0.8f);
-    const QPainterPath shape = roundRect(QRectF(6, 2, 40, 55), 12);
+    addGlow(img, QPointF(26, 30), 34, QColor(255, 214, 96), 1.4f);
+    const QPainterPath shape = roundRect(QRectF(5, 1, 42, 57), 12);
     const Field m = pathMask(size, shape);
-    dropShadow(img, m, QPointF(2, 6), 3.0f, 0.9f);
-    inlay(img, m, QColor(226, 84, 48), 3.0f);
-    goldLine(img, roundRect(QRectF(7.5, 3.5, 37, 52), 10.5), 3.0, 4019);
-    goldenSign(img, QStringLiteral("eye"), QRectF(9, 11, 34, 34), false, 4020);
+    dropShadow(img, m, QPointF(0, 6), 3.0f, 0.9f);
+    inlay(img, m, QColor(250, 132, 92), 3.0f);
+    goldLine(img, roundRect(QRectF(6, 2, 40, 55), 11), 4.0, 4019);
+    goldenSign(img, QStringLiteral("eye"), QRectF(9, 10, 34, 34), false, 4020);
     return img;
 }
 

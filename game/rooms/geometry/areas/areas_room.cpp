@@ -41,6 +41,16 @@ int bombInterval(double cpuSpeed) {
     return (speed > 400 && speed < 2000) ? speed / 20 : 10;
 }
 
+// A strip with fewer frames than the room's chain counts on (its picture missing or short) is
+// replaced by a blank one of that length, so that the chain still runs and the room can end.
+QPixmap stripOf(const QPixmap& loaded, int frameWidth, int frames, int height) {
+    if (!loaded.isNull() && loaded.width() >= frameWidth * frames)
+        return loaded;
+    QPixmap blank(frameWidth * frames, loaded.isNull() ? height : loaded.height());
+    blank.fill(Qt::black);
+    return blank;
+}
+
 int wallInterval(double cpuSpeed) {
     const int speed = int(std::lround(cpuSpeed));
     const int interval = (speed > 600 && speed < 1200) ? speed / 6 : 100;
@@ -145,14 +155,14 @@ void TFArea::start() {
     Media& media = services().media();
     QPixmap strip;
     media.LoadPicture(strip, QStringLiteral("zor404"));
-    Abomb->setStrip(strip);
+    Abomb->setStrip(stripOf(strip, 150, 16, 120));
     Abomb->setFrameWidth(150);
     Abomb->setGeometry(65, 367, 150, 120);
     Abomb->setInterval(bombInterval(state.CpuSpeed));
     Abomb->show();
     QPixmap wall;
     media.LoadPicture(wall, QStringLiteral("zor307"));
-    ASten->setStrip(wall);
+    ASten->setStrip(stripOf(wall, 100, 36, 200));
     ASten->setFrameWidth(100);
     ASten->setGeometry(260, 60, 100, wall.isNull() ? 200 : wall.height());
     ASten->setInterval(wallInterval(state.CpuSpeed));
@@ -272,7 +282,7 @@ void TFArea::rett() {
     platform::AnimStrip* strip = fuse[static_cast<std::size_t>(slot - 1)];
     QPixmap piece;
     services().media().LoadPicture(piece, areas::fusePiecePicture(slot));
-    strip->setStrip(piece);
+    strip->setStrip(stripOf(piece, 30, 12, 129));
     strip->setFrame(0);
     strip->show();
 }

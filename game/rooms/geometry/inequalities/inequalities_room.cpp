@@ -311,10 +311,7 @@ void TFOlikhet::leave() {
     RoomForm::leave(outcome->exitDirection, 3.0);
 }
 
-void TFOlikhet::keyPressEvent(QKeyEvent* event) {
-    if (services().handleGlobalKey(*event) || !isOpen()) {
-        return;
-    }
+void TFOlikhet::FormKeyDown(QKeyEvent* event) {
     const QString t = event->text();
     if (t == QLatin1String("<")) {
         choose(QStringLiteral(" <"));

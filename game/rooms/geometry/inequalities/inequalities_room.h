@@ -51,7 +51,7 @@ public:
 
 protected:
     void start() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void FormKeyDown(QKeyEvent* event) override;
 
 private:
     void skrivQuestOlikhet();

@@ -96,6 +96,21 @@ void TestRoomProtocol::continueBoxOnlyMovesOn() {
     QTest::keyClick(&box, Qt::Key_A);
     QCOMPARE(moved.count(), 2);
     QVERIFY(box.text().isEmpty());
+
+    // With the game's keys, a command is the game's and does not move on; any other key does.
+    ShellFixture f;
+    f.withMain();
+    f.state.ClockRunning = true;
+    QStringList opened;
+    f.shell->openers().help = [&opened](const QString&) { opened.append(QStringLiteral("help")); };
+    ContinueBox game(&host, [&f](const QKeyEvent& e) { return f.shell->HandleGlobalKey(e); });
+    QSignalSpy gameMoved(&game, &ContinueBox::proceed);
+    QTest::keyClick(&game, Qt::Key_F1);
+    QCOMPARE(opened, QStringList{QStringLiteral("help")});
+    QCOMPARE(gameMoved.count(), 0);
+    QTest::keyClick(&game, Qt::Key_A);
+    QCOMPARE(gameMoved.count(), 1);
+    QVERIFY(game.text().isEmpty());
 }
 
 QTEST_MAIN(TestRoomProtocol)

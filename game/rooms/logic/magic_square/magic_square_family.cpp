@@ -1,0 +1,71 @@
+#include "magic_square_family.h"
+
+#include "magic_square_room.h"
+#include "platform/timing.h"
+#include "rooms/kit/room_family.h"
+
+namespace game {
+
+namespace {
+
+// The pupil fills cells in turn: a click on the cell, then one on the tile of its number (0
+// leaves the cell out), and last clicks `lastCell` (0: none). `thenWait` lets the room show what
+// follows a right square.
+std::function<void(platform::Form*)> fill(std::array<int, 9> numbers, int lastCell,
+                                          bool thenWait = false) {
+    return [numbers, lastCell, thenWait](platform::Form* form) {
+        auto* room = qobject_cast<TFMag*>(form);
+        if (room == nullptr) {
+            return;
+        }
+        for (int k = 1; k <= 9; ++k) {
+            if (numbers[size_t(k - 1)] != 0) {
+                room->PanelMouseDown(k);
+                room->LNrMouseDown(numbers[size_t(k - 1)]);
+                room->LNrMouseUp();
+            }
+        }
+        if (lastCell != 0) {
+            room->PanelMouseDown(lastCell);
+        }
+        if (thenWait) {
+            platform::Timing::waitMilliseconds(3300);
+        }
+    };
+}
+
+} // namespace
+
+const RoomFamily& magicSquareFamily() {
+    static const RoomFamily family{
+        QStringLiteral("magic_square"),
+        {RoomKind::MagicSquare},
+        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+            return TFMag::open(services, entry);
+        },
+        {{"zor403", "magic square: the chamber with the grid's frame, the sum and the tiles"}},
+        {
+            {"plupp", "magic square: a number placed or taken back"},
+            {"knock", "magic square: the square is right"},
+        },
+        {},
+        {},
+        {
+            {"rules.txt", "RTmag1", 0, 1, "rules of the magic square: title and first rule"},
+            {"helps.txt", "RTmag1", 0, 1, "help of the magic square: title and first hint"},
+            {"geom.txt", "RTleave", 0, 0, "magic square: the message when the square is right"},
+        },
+        {},
+        {
+            {QStringLiteral("room36-magic-start"), 36, 1, {}},
+            {QStringLiteral("room36-magic-filling"), 36, 1, fill({0, 0, 0, 0, 5, 0, 8, 0, 6}, 2)},
+            {QStringLiteral("room36-magic-full-not-right"), 36, 1,
+             fill({2, 7, 6, 9, 5, 1, 3, 4, 8}, 0)},
+            {QStringLiteral("room36-magic-right"), 36, 1,
+             fill({2, 7, 6, 9, 5, 1, 4, 3, 8}, 0, true)},
+        },
+    };
+    return family;
+}
+
+} // namespace game
