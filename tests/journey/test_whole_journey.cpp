@@ -191,7 +191,7 @@ public:
 private:
     // Throttled presses: a screen that takes its key only when its animation is done is
     // pressed again a moment later, never a flood of keys.
-    bool due() { return ticks_++ % 40 == 0; }
+    bool due() { return ticks_++ % 16 == 0; }
     void pressLater(Qt::Key key) {
         QTimer::singleShot(0, [this, key] { pupil_.press(key); });
     }
@@ -737,9 +737,9 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
     }
 }
 
-// The first way at every fork; rooms of three kinds failed and played again; a corridor
-// answered wrongly; a rope ladder; saves in rooms of three kinds, each followed by the end of
-// the program, a fresh start and the fetch.
+// The first way at every fork; rooms of four kinds failed, the room before each played again
+// and then the room itself; a corridor answered wrongly; a rope ladder; saves in rooms of three
+// kinds, each followed by the end of the program, a fresh start and the fetch.
 void TestWholeJourney::theFirstWayToTheVictoryWithSavesAndRestarts() {
     Journey::Plan plan;
     plan.way = 1;
