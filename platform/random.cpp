@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <QDateTime>
+#include <optional>
 #include <random>
 
 namespace platform {
@@ -10,6 +11,10 @@ std::mt19937& engine() {
     static std::mt19937 e(12345u);
     return e;
 }
+std::optional<std::uint32_t>& heldSeed() {
+    static std::optional<std::uint32_t> held;
+    return held;
+}
 } // namespace
 
 void Random::seed(std::uint32_t value) {
@@ -17,7 +22,19 @@ void Random::seed(std::uint32_t value) {
 }
 
 void Random::randomize() {
+    if (heldSeed()) {
+        engine().seed(*heldSeed());
+        return;
+    }
     engine().seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
+}
+
+void Random::holdSeed(std::uint32_t value) {
+    heldSeed() = value;
+}
+
+void Random::releaseSeed() {
+    heldSeed().reset();
 }
 
 int Random::below(int range) {

@@ -11,6 +11,10 @@ public:
     static void seed(std::uint32_t value);
     // Seed from the clock, as the game does once at start.
     static void randomize();
+    // Tests: every reseed from the clock seeds with `value` instead, so that a draw made right
+    // after one (a lottery's) is known; until released.
+    static void holdSeed(std::uint32_t value);
+    static void releaseSeed();
     // A whole number in 0 .. range-1; 0 when range is not positive.
     static int below(int range);
     // A whole number in low .. high (inclusive).

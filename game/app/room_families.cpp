@@ -13,14 +13,17 @@
 #include "rooms/geometry/windows/windows_family.h"
 #include "rooms/kit/room_family.h"
 #include "rooms/logic/arithmetic/arithmetic_family.h"
+#include "rooms/logic/cipher/cipher_family.h"
 #include "rooms/logic/code_breaking/code_breaking_family.h"
 #include "rooms/logic/flash_numbers/flash_numbers_family.h"
 #include "rooms/logic/hanoi/hanoi_family.h"
 #include "rooms/logic/magic_square/magic_square_family.h"
+#include "rooms/logic/memory/memory_family.h"
 #include "rooms/logic/nim/nim_family.h"
 #include "rooms/logic/pairs/pairs_family.h"
 #include "rooms/logic/tetris/tetris_family.h"
 #include "rooms/logic/tic_tac_toe/tic_tac_toe_family.h"
+#include "rooms/logic/units/units_family.h"
 
 namespace game {
 
@@ -49,6 +52,9 @@ const std::vector<const RoomFamily*>& roomFamilies() {
         &inequalitiesFamily(),
         &flashNumbersFamily(),
         &shapesFamily(),
+        &memoryFamily(),
+        &cipherFamily(),
+        &unitsFamily(),
     };
     // clang-format on
     return families;

@@ -9,12 +9,16 @@
 #include "journey/movie_screen.h"
 #include "journey/results_rules.h"
 #include "journey_player.h"
+#include "manager/manager_form.h"
 #include "platform/clock.h"
 #include "platform/media_box.h"
+#include "platform/random.h"
 #include "platform/timing.h"
+#include "pupils/units.h"
 #include "recorded_messages.h"
 #include "room_pupils.h"
 #include "rooms/kit/answer_box.h"
+#include "rooms/logic/units/units_rules.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/room_table.h"
@@ -22,8 +26,16 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -275,6 +287,7 @@ private Q_SLOTS:
     void logicRoomsFromAFetchedPosition();
     void percentAnglesShapesAndSolidsRooms_data();
     void percentAnglesShapesAndSolidsRooms();
+    void whatTheManagersWindowSavesTheGameShows();
 };
 
 void TestJourney::fromTheStartScreenThroughTheFirstRooms() {
@@ -543,17 +556,35 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 }
 
 // Each of these rooms from a position fetched there, played once to its success and once to its
-// failure; the results screen moves the pupil one room up or down.
+// failure; the results screen moves the pupil one room up or down. The units rooms end in their
+// lottery, which has a third way: a draw that misses the pupil's one ticket keeps the pupil in
+// the room ("left").
 void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     struct Visit {
         int room;
         int way;
         const char* corridor; // the corridor after the room's success, with its answer
         const char* answer;
+        bool lottery;
     };
     const Visit visits[] = {
-        {9, 1, nullptr, nullptr},
+        {9, 1, nullptr, nullptr, false},  {47, 1, nullptr, nullptr, false},
+        {65, 1, nullptr, nullptr, false}, {49, 1, nullptr, nullptr, false},
+        {58, 2, nullptr, nullptr, false}, {55, 1, "RTtower", "21", true},
+        {68, 1, nullptr, nullptr, true},
     };
+    enum class Way { up, down, left };
+    // The lottery's draw is made right after a reseed from the clock; held here, its number is
+    // known before the pupil answers, and the pupil's one ticket misses it.
+    constexpr std::uint32_t heldSeed = 2027;
+    platform::Random::seed(heldSeed);
+    game::units::lottery::Spin spin;
+    spin.start(platform::Random::between(1, game::units::lottery::Numbers));
+    while (spin.running()) {
+        spin.tick();
+    }
+    const int missedTicket = spin.shown() % game::units::lottery::Numbers + 1;
+
     PlayedGame played;
     QVERIFY(played.start());
     JourneyPlayer& pupil = played.pupil;
@@ -566,7 +597,12 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     steps.intoRoom(1);
     int file = 0;
     for (const Visit& v : visits) {
-        for (const bool succeed : {true, false}) {
+        std::vector<Way> ways{Way::up, Way::down};
+        if (v.lottery) {
+            ways.push_back(Way::left);
+        }
+        for (const Way way : ways) {
+            const bool succeed = way == Way::up;
             const QString name = QStringLiteral("P%1").arg(++file);
             writeSavedPosition(played.file(qPrintable(name)), v.room, 30);
             // The pupil is in a room (F9 there) or between rooms that are not built yet (F9 on
@@ -594,16 +630,42 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
             pupil.then(QStringLiteral("results closed"),
                        [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
             steps.intoRoom(v.room, v.way);
-            testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            if (way == Way::left) {
+                pupil.then(QStringLiteral("hold the lottery's seed"), [] {
+                    platform::Random::holdSeed(heldSeed);
+                    return true;
+                });
+                testsupport::pupils::units::playToADraw(pupil, missedTicket);
+            } else {
+                testsupport::pupilForRoom(v.room, v.way)->play(pupil, succeed);
+            }
             if (succeed && v.corridor != nullptr) {
                 steps.corridor(v.corridor, v.room, QString::fromLatin1(v.answer));
+                // A corridor may show a movie when passed; a click sends it away.
+                pupil.then(QStringLiteral("a movie after the corridor"), [&pupil] {
+                    platform::Form* f = pupil.front();
+                    if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                        QTimer::singleShot(0, [cinema] {
+                            QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk),
+                                              Qt::LeftButton);
+                        });
+                        return true;
+                    }
+                    return f != nullptr && f->objectName() == QLatin1String("FResult");
+                });
             }
             pupil.thenWaitFor(QStringLiteral("FResult"), 60000);
+            pupil.then(QStringLiteral("the lottery's seed released"), [] {
+                platform::Random::releaseSeed();
+                return true;
+            });
             pupil.thenPress(Qt::Key_Space);
-            const int next = succeed ? v.room + 1 : v.room - 1;
+            const int next = way == Way::up ? v.room + 1 : way == Way::down ? v.room - 1 : v.room;
             pupil.then(QStringLiteral("room %1 %2: on to room %3")
                            .arg(v.room)
-                           .arg(succeed ? "solved" : "failed")
+                           .arg(way == Way::up     ? "solved"
+                                : way == Way::down ? "failed"
+                                                   : "left")
                            .arg(next),
                        [&pupil, &s, next] {
                            return pupil.frontName() != QLatin1String("FResult") &&
@@ -622,6 +684,7 @@ void TestJourney::cardCipherAndUnitsRoomsBothWays() {
     });
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 300000);
+    platform::Random::releaseSeed();
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
 }
 
@@ -964,7 +1027,7 @@ QTEST_MAIN(TestJourney)
 // once to failure, and the journey's next room checked after each.
 void TestJourney::timedRoomsToSuccessAndFailure() {
     PlayedGame played;
-    const int rooms[] = {15, 26, 30, 37, 63};
+    const int rooms[] = {15, 26, 30, 37, 44, 63};
     for (const int room : rooms) {
         writeSavedPosition(played.file(qPrintable(QStringLiteral("ROOM%1").arg(room))), room, 30);
     }
@@ -991,8 +1054,8 @@ void TestJourney::timedRoomsToSuccessAndFailure() {
             const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
             pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
                             [&s, way] { return s.ExitDirection == way; });
-            // "1": the first way where the results screen shows a fork (after room 15), and a
-            // key like any other elsewhere.
+            // "1": the first way where the results screen shows a fork (room 16 after room 15,
+            // room 43 after a failed room 44), and a key like any other elsewhere.
             // The screen takes a key once its walker has arrived; the pupil presses until then.
             auto presses = std::make_shared<int>(0);
             pupil.then(QStringLiteral("results after room %1 closed").arg(room), [&pupil, presses] {
@@ -1014,4 +1077,135 @@ void TestJourney::timedRoomsToSuccessAndFailure() {
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 280000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+}
+
+namespace {
+
+// Keys go where the manager's window has put the keyboard, as a teacher's do.
+void typeInManager(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClicks(focus, text);
+}
+void pressInManager(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, key);
+}
+// The notebook's tab of the page that holds the control, clicked.
+void clickTabOf(QTabWidget* book, QWidget* control) {
+    int page = -1;
+    for (int i = 0; i < book->count(); ++i) {
+        if (book->widget(i)->isAncestorOf(control)) {
+            page = i;
+        }
+    }
+    QVERIFY(page >= 0);
+    QTabBar* bar = book->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(book->currentIndex(), page);
+    QVERIFY(control->isVisible());
+}
+
+} // namespace
+
+// The teacher sets up a new installation in the manager's window with the keyboard and the
+// mouse: a first access code, two hours of play less, English. The game started afterwards on
+// that installation speaks English, shows the school the installer wrote, and counts the time
+// left from the new maximum.
+void TestJourney::whatTheManagersWindowSavesTheGameShows() {
+    PlayedGame played;
+    const QString root = played.installation.root;
+    // As the package's installer leaves it: the school named, no access code yet.
+    common::SettingsRecord installed = common::SettingsRecord::gameDefaults(root);
+    QCOMPARE(installed.setSchoolName(QStringLiteral("Solskolan")), common::TextFit::Fits);
+    QCOMPARE(installed.setTownName(QStringLiteral("Lund")), common::TextFit::Fits);
+    QVERIFY(common::WriteSettingsFile(root + common::settingsFileName(), installed));
+    QCOMPARE(installed.languageCode(), QStringLiteral("swe"));
+    QCOMPARE(installed.maximumTime(), 6);
+    writeSavedPosition(played.file("EMMA"), 5, 30);
+
+    {
+        manager::ManagerServices services;
+        services.firstCdRom = [] { return QString(); };
+        services.currentFolder = [root] { return root; };
+        manager::TFManager form(root, services);
+        form.resize(1024, 740);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // No code stored: the panel asks for a new one, typed twice.
+        QVERIFY(form.locked());
+        QTRY_COMPARE(QApplication::focusWidget(), form.ECode);
+        typeInManager(QStringLiteral("sfinx42"));
+        pressInManager(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.ERepeat);
+        typeInManager(QStringLiteral("sfinx42"));
+        pressInManager(Qt::Key_Return);
+        QTest::mouseClick(form.BSetCode, Qt::LeftButton);
+        QVERIFY(!form.locked());
+
+        clickTabOf(form.Book, form.EMaxTime);
+        QTest::mouseClick(form.EMaxTime, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form.EMaxTime);
+        pressInManager(Qt::Key_End);
+        pressInManager(Qt::Key_Backspace);
+        pressInManager(Qt::Key_Backspace);
+        typeInManager(QStringLiteral("4"));
+        QCOMPARE(form.EMaxTime->text(), QStringLiteral("4"));
+
+        clickTabOf(form.Book, form.RBeng);
+        // On its round indicator: the button is as wide as its column, its middle is blank.
+        QStyleOptionButton indicator;
+        indicator.initFrom(form.RBeng);
+        QTest::mouseClick(
+            form.RBeng, Qt::LeftButton, {},
+            form.RBeng->style()
+                ->subElementRect(QStyle::SE_RadioButtonIndicator, &indicator, form.RBeng)
+                .center());
+        QVERIFY(form.RBeng->isChecked());
+        QTest::mouseClick(form.BSpara, Qt::LeftButton);
+        QTest::mouseClick(form.BStop, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+    }
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('|'))));
+
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    QString message;
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.then(QStringLiteral("the start screen in English, with the school"), [&pupil] {
+        return pupil.screenShows(QStringLiteral("The Pyramid of Zorvath")) &&
+               pupil.screenShows(QStringLiteral("Solskolan")) &&
+               pupil.screenShows(QStringLiteral("Lund"));
+    });
+    pupil.thenCheck(QStringLiteral("no Swedish title"),
+                    [&pupil] { return !pupil.screenShows(QStringLiteral("Zorvaths pyramid")); });
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    steps.pressLater(Qt::Key_F9);
+    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    pupil.thenWaitFor(QStringLiteral("FResult"));
+    // Thirty minutes played of four hours: 3 h 29 or 30 min left as the results screen shows it
+    // (5 h 29 or 30 under the installer's six).
+    pupil.then(QStringLiteral("the time left of four hours"), [&pupil] {
+        static const QRegularExpression left(QStringLiteral("^0?3\\.(29|30)\\.\\d\\d$"));
+        for (QLabel* l : pupil.visibleLabels()) {
+            if (left.match(l->text()).hasMatch()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    pupil.thenPress(Qt::Key_Space);
+    pupil.then(QStringLiteral("results closed"),
+               [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+    steps.settle();
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 120000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QCOMPARE(played.session.state().Settings.languageCode(), QStringLiteral("eng"));
 }

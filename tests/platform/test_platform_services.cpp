@@ -100,6 +100,22 @@ void TestPlatformServices::randomIsRepeatableForASeed() {
         const int v = platform::Random::between(-3, 3);
         QVERIFY(v >= -3 && v <= 3);
     }
+    // A held seed makes a reseed from the clock repeat the held seed's draws, until released.
+    platform::Random::holdSeed(42);
+    platform::Random::randomize();
+    const int held = platform::Random::below(1000000);
+    platform::Random::randomize();
+    QCOMPARE(platform::Random::below(1000000), held);
+    platform::Random::seed(42);
+    QCOMPARE(platform::Random::below(1000000), held);
+    platform::Random::releaseSeed();
+    QList<int> clocked;
+    for (int i = 0; i < 5; ++i) {
+        platform::Random::randomize();
+        clocked.append(platform::Random::below(1000000));
+        QTest::qWait(2);
+    }
+    QVERIFY(clocked.count(held) < 5);
 }
 
 void TestPlatformServices::virtualKeys_data() {

@@ -102,6 +102,10 @@ struct Screens {
         if (form) {
             form->close();
         }
+        // One room at a time: the main form, activated by the close, must not open the room of
+        // this row again (a room with a clock of its own would play on, and the falling blocks'
+        // game-over message would wait for a click that never comes).
+        state.ExitDirection = Exit::none;
         QTest::qWait(20);
     }
 

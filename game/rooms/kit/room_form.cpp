@@ -73,6 +73,12 @@ bool RoomForm::decide(Exit direction) {
     return true;
 }
 
+bool RoomForm::waitWhilePlaying(double seconds) {
+    QPointer<RoomForm> self(this);
+    services_.waitSeconds(seconds);
+    return self && self->isOpen() && !self->finished_;
+}
+
 void RoomForm::leave(Exit direction, double waitSeconds) {
     if (!decide(direction)) {
         return;

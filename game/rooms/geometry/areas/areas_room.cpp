@@ -336,15 +336,13 @@ void TFArea::lightFuse() {
     blastStarted_ = true;
     Media& media = services().media();
     media.PlaySound(QStringLiteral("match"), false);
-    services().waitSeconds(3);
-    if (finished())
+    if (!waitWhilePlaying(3))
         return;
     setColour(LSvar, Qt::black);
     LSvar->clear();
     setCursor(Qt::BlankCursor);
     media.PlaySound(QStringLiteral("match"), false);
-    services().waitSeconds(2);
-    if (finished())
+    if (!waitWhilePlaying(2))
         return;
     Abomb->raise();
     if (right_ == 0) {
@@ -402,12 +400,10 @@ void TFArea::AbombFrameChange(int frame) {
 void TFArea::EDoStenEnter() {
     wallStarted_ = true;
     Abomb->stop();
-    services().waitSeconds(1);
-    if (finished())
+    if (!waitWhilePlaying(1))
         return;
     Abomb->hide();
-    services().waitSeconds(1);
-    if (finished())
+    if (!waitWhilePlaying(1))
         return;
     ASten->setFrame(0);
     ASten->show();

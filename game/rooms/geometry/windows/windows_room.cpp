@@ -173,28 +173,24 @@ void TFWind::leave() {
     const Exit exit = standardOutcome(right_, windows::TaskCount);
     // The outcome stands from now on, through the closing waits.
     state().ExitDirection = exit;
-    services().waitSeconds(3);
-    if (finished())
+    if (!waitWhilePlaying(3))
         return;
     for (QLabel* l : {LQuest1, LQuest2, LQuest3})
         l->hide();
     if (variant() == windows::Variant::Windows) {
         if (exit == Exit::up) {
             LSvar->clear();
-            services().waitSeconds(1);
-            if (finished())
+            if (!waitWhilePlaying(1))
                 return;
             MB1->setGeometry(114, 200, 412, 244);
             services().media().MediaBoxShow(MB1, u'r', 80, QStringLiteral("zor311"));
             services().media().PlaySound(QStringLiteral("glas2"), false);
-            services().waitSeconds(1);
-            if (finished())
+            if (!waitWhilePlaying(1))
                 return;
         }
         LSvar->setText(entryLine(QStringLiteral("RTleave"), windows::leaveLine(exit)));
         LSvar->raise();
-        services().waitSeconds(4);
-        if (finished())
+        if (!waitWhilePlaying(4))
             return;
     }
     if (exit == Exit::up) {

@@ -1,8 +1,9 @@
 #include "rooms/logic/cipher/cipher_rules.h"
 
-#include "journey/answer_tables.h"
 #include "platform/random.h"
 #include "common/windows1252.h"
+
+#include <QStringList>
 
 namespace game::cipher {
 
@@ -26,28 +27,14 @@ QString codedWord(const QString& word, int level) {
     return out;
 }
 
-namespace {
-QList<int> itemsHeld(const AnswerTables& tables, const QString& languageCode, int level) {
-    QList<int> items;
+QString drawWord(const std::function<QString(int item)>& wordOf) {
+    QStringList held;
     for (int item = 1; item <= MaxItem; ++item) {
-        if (tables.hasEntry(languageCode, tableFor(level), item))
-            items.append(item);
+        const QString word = wordOf(item);
+        if (!word.isEmpty() && word != QLatin1String("x"))
+            held.append(word);
     }
-    return items;
-}
-} // namespace
-
-QString drawWord(const AnswerTables& tables, const QString& languageCode, int level) {
-    QString language = languageCode;
-    QList<int> items = itemsHeld(tables, language, level);
-    if (items.isEmpty()) {
-        language = QStringLiteral("eng");
-        items = itemsHeld(tables, language, level);
-    }
-    if (items.isEmpty())
-        return {};
-    const int item = items[platform::Random::below(int(items.size()))];
-    return tables.lookup(language, tableFor(level), item)[0];
+    return held.isEmpty() ? QString() : held[platform::Random::below(int(held.size()))];
 }
 
 void CipherPuzzle::start(const QString& word) {

@@ -5,11 +5,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
-
-namespace game {
-class AnswerTables;
-}
 
 namespace game::cipher {
 
@@ -25,10 +22,10 @@ std::optional<int> letterNumber(QChar letter, int level);
 // Every letter's number followed by a blank ("11 1 20 20 ").
 QString codedWord(const QString& word, int level);
 
-// Draws the hidden word of a level: an item chosen at random (platform::Random) among those of
-// 1..8 that the language's table holds, its first answer. A language whose table holds none of
-// them falls back to English, so the room always has a word to hide.
-QString drawWord(const AnswerTables& tables, const QString& languageCode, int level);
+// Draws the hidden word: an item chosen at random (platform::Random) among those of 1..8 whose
+// first answer `wordOf(item)` the language's table holds (an empty slot reads "x", which no
+// pupil can type, so it is never drawn). Empty when the table holds none.
+QString drawWord(const std::function<QString(int item)>& wordOf);
 
 enum class Guess {
     Ignored,  // no tries left, finished, or a key code of 40 or below

@@ -87,7 +87,9 @@ TFPara::TFPara(RoomServices& services, const RoomEntry& entry)
     LResultat = kit::label(PBack, QRect(10, 200, 620, 44),
                            kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
     LResultat->setObjectName(QStringLiteral("LResultat"));
+    // Opaque, so its ground is painted (a translucent label paints no background).
     LResultat->setAttribute(Qt::WA_TranslucentBackground, false);
+    LResultat->setAttribute(Qt::WA_NoSystemBackground, false);
     LResultat->setStyleSheet(QStringLiteral("background: rgba(20,12,6,225); border: 2px solid "
                                             "rgb(233,165,22); border-radius: 6px;"));
     LResultat->hide();

@@ -99,7 +99,10 @@ TFTetris::TFTetris(RoomServices& services, const RoomEntry& entry)
     };
     BStart = button("BStart", 284);
     BGoOn = button("BGoOn", 347);
-    LChance = text(PBack, "LChance", {6, 410, 147, 64}, 13, true, gold);
+    // Just under the go-on button, in two lines as wide as the column: a third line would run
+    // onto the frieze at the bottom of the wall.
+    LChance =
+        text(PBack, "LChance", {2, 402, 155, 52}, 12, true, gold, Qt::AlignHCenter | Qt::AlignTop);
     LChance->setWordWrap(true);
     LChance->setStyleSheet(QStringLiteral("QLabel { color: rgb(233, 165, 22); background:"
                                           " rgba(18, 11, 6, 225); border-radius: 6px; }"));

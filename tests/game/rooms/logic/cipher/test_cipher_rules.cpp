@@ -116,15 +116,19 @@ private slots:
                            QStringLiteral("515 1: CHAT\n515 2: LUNE\n515 3: MER\n515 4: SOLEIL\n"
                                           "515 5: ARBRE\n515 6: PAIN\n515 7: LAIT\n"));
         tables.addLanguage(QStringLiteral("eng"), QStringLiteral("515 1: SUN\n516 1: MOON\n"));
+        const auto wordsOf = [&](const char* language, int level) {
+            return [&tables, language, level](int item) {
+                return tables.lookup(QLatin1String(language), tableFor(level), item)[0];
+            };
+        };
         QSet<QString> drawn;
         for (std::uint32_t seed = 1; seed <= 400; ++seed) {
             platform::Random::seed(seed);
-            drawn.insert(drawWord(tables, QStringLiteral("fre"), 1));
+            drawn.insert(drawWord(wordsOf("fre", 1)));
         }
         QCOMPARE(drawn, (QSet<QString>{"CHAT", "LUNE", "MER", "SOLEIL", "ARBRE", "PAIN", "LAIT"}));
-        // A language without words of its own falls back to English.
-        QCOMPARE(drawWord(tables, QStringLiteral("fre"), 2), QStringLiteral("MOON"));
-        QCOMPARE(drawWord(tables, QStringLiteral("ita"), 1), QStringLiteral("SUN"));
+        QCOMPARE(drawWord(wordsOf("fre", 2)), QString()); // none held
+        QCOMPARE(drawWord(wordsOf("eng", 2)), QStringLiteral("MOON"));
     }
 
     // The words shipped in Swedish and English: eight a level, each typable and short enough
