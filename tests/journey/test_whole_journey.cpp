@@ -373,9 +373,9 @@ private:
             [this] { return pupil_.frontName() != QLatin1String("FRep"); }, 30000);
     }
 
-    // A room that this build cannot play: no family opens it, or no pupil plays its family. The
-    // journey goes on as if it had been solved, so that every room after it is still played;
-    // the run names each such room at its end and does not count as a pass.
+    // A room that this build cannot play: no family opens it (a registry row lost), or no pupil
+    // plays its family. The journey goes on as if it had been solved, so that every room after
+    // it is still played, and the run fails at its end naming each such room.
     void standIn(int room, int way, const QString& why) {
         lastRoom = room;
         record_.standIns.emplace(room,
@@ -677,14 +677,18 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
         QCOMPARE(resumeRoom, lastSave - 1);
     }
 
-    QCOMPARE(record.saved, plan.saveIn);
-    // Every room the plan fails is failed once, but a room stood in for.
-    std::set<int> toFail;
-    for (const int room : plan.failFirst) {
-        if (record.standIns.count(room) == 0) {
-            toFail.insert(room);
-        }
+    // Every room is built and has its pupil.
+    QStringList standIns;
+    for (const auto& [room, why] : record.standIns) {
+        standIns.append(why);
     }
+    QVERIFY2(standIns.isEmpty(),
+             qPrintable(QStringLiteral("%1 rooms not played, passed on as if solved: %2")
+                            .arg(standIns.size())
+                            .arg(standIns.join(QStringLiteral("; ")))));
+    QCOMPARE(record.saved, plan.saveIn);
+    // Every room the plan fails is failed once.
+    const std::set<int>& toFail = plan.failFirst;
     QCOMPARE(record.failed, toFail);
     // Each failure is in the pupil's record, carried over the saves and fetches; no other room
     // has one.
@@ -694,11 +698,10 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
                                 .arg(r)
                                 .arg(finalRecord.roomResult(r).failures)));
     }
-    // Every room handed to its pupil but the one climbed past and those stood in for, every
-    // corridor passed.
+    // Every room handed to its pupil but the one climbed past, every corridor passed.
     std::set<int> expected;
     for (int r = 1; r <= 70; ++r) {
-        if (r != plan.ladderRoom && record.standIns.count(r) == 0) {
+        if (r != plan.ladderRoom) {
             expected.insert(r);
         }
     }
@@ -724,17 +727,6 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
     }
     QCOMPARE(record.finals, (std::vector<game::TFFinal::Kind>{game::TFFinal::Kind::Victory,
                                                               game::TFFinal::Kind::End}));
-    if (!record.standIns.empty()) {
-        // Not a pass while rooms are missing: the journey went past them to the final.
-        QStringList standIns;
-        for (const auto& [room, why] : record.standIns) {
-            standIns.append(why);
-        }
-        const QString skipped = QStringLiteral("%1 rooms not played, passed on as if solved: %2")
-                                    .arg(standIns.size())
-                                    .arg(standIns.join(QStringLiteral("; ")));
-        QSKIP(qPrintable(skipped));
-    }
 }
 
 // The first way at every fork; rooms of four kinds failed, the room before each played again
