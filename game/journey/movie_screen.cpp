@@ -33,7 +33,7 @@ TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), 
     setObjectName(QStringLiteral("FCinema"));
     setWindowTitle(QStringLiteral("Video Time"));
     setStaysOnTop(true);
-    LNamn = kit::label(PBack, QRect(120, 64, 400, 31),
+    LNamn = kit::label(PBack, QRect(120, 63, 400, 33),
                        kit::face(QStringLiteral("Merlin"), 27, true), Qt::red);
     PDuk = new platform::MoviePanel(PBack);
     PDuk->setGeometry(movieScreenRect(1));
@@ -41,7 +41,7 @@ TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), 
     QFont system(QStringLiteral("DejaVu Sans Mono"));
     system.setPixelSize(16);
     system.setBold(true);
-    LTitle = kit::label(PBack, QRect(120, 376, 400, 16), system, Qt::red);
+    LTitle = kit::label(PBack, QRect(120, 374, 400, 19), system, Qt::red);
     LTitle->hide();
     MediaPlayer1 = new platform::MoviePlayer(this);
     MediaPlayer1->setPanel(PDuk);

@@ -26,8 +26,11 @@ QString journeyTimeLeft(const GameState& state) {
 
 namespace {
 
+constexpr int kMarkerHeight = 70;
+
 QLabel* marker(QWidget* parent) {
-    QLabel* x = kit::label(parent, QRect(0, 0, 40, 52),
+    // As tall as the face's line, so the letter sits where a 52-pixel box centred it.
+    QLabel* x = kit::label(parent, QRect(0, 0, 40, kMarkerHeight),
                            kit::face(QStringLiteral("DomCasual BT"), 48, true), Qt::red);
     x->setText(QStringLiteral("X"));
     x->hide();
@@ -37,7 +40,7 @@ QLabel* marker(QWidget* parent) {
 void placeMarker(QLabel* x, int roomNumber) {
     QPoint at;
     if (mapMarkerPosition(markerPlace(roomNumber), &at)) {
-        x->move(at);
+        x->move(at - QPoint(0, (kMarkerHeight - 52) / 2));
     }
     x->show();
     x->raise();

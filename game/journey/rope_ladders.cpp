@@ -45,13 +45,14 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
     connect(Animate1, &platform::AnimStrip::clicked, this, &TFRep::ladderClicked);
 
     const QFont comic21 = kit::face(QStringLiteral("Comic Sans MS"), 21);
-    // A dark rim around the words: red and gold stay readable on the grey bricks.
+    // A dark rim around the words: red and gold stay readable on the grey bricks. The three
+    // lines stand on the floor, clear of its gold edge.
     Label1 =
-        kit::haloLabel(PBack, QRect(0, 383, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+        kit::haloLabel(PBack, QRect(0, 402, 640, 26), comic21, kit::kGold, Qt::AlignCenter, false);
     Label2 =
-        kit::haloLabel(PBack, QRect(0, 413, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+        kit::haloLabel(PBack, QRect(0, 427, 640, 26), comic21, kit::kGold, Qt::AlignCenter, false);
     Label3 =
-        kit::haloLabel(PBack, QRect(0, 443, 640, 30), comic21, kit::kGold, Qt::AlignCenter, false);
+        kit::haloLabel(PBack, QRect(0, 452, 640, 26), comic21, kit::kGold, Qt::AlignCenter, false);
     Label4 = kit::haloLabel(PBack, QRect(46, 34, 544, 42),
                             kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
                             Qt::AlignCenter, false);

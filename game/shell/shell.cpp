@@ -226,7 +226,9 @@ void Shell::terminate() {
     if (terminate_) {
         terminate_();
     } else {
-        QCoreApplication::quit();
+        // Leaves every loop at once. A quit would first ask the window to close, which is the
+        // pupil's own End while the clock runs, and would ask whether to stop.
+        QCoreApplication::exit(0);
     }
 }
 

@@ -25,7 +25,7 @@ using kit::face;
 
 TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FBio")) {
-    LRumsNamn->setGeometry(10, 8, 620, 31);
+    LRumsNamn->setGeometry(10, 7, 620, 33);
     LRumsNamn->setFont(face(QStringLiteral("Merlin"), 27, true));
 
     MB1 = new platform::MediaBox(PBack);

@@ -4,9 +4,9 @@
 #include "platform/virtual_screen.h"
 #include "shell/look.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace game {
@@ -19,8 +19,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !room_->liveScreen() ||
-            watched != room_->stage() || room_->stage()->focusWidget() != nullptr) {
+        if (event->type() != QEvent::KeyPress || !room_->stage_ || watched != room_->stage() ||
+            room_->stage()->focusWidget() != nullptr) {
             return false;
         }
         return room_->strayKey(static_cast<QKeyEvent*>(event));
@@ -38,18 +38,18 @@ RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString
         setTitle(state().RoomTitle);
         languageChanged();
     });
-    screen_ = &services_.screen();
-    connect(qApp, &QApplication::focusChanged, this, &RoomForm::keyboardMoved);
+    stage_ = services_.screen().stage();
     strayKeys_ = new StrayKeys(this);
     stage()->installEventFilter(strayKeys_);
-    screenClosed_ = connect(&services_.screen(), &platform::VirtualScreen::formClosedSignal, this,
-                            &RoomForm::screenClosed);
+    connect(&services_.screen(), &platform::VirtualScreen::formClosedSignal, this,
+            &RoomForm::screenClosed);
 }
 
 RoomForm::~RoomForm() {
-    // The widgets below go after this destructor and move the focus as they go.
-    disconnect(qApp, nullptr, this, nullptr);
-    disconnect(screenClosed_);
+    // The widgets below go after this destructor and may tell the screen as they go.
+    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
+        disconnect(screen, nullptr, this, nullptr);
+    }
     delete strayKeys_;
 }
 
@@ -98,9 +98,21 @@ QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, 
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {
-            QPointer<QWidget> before = liveScreen() != nullptr ? stage()->focusWidget() : nullptr;
+            QPointer<QWidget> before = stage_ ? stage()->focusWidget() : nullptr;
+            // An edit box that loses the keyboard drops its selection: a name the file dialog
+            // selected for replacing is selected again when the keyboard comes back.
+            const QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(before.data());
+            const int selected = edit ? edit->selectionStart() : -1;
+            const int length = edit ? edit->selectionLength() : 0;
+            const int cursor = edit ? edit->cursorPosition() : 0;
             tick();
-            keepKeyboardInFront(before);
+            if (keepKeyboardInFront(before) && edit) {
+                if (selected >= 0) {
+                    edit->setSelection(selected, length);
+                } else {
+                    edit->setCursorPosition(cursor);
+                }
+            }
         }
     });
     timers_.push_back(timer);
@@ -121,21 +133,16 @@ bool RoomForm::holds(const QWidget* widget) const {
     return widget != nullptr && (widget == this || isAncestorOf(widget));
 }
 
-platform::VirtualScreen* RoomForm::liveScreen() const {
-    // The room lies on the screen and goes while the screen is being taken down; by then the
-    // object is no longer a VirtualScreen, which the cast sees.
-    return qobject_cast<platform::VirtualScreen*>(screen_.data());
-}
-
 QWidget* RoomForm::stage() const {
-    return liveScreen()->stage();
+    return stage_;
 }
 
 platform::Form* RoomForm::screenInFront() const {
-    if (!liveScreen()) {
+    const platform::VirtualScreen* screen = platform::VirtualScreen::current();
+    if (screen == nullptr) {
         return nullptr;
     }
-    const QList<platform::Form*> open = liveScreen()->openForms();
+    const QList<platform::Form*> open = screen->openForms();
     const qsizetype at = open.indexOf(const_cast<RoomForm*>(this));
     if (at < 0 || at == open.size() - 1) {
         return nullptr;
@@ -144,47 +151,46 @@ platform::Form* RoomForm::screenInFront() const {
 }
 
 void RoomForm::focusQuietly(QWidget* widget) {
-    movingFocus_ = true;
     // No new arrival for an edit box: what it holds is not selected for replacing.
     widget->setFocus(Qt::PopupFocusReason);
-    movingFocus_ = false;
 }
 
-void RoomForm::keepKeyboardInFront(QWidget* before) {
-    if (!liveScreen()) {
-        return;
+bool RoomForm::keepKeyboardInFront(QWidget* before) {
+    if (!stage_) {
+        return false;
     }
     platform::Form* front = screenInFront();
     QWidget* now = stage()->focusWidget();
     if (front == nullptr || !front->isOpen() || !front->isShownModal() || now == before ||
         !holds(now)) {
-        return;
+        return false;
     }
     // The room's control stays the room's focus, and gets the keyboard when the screen in
     // front has gone (screenClosed).
     const bool back = before != nullptr && front->isAncestorOf(before) && before->isVisible() &&
                       before->isEnabled();
     focusQuietly(back ? before : front);
+    return back;
 }
 
-void RoomForm::keyboardMoved(QWidget* from, QWidget* to) {
-    if (movingFocus_ || !liveScreen() || !isOpen() || !isVisible()) {
-        return;
+bool RoomForm::focusNextPrevChild(bool next) {
+    if (!stage_ || !isOpen() || !isVisible()) {
+        return platform::Form::focusNextPrevChild(next);
     }
-    if (screenInFront() != nullptr) {
-        if (holds(to)) {
-            keepKeyboardInFront(from);
-        }
-        return;
+    // The keyboard never wanders off to a screen behind the room: Tab leaves it where it is,
+    // and a control that can no longer hold it (hidden or disabled, as the flash room's
+    // continue box while the numbers flash) leaves it with the form, whose keys still reach
+    // the global keys.
+    QWidget* focus = stage()->focusWidget();
+    if (focus == this || (holds(focus) && focus->isVisible() && focus->isEnabled())) {
+        return true;
     }
-    // The control that had the keyboard was hidden or disabled and none took it over.
-    if (holds(from) && !holds(to) && (to == nullptr || !stage()->isAncestorOf(to))) {
-        focusQuietly(this);
-    }
+    focusQuietly(this);
+    return true;
 }
 
 bool RoomForm::strayKey(QKeyEvent* event) {
-    if (!liveScreen() || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!stage_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return false;
     }
     focusQuietly(this);
@@ -193,7 +199,7 @@ bool RoomForm::strayKey(QKeyEvent* event) {
 }
 
 void RoomForm::screenClosed() {
-    if (!liveScreen() || !isOpen() || !isVisible() || screenInFront() != nullptr) {
+    if (!stage_ || !isOpen() || !isVisible() || screenInFront() != nullptr) {
         return;
     }
     QWidget* control = focusWidget();

@@ -20,10 +20,6 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 
-namespace platform {
-class VirtualScreen;
-}
-
 namespace game {
 
 class RoomForm : public platform::Form {
@@ -91,20 +87,20 @@ protected:
 
     void FormClose() final;
     void keyPressEvent(QKeyEvent* event) final;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class StrayKeys;
 
     bool holds(const QWidget* widget) const;
-    platform::VirtualScreen* liveScreen() const;
     QWidget* stage() const;
     // The open screen in front of the room (none when the room is in front or not open).
     platform::Form* screenInFront() const;
     void focusQuietly(QWidget* widget);
-    // Room code (a timer, a wait) that gave a control of the room the keyboard while a modal
-    // screen is in front gives it back to that screen; `before` had it.
-    void keepKeyboardInFront(QWidget* before);
-    void keyboardMoved(QWidget* from, QWidget* to);
+    // A timer of the room that gave a control of the room the keyboard while a modal screen
+    // is in front gives it back to that screen; `before` had it. True when `before` has it
+    // back.
+    bool keepKeyboardInFront(QWidget* before);
     // A key that reached the screen with no control holding the keyboard.
     bool strayKey(QKeyEvent* event);
     // A screen closed; when the room is in front again, its control gets the keyboard back.
@@ -115,10 +111,10 @@ private:
     bool finished_ = false;
     std::optional<Exit> decided_;
     std::vector<QPointer<QTimer>> timers_;
-    QPointer<QObject> screen_;
-    QMetaObject::Connection screenClosed_;
+    // The game's screen, as the room's controls share it with every other screen (a pointer to
+    // the screen itself would outlive it while the screen's widgets go).
+    QPointer<QWidget> stage_;
     StrayKeys* strayKeys_ = nullptr;
-    bool movingFocus_ = false;
 };
 
 } // namespace game

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -38,6 +39,18 @@
 using namespace game;
 
 namespace {
+
+// Where a one-line label's letters stand in its parent: their ink, not the line box around them
+// (a large letter's line is taller than the letter).
+QRect inkOf(const QLabel& label) {
+    const QFontMetrics fm(label.font());
+    const QRect line = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                           QSize(fm.horizontalAdvance(label.text()), fm.height()),
+                                           label.contentsRect());
+    return fm.tightBoundingRect(label.text())
+        .translated(line.left(), line.top() + fm.ascent())
+        .translated(label.pos());
+}
 
 // The game as runGame builds it, on the resources of dist/.
 struct Game {
@@ -422,8 +435,8 @@ private slots:
                 plate = game.shell->FRumsNr->caption();
                 panelOpen = game.shell->panelOpen();
                 marked = results->LLeget->isVisible();
-                // Neither the marker nor the panel button stands on the words.
-                const QRect mark = results->LLeget->geometry();
+                // Neither the marker's letter nor the panel button stands on the words.
+                const QRect mark = inkOf(*results->LLeget);
                 const QRect button(
                     results->PBack->mapFrom(game.screen.stage(), game.shell->FButt->pos()),
                     game.shell->FButt->size());

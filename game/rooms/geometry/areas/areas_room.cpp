@@ -78,7 +78,7 @@ TFArea::TFArea(RoomServices& services, const RoomEntry& entry)
     LQuest2 = question("LQuest2", 386);
     LQuest3 = question("LQuest3", 416);
 
-    LSvar = kit::label(PBack, QRect(110, 444, 450, 33),
+    LSvar = kit::label(PBack, QRect(110, 442, 450, 33),
                        face(QStringLiteral("DomCasual BT"), 26, true), kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
@@ -319,7 +319,10 @@ void TFArea::prepareEnding() {
         l->setText(QStringLiteral(" "));
     for (QLabel* l : LTriang)
         l->hide();
-    LSvar->setGeometry(40, 370, 560, 50);
+    // Beside the bomb, not over it: the fuse burns and the spark flies where a line across
+    // the whole panel would stand. Long prompts take two lines there.
+    LSvar->setGeometry(225, 367, 405, 80);
+    LSvar->setWordWrap(true);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
     LSvar->setText(entryLine(QStringLiteral("RTspreng"), 0));
     MB1->setGeometry(110, 259, 420, 221);
@@ -424,7 +427,8 @@ void TFArea::AStenFrameChange(int frame) {
     if (platform::MediaBox::transitionForLetter(u'r', &round))
         MB1->setTransition(round);
     MB1->startTransition();
-    LSvar->move(LSvar->x(), 200);
+    // Across the panel again, over the opened passage.
+    LSvar->setGeometry(40, 185, 560, 80);
     ELeaveEnter();
 }
 

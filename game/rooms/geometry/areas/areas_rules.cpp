@@ -86,9 +86,11 @@ Stroke ellipse(QRectF box, Ink ink, bool filled = false) {
     return s;
 }
 
-// A rectangle of w x h units centred in the picture, corners clockwise from the top left.
+// A rectangle of w x h units, corners clockwise from the top left. It stands a little left
+// of the middle, so that the measure beside its right side stays on the slate, inside its rim,
+// even for the widest rectangle (15 m).
 QList<QPointF> centredRectangle(int w, int h, double scale) {
-    const double left = PictureWidth / 2 - w * scale / 2;
+    const double left = PictureWidth / 2 - 16 - w * scale / 2;
     const double top = 170 - h * scale / 2;
     const double right = left + w * scale;
     const double bottom = top + h * scale;

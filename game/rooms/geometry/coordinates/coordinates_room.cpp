@@ -99,7 +99,8 @@ TFKKD::TFKKD(RoomServices& services, const RoomEntry& entry)
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     QFont answerFont = face(QStringLiteral("DomCasual BT"), 26, true);
     answerFont.setUnderline(true);
-    LSvar = kit::label(PBack, QRect(106, 438, 440, 36), answerFont, QColor(255, 0, 0));
+    // As tall as the face's line.
+    LSvar = kit::label(PBack, QRect(106, 438, 440, 38), answerFont, QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LSvar->hide();
 

@@ -40,7 +40,8 @@ TFWind::TFWind(RoomServices& services, const RoomEntry& entry)
     LQuest3 = question("LQuest3", 414);
     QFont answerFont = face(QStringLiteral("DomCasual BT"), 26, true);
     answerFont.setUnderline(true);
-    LSvar = kit::label(PBack, QRect(95, 443, 450, 35), answerFont, QColor(255, 0, 0));
+    // As tall as the face's line, and within the play area.
+    LSvar = kit::label(PBack, QRect(95, 441, 450, 38), answerFont, QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
     MB1 = new platform::MediaBox(PBack);

@@ -64,11 +64,13 @@ TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
         auto* problem = new QLabel(PBack);
         problem->setObjectName(QStringLiteral("Label%1").arg(row));
         problem->setFont(face(QStringLiteral("Head"), 23, true));
-        // The estimates are the widest problems ("155 x   7 ^"): their column starts a little
-        // further left so the sign stays clear of the answer.
-        problem->move(problemPlace(row) - QPoint(kind_ == arithmetic::Kind::Over ? 22 : 0, 0));
-        problem->resize(150, 40);
-        problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The problems are padded with blanks ("      20  av 500 =", "155 x   7 ^"): each
+        // stands against its answer slot, so its sign stays clear of the answer, and reaches
+        // from a little left of its column, so that blanks, not numbers, give way when it is
+        // wide.
+        problem->move(problemPlace(row) - QPoint(30, 0));
+        problem->resize(answerPlace(row).x() - problem->x() - 4, 40);
+        problem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setColour(problem, Qt::black);
         ProblemLabels[i] = problem;
 

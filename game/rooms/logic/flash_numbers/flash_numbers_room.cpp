@@ -64,7 +64,7 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
     LQuest = kit::label(PBack, {70, 310, 560, 30}, face(QStringLiteral("Comic Sans MS"), 22, true),
                         White);
     LQuest->setObjectName(QStringLiteral("LQuest"));
-    LSvar = kit::label(PBack, {70, 340, 560, 46}, face(QStringLiteral("DomCasual BT"), 36), White);
+    LSvar = kit::label(PBack, {70, 337, 560, 52}, face(QStringLiteral("DomCasual BT"), 36), White);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
     PForsok = new QFrame(PBack);
@@ -73,10 +73,10 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
     PForsok->setStyleSheet(QStringLiteral("QFrame#PForsok { background: rgba(18, 11, 6, 225);"
                                           " border: 2px solid rgb(233, 165, 22);"
                                           " border-radius: 8px; }"));
-    LForsok = kit::label(PForsok, {8, 4, 384, 34},
+    LForsok = kit::label(PForsok, {8, 2, 384, 37},
                          face(QStringLiteral("Times New Roman"), 26, true), kit::kGold);
     LForsok->setObjectName(QStringLiteral("LForsok"));
-    LStopTid = kit::label(PForsok, {8, 38, 384, 34},
+    LStopTid = kit::label(PForsok, {8, 37, 384, 37},
                           face(QStringLiteral("Times New Roman"), 26, true), White);
     LStopTid->setObjectName(QStringLiteral("LStopTid"));
     PForsok->hide();

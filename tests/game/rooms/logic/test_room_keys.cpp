@@ -137,20 +137,32 @@ private Q_SLOTS:
         room->close();
     }
 
-    // While the numbers flash no control holds the keyboard, and the pupil's keys still reach
-    // the global keys, once each.
+    // While the numbers flash no control of the room holds the keyboard; it does not wander
+    // off to a field of a screen behind the room, and the pupil's keys still reach the global
+    // keys, once each.
     void keysWhileNumbersFlash() {
         Game g;
         platform::Timing::setSpeed(5);
         QPointer<TFMinnas> room = TFMinnas::open(
             g.services, RoomEntry{RoomKind::Minnas, QStringLiteral("RTminnas2"), {}, false});
+        // A field on the screen, next in the keyboard's order (as a panel made later is).
+        QWidget behind(g.f.screen.stage());
+        behind.setGeometry(0, 0, 100, 30);
+        auto* field = new QLineEdit(&behind);
+        behind.show();
+        // The continue box gives the keyboard up as the flash begins, with that field there.
+        room->EReturn->setEnabled(true);
+        room->EReturn->setFocus();
+        room->EReturn->setEnabled(false);
         QVERIFY(room->flashing());
         QTest::qWait(20);
         QVERIFY(room->flashing());
 
+        QVERIFY(g.focus() != field);
         g.press(Qt::Key_A);
         g.press(Qt::Key_F9);
         QCOMPARE(g.services.keys, (QList<int>{Qt::Key_A, Qt::Key_F9}));
+        QVERIFY(field->text().isEmpty());
         QCOMPARE(g.opened, QStringList{g.fetch});
         QVERIFY(room->flashing());
         room->close();
@@ -170,24 +182,26 @@ private Q_SLOTS:
         auto* dialog = new platform::Form;
         auto* field = new QLineEdit(dialog->PBack);
         QWidget* focusInDialog = nullptr;
-        QString typedInDialog;
         int ticksInDialog = 0;
+        QString typed;
         QTimer::singleShot(0, dialog, [&] {
+            // The dialog offers the name it knows, selected, so that what is typed replaces it.
+            field->setText(QStringLiteral("ANNA"));
             field->setFocus();
+            field->selectAll();
             const int before = room->ticks;
             (void)QTest::qWaitFor([&] { return room->ticks >= before + 3; });
             ticksInDialog = room->ticks - before;
             focusInDialog = g.focus();
             // A key typed now is the dialog's.
             QTest::keyClicks(&g.f.screen, QStringLiteral("12"));
-            typedInDialog = field->text();
-            // The dialog frees itself when it closes, its field with it.
+            typed = field->text();
             dialog->close();
         });
         dialog->showModal();
         QVERIFY(ticksInDialog >= 3);
         QCOMPARE(focusInDialog, field);
-        QCOMPARE(typedInDialog, QStringLiteral("12"));
+        QCOMPARE(typed, QStringLiteral("12"));
         QVERIFY(room->ESvar->text().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return g.focus() == room->ESvar; }));
         room->close();

@@ -360,8 +360,11 @@ void TestAreasRules::labelsStayOnThePanelApart() {
                     // About as wide as the label's text in the room's large face.
                     const double w = 13.0 * double(l.text.size()) + 6;
                     const QRectF box(pictureLeft + l.centre.x() - w / 2, l.centre.y() - 13, w, 26);
+                    // On a slate (all but the composite shapes' plain black), inside its rim.
+                    const QRectF slate = QRectF(14, 14, 410, 332).translated(pictureLeft, 0);
+                    const bool onSlate = shape != Shape::Composite;
                     QVERIFY2(box.left() >= 70 && box.right() <= 640 && box.top() >= 0 &&
-                                 box.bottom() <= 356,
+                                 box.bottom() <= 356 && (!onSlate || slate.contains(box)),
                              qPrintable(QStringLiteral("%1 task %2: %3")
                                             .arg(keyForShape(shape))
                                             .arg(t.number)

@@ -1,0 +1,399 @@
+// The check that finds texts too large for their controls: small screens built to sit just inside
+// and just outside each way a text can overflow, and real screens of the game with a caption made
+// too long.
+#include "app/composition.h"
+#include "journey/cards.h"
+#include "journey/journey.h"
+#include "journey/language_dialog.h"
+#include "platform/picture_button.h"
+#include "platform/virtual_screen.h"
+#include "recorded_messages.h"
+#include "shell/game_state.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
+#include "shell/startup.h"
+#include "shell/text_store.h"
+#include "text_fit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+using tool::screens::findTextOverflows;
+
+namespace {
+
+QFont testFont() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(14);
+    return f;
+}
+
+int advance(const QString& text) {
+    return QFontMetrics(testFont()).horizontalAdvance(text);
+}
+int lineHeight() {
+    return QFontMetrics(testFont()).height();
+}
+int spacing() {
+    return QFontMetrics(testFont()).lineSpacing();
+}
+
+QLabel* label(QWidget* screen, const QString& text, const QRect& geometry) {
+    auto* l = new QLabel(text, screen);
+    l->setObjectName(QStringLiteral("LCaption"));
+    l->setFont(testFont());
+    l->setGeometry(geometry);
+    return l;
+}
+
+template <class Button> Button* button(QWidget* screen, const QString& text, int extraWidth) {
+    auto* b = new Button(screen);
+    b->setObjectName(QStringLiteral("BCaption"));
+    b->setFont(testFont());
+    b->setText(text);
+    // The room the style leaves for the caption, then the width that gives it that much more.
+    b->resize(400, 40);
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = text;
+    const QStyle::SubElement contents = std::is_same_v<Button, QPushButton>
+                                            ? QStyle::SE_PushButtonContents
+                                            : QStyle::SE_RadioButtonContents;
+    const int room = b->style()->subElementRect(contents, &option, b).width();
+    b->resize(400 - room + advance(text) + extraWidth, 40);
+    return b;
+}
+
+const QString kWords = QStringLiteral("The door opens when the sum is right");
+
+struct Case {
+    const char* name;
+    std::function<void(QWidget*)> build;
+    bool overflows;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = {
+        {"one line, exactly as wide as its text",
+         [](QWidget* s) { label(s, kWords, QRect(0, 0, advance(kWords), lineHeight())); }, false},
+        {"one line, a pixel narrower than its text",
+         [](QWidget* s) { label(s, kWords, QRect(0, 0, advance(kWords) - 1, lineHeight())); },
+         true},
+        {"one line, a pixel lower than the font",
+         [](QWidget* s) { label(s, kWords, QRect(0, 0, advance(kWords), lineHeight() - 1)); },
+         true},
+        {"two hard lines with room for two",
+         [](QWidget* s) {
+             label(s, QStringLiteral("Room\nseven"),
+                   QRect(0, 0, advance(QStringLiteral("seven")), lineHeight() + spacing()));
+         },
+         false},
+        {"two hard lines with room for one",
+         [](QWidget* s) {
+             label(s, QStringLiteral("Room\nseven"),
+                   QRect(0, 0, advance(QStringLiteral("seven")), lineHeight() + spacing() - 1));
+         },
+         true},
+        {"word wrap into the lines it has",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 0, advance(kWords) / 2 + 30, lineHeight() + spacing()))
+                 ->setWordWrap(true);
+         },
+         false},
+        {"word wrap cut to fewer lines than it needs",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 0, advance(kWords) / 3, lineHeight() + spacing()))
+                 ->setWordWrap(true);
+         },
+         true},
+        {"word wrap with a word wider than the label",
+         [](QWidget* s) {
+             const QString word = QStringLiteral("Multiplikationstabellen");
+             label(s, word, QRect(0, 0, advance(word) - 4, 5 * lineHeight()))->setWordWrap(true);
+         },
+         true},
+        {"rich text measured as drawn, not by its tags",
+         [](QWidget* s) {
+             label(s, QStringLiteral("<b>Nine</b> <i>plus</i> one"),
+                   QRect(0, 0, advance(QStringLiteral("Nine plus one")) + 12, lineHeight() + 4));
+         },
+         false},
+        {"rich text with more lines than room",
+         [](QWidget* s) {
+             label(s, QStringLiteral("<p>Nine</p><p>plus</p><p>one</p>"),
+                   QRect(0, 0, 200, lineHeight() + spacing()));
+         },
+         true},
+        {"margins taken from the label's room",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 0, advance(kWords) + 4, lineHeight() + 8))->setMargin(4);
+         },
+         true},
+        {"a label that fits but sticks out of its parent",
+         [](QWidget* s) { label(s, kWords, QRect(200, 0, advance(kWords), lineHeight())); }, true},
+        {"blanks before right-aligned text may fall outside",
+         [](QWidget* s) {
+             label(s, QStringLiteral("      20  av 500 ="),
+                   QRect(0, 0, advance(QStringLiteral("20  av 500 =")), lineHeight()))
+                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         },
+         false},
+        {"blanks before left-aligned text push its end out",
+         [](QWidget* s) {
+             label(s, QStringLiteral("      20  av 500 ="),
+                   QRect(0, 0, advance(QStringLiteral("20  av 500 =")), lineHeight()));
+         },
+         true},
+        {"a label too small but wholly out of view",
+         [](QWidget* s) { label(s, kWords, QRect(0, -100, 20, lineHeight())); }, false},
+        {"a label too small but hidden",
+         [](QWidget* s) { label(s, kWords, QRect(0, 0, 20, lineHeight()))->hide(); }, false},
+        {"an empty label", [](QWidget* s) { label(s, QString(), QRect(0, 0, 1, 1)); }, false},
+        {"push button caption that fits",
+         [](QWidget* s) { button<QPushButton>(s, QStringLiteral("Try again"), 0); }, false},
+        {"push button caption too wide",
+         [](QWidget* s) { button<QPushButton>(s, QStringLiteral("Try again"), -2); }, true},
+        {"push button caption with a shortcut mark",
+         [](QWidget* s) {
+             // The mark is not drawn: the button is as wide as "Close" alone.
+             auto* b = button<QPushButton>(s, QStringLiteral("Close"), 0);
+             b->setText(QStringLiteral("&Close"));
+         },
+         false},
+        {"radio button caption too wide",
+         [](QWidget* s) { button<QRadioButton>(s, QStringLiteral("Svenska"), -2); }, true},
+        {"picture button caption too wide",
+         [](QWidget* s) {
+             auto* b = new platform::PictureButton(s);
+             b->setFont(testFont());
+             b->setText(QStringLiteral("Hjälp"));
+             b->setGeometry(0, 0, advance(QStringLiteral("Hjälp")) - 1, 30);
+         },
+         true},
+        {"picture button caption that fits",
+         [](QWidget* s) {
+             auto* b = new platform::PictureButton(s);
+             b->setFont(testFont());
+             b->setText(QStringLiteral("Hjälp"));
+             b->setGeometry(0, 0, advance(QStringLiteral("Hjälp")), 30);
+         },
+         false},
+    };
+    return table;
+}
+
+// The game on the resources built into dist/, in one language.
+struct Game {
+    testsupport::RecordedMessages messages;
+    game::GameState state;
+    platform::VirtualScreen screen;
+    game::TFUsual texts{state};
+    std::unique_ptr<game::Shell> shell;
+    std::unique_ptr<game::TFMain> main;
+
+    explicit Game(const QString& language) {
+        game::StartupServices services;
+        services.measureCpuSpeed = [] { return 2000.0; };
+        services.askResourcePath = [](game::GameState& s) { s.StartAborted = true; };
+        QDir::setCurrent(QStringLiteral(ZORVATH_DIST_DIR));
+        game::runStartupChecks(state, QStringLiteral(ZORVATH_DIST_DIR), services);
+        state.Settings.setLanguageCode(language);
+        game::finishStartupBasics(state, 24);
+        shell = std::make_unique<game::Shell>(state, texts, screen);
+        shell->setTerminate([] {});
+        shell->finishStartup();
+        main = std::make_unique<game::TFMain>(*shell);
+        texts.LoadTextStore();
+        game::GameComposition::install(*shell);
+        screen.resize(1024, 768);
+        screen.show();
+    }
+    ~Game() {
+        for (platform::Form* form : screen.openForms()) {
+            if (form != nullptr) {
+                form->close();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    game::Journey& journey() { return game::GameComposition::of(*shell)->journey(); }
+};
+
+// An installation that is the built one but for one line of one text file: every folder and
+// file linked, the file with the line changed copied. Empty when it cannot be made.
+QString installationWithLine(const QTemporaryDir& dir, const QString& file, const QByteArray& from,
+                             const QByteArray& to) {
+    const QDir dist(QStringLiteral(ZORVATH_DIST_DIR));
+    const QDir root(dir.path());
+    const QString folder = QFileInfo(file).path();
+    // Links every entry of `from` into `into`, leaving out `except`.
+    const auto linkAll = [](const QDir& source, const QDir& into, const QString& except) {
+        for (const QFileInfo& entry :
+             source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            if (entry.fileName() != except &&
+                !QFile::link(entry.absoluteFilePath(), into.filePath(entry.fileName()))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Down the file's folders: each a real folder whose other entries are links.
+    QString at;
+    for (const QString& part : folder.split(QLatin1Char('/'))) {
+        if (!linkAll(QDir(dist.filePath(at)), QDir(root.filePath(at)), part) ||
+            !root.mkpath(at + part)) {
+            return {};
+        }
+        at += part + QLatin1Char('/');
+    }
+    if (!linkAll(QDir(dist.filePath(folder)), QDir(root.filePath(folder)),
+                 QFileInfo(file).fileName())) {
+        return {};
+    }
+    QFile in(dist.filePath(file));
+    if (!in.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = in.readAll();
+    if (bytes.count(from) != 1) {
+        return {};
+    }
+    bytes.replace(from, to);
+    QFile out(root.filePath(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return root.path();
+}
+
+QStringList controls(const QWidget& screen) {
+    QStringList names;
+    for (const tool::screens::TextOverflow& o : findTextOverflows(screen)) {
+        names << o.control;
+    }
+    return names;
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+private slots:
+    void findsWhatDoesNotFit_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(cases().size()); ++i) {
+            QTest::newRow(cases()[static_cast<size_t>(i)].name) << i;
+        }
+    }
+    void findsWhatDoesNotFit() {
+        QFETCH(int, row);
+        const Case& c = cases()[static_cast<size_t>(row)];
+        QWidget screen;
+        screen.resize(400, 300);
+        c.build(&screen);
+        screen.show();
+        const auto found = findTextOverflows(screen);
+        QStringList told;
+        for (const auto& o : found) {
+            told << tool::screens::describe(o);
+        }
+        QVERIFY2(!found.empty() == c.overflows, qPrintable(told.join(QLatin1Char('\n'))));
+        if (c.overflows) {
+            QCOMPARE(int(found.size()), 1);
+            QVERIFY(!found[0].problem.isEmpty());
+        }
+    }
+
+    // A real screen of the game fits, and stops fitting when a caption is made too long.
+    void aCaptionMadeTooLongOnAGameScreen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("swe") << QStringLiteral("swe");
+        QTest::newRow("eng") << QStringLiteral("eng");
+    }
+    void aCaptionMadeTooLongOnAGameScreen() {
+        QFETCH(QString, language);
+        Game game(language);
+        game::TFRules& card = *game.journey().FRules;
+        card.fill(QStringLiteral("RTadd"));
+        card.showForm();
+        QTest::qWait(20);
+        QCOMPARE(controls(*game.screen.stage()), QStringList());
+        QLabel* title = card.labels[1];
+        QVERIFY(!title->text().isEmpty());
+        title->setText(title->text().repeated(6));
+        const QStringList found = controls(*game.screen.stage());
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found[0].startsWith(QStringLiteral("FRules/")), qPrintable(found[0]));
+        card.close();
+
+        // The language dialog's close button, with its caption repeated.
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (platform::Form* form : game.screen.openForms()) {
+                auto* dialog = qobject_cast<game::TFLang*>(form);
+                if (dialog == nullptr) {
+                    continue;
+                }
+                poll.stop();
+                seen = controls(*game.screen.stage()).isEmpty();
+                dialog->BClose->setText(dialog->BClose->text().repeated(5));
+                const auto tooLong = findTextOverflows(*game.screen.stage());
+                seen = seen && tooLong.size() == 1 && tooLong[0].text == dialog->BClose->text();
+                dialog->close();
+            }
+        });
+        poll.start();
+        game.journey().ShowLanguageChoice();
+        QVERIFY(seen);
+    }
+
+    // The renderer, the check that runs in CI, fails on an installation whose room title has
+    // been made too long for its room, and names the text.
+    void theRendererFailsOnATitleTooLong_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("swe") << QStringLiteral("swe");
+        QTest::newRow("eng") << QStringLiteral("eng");
+    }
+    void theRendererFailsOnATitleTooLong() {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray title = "Addition";
+        const QByteArray tooLong = (title + ' ').repeated(7).trimmed();
+        const QString root =
+            installationWithLine(dir, QStringLiteral("text/%1/rules.txt").arg(language),
+                                 "RTadd\r\n" + title + "\r\n", "RTadd\r\n" + tooLong + "\r\n");
+        QVERIFY2(!root.isEmpty(), "the installation with the long title could not be made");
+        QProcess renderer;
+        renderer.start(QStringLiteral(ZORVATH_SCREENS_EXE),
+                       {QStringLiteral("--part"), QStringLiteral("rooms"), root,
+                        dir.filePath(QStringLiteral("out")), QStringLiteral("--family"),
+                        QStringLiteral("arithmetic"), language});
+        QVERIFY(renderer.waitForFinished(120000));
+        const QString out = QString::fromUtf8(renderer.readAllStandardOutput());
+        const QString err = QString::fromUtf8(renderer.readAllStandardError());
+        QCOMPARE(renderer.exitCode(), 1);
+        QVERIFY2(out.contains(QStringLiteral("0 screens not drawn, 1 texts that do not fit")),
+                 qPrintable(out.right(400)));
+        const QString told = QStringLiteral("overflow %1 room01-addition: ").arg(language);
+        QVERIFY2(err.contains(told), qPrintable(err.right(2000)));
+        QVERIFY(err.contains(QString::fromLatin1(tooLong)));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_text_fit.moc"
