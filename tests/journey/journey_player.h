@@ -112,7 +112,8 @@ public:
         const QRect at(field->mapTo(f, QPoint()), field->size());
         QString best;
         int bestDistance = 1 << 30;
-        static const QRegularExpression problemShape(QStringLiteral(R"([=^]\s*$)"));
+        // A sum ends in "=" (an estimate in "^"); an equation has its "=" inside.
+        static const QRegularExpression problemShape(QStringLiteral(R"([=^])"));
         for (QLabel* l : visibleLabels()) {
             const QRect r(l->mapTo(f, QPoint()), l->size());
             if (!problemShape.match(l->text()).hasMatch() ||
@@ -177,6 +178,8 @@ public:
         timer_.start();
     }
     bool finished() const { return done_; }
+    // Ends the script at once with a reason, as a failed check does.
+    void stop(const QString& why) { fail(why); }
     QString error() const { return error_; }
 
 private:

@@ -30,4 +30,10 @@ const RoomPupil* pupilForRoom(int room, int way) {
     return entry ? pupilFor(entry->kind) : nullptr;
 }
 
+bool pupilCanFail(int room, int way) {
+    const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
+    const RoomPupil* pupil = entry ? pupilFor(entry->kind) : nullptr;
+    return pupil != nullptr && (!pupil->canFail || pupil->canFail(*entry));
+}
+
 } // namespace testsupport

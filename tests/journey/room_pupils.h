@@ -18,6 +18,9 @@ struct RoomPupil {
     QString form;   // the object name of the family's room form ("FHead")
     // Queues the steps that play the room in front to its success (true) or its failure.
     std::function<void(JourneyPlayer& pupil, bool succeed)> play;
+    // Whether the pupil can play this room table row to its failure; unset: every row. A room
+    // that only all answers right can end is not failed by answering.
+    std::function<bool(const game::RoomEntry& entry)> canFail = {};
 };
 
 const std::vector<RoomPupil>& roomPupils();
@@ -25,5 +28,7 @@ const std::vector<RoomPupil>& roomPupils();
 const RoomPupil* pupilFor(game::RoomKind kind);
 // The pupil of the room that room number `room` on way `way` opens.
 const RoomPupil* pupilForRoom(int room, int way = 1);
+// Whether room `room` on way `way` has a pupil who can play it to its failure.
+bool pupilCanFail(int room, int way = 1);
 
 } // namespace testsupport
