@@ -10,6 +10,10 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
+bool SoundPlayer::loading() const {
+    return player_ != nullptr && player_->mediaStatus() == QMediaPlayer::LoadingMedia;
+}
+
 void SoundPlayer::play(const QString& fileName, bool loop) {
     if (fileName.isEmpty()) {
         stop();
@@ -22,26 +26,56 @@ void SoundPlayer::play(const QString& fileName, bool loop) {
         player_ = new QMediaPlayer(this);
         output_ = new QAudioOutput(this);
         player_->setAudioOutput(output_);
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] {
+            if (pending_ && !loading()) {
+                applyRequest();
+            }
+        });
     }
-    player_->stop();
     fileName_ = fileName;
     loop_ = loop;
-    player_->setLoops(loop ? QMediaPlayer::Infinite : 1);
-    player_->setSource(QUrl::fromLocalFile(fileName));
-    player_->play();
+    pending_ = true;
+    if (!loading()) {
+        applyRequest();
+    }
 }
 
 void SoundPlayer::stop() {
     fileName_.clear();
     loop_ = false;
-    if (player_ != nullptr) {
-        player_->stop();
+    if (player_ == nullptr) {
+        return;
+    }
+    pending_ = true;
+    if (!loading()) {
+        applyRequest();
     }
 }
 
+// While a file is still being opened, its decoder's thread is wiring up the pipeline; stopping
+// or changing the source then deadlocks the multimedia backend (the main thread flushes the
+// pipeline while the decoder thread waits for a lock the flush holds). So a request made then
+// waits until the file is understood or refused, and only the last one is carried out.
+void SoundPlayer::applyRequest() {
+    pending_ = false;
+    player_->stop();
+    if (fileName_.isEmpty()) {
+        return;
+    }
+    player_->setLoops(loop_ ? QMediaPlayer::Infinite : 1);
+    player_->setSource(QUrl::fromLocalFile(fileName_));
+    player_->play();
+}
+
 bool SoundPlayer::isPlaying() const {
-    return player_ != nullptr && !fileName_.isEmpty() &&
-           player_->playbackState() == QMediaPlayer::PlayingState;
+    if (player_ == nullptr || fileName_.isEmpty()) {
+        return false;
+    }
+    return pending_ || loading() || player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+QString SoundPlayer::playerSource() const {
+    return player_ != nullptr ? player_->source().toLocalFile() : QString();
 }
 
 } // namespace platform

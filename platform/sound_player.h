@@ -24,12 +24,19 @@ public:
     bool looping() const { return loop_; }
     // True from a request to play until the sound ends or is stopped.
     bool isPlaying() const;
+    // The file the media player has been handed (a request made while a file is still being
+    // opened is handed over once it has opened).
+    QString playerSource() const;
 
 private:
+    bool loading() const;
+    void applyRequest();
+
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* output_ = nullptr;
     QString fileName_;
     bool loop_ = false;
+    bool pending_ = false; // a request waits for the file being opened
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // smallest disc first takes a detour, so the tower stands complete one move later and no rope
 // ladder is earned. A ladder handed over is taken with a key; the monks' movie is clicked away.
 #include "journey/movie_screen.h"
+#include "journey/rope_ladders.h"
 #include "room_pupils.h"
 
 #include <QLabel>
@@ -79,16 +80,33 @@ RoomPupil pupil() {
                     return true;
                 });
             }
-            // The rope ladder for the fewest moves: a key once it can be taken.
+            // The rope ladder for the fewest moves: a key once the screen's words say it is
+            // handed over. A key that comes while the ladder still unrolls is not taken (the
+            // screen rests then), so the pupil presses again until the screen has gone.
             if (succeed) {
-                player.then(QStringLiteral("take the rope ladder"), [&player] {
-                    platform::Form* f = player.front();
-                    if (f == nullptr || f->objectName() != QLatin1String("FRep") ||
-                        !f->isEnabled()) {
+                auto pressed = std::make_shared<bool>(false);
+                auto pending = std::make_shared<bool>(false);
+                player.then(QStringLiteral("take the rope ladder"), [&player, pressed, pending] {
+                    auto* rep = qobject_cast<game::TFRep*>(player.front());
+                    if (rep == nullptr) {
+                        // Done once the screen that took the key has gone.
+                        return *pressed && !*pending;
+                    }
+                    const bool wordsShown =
+                        rep->Label1->isVisibleTo(rep) || rep->LMax->isVisibleTo(rep);
+                    if (*pending || !wordsShown || !rep->isEnabled() || rep->moving() ||
+                        player.keyboardTarget() == nullptr) {
                         return false;
                     }
-                    QTimer::singleShot(0, [&player] { player.press(Qt::Key_Space); });
-                    return true;
+                    *pending = true;
+                    QTimer::singleShot(0, [&player, pressed, pending] {
+                        *pending = false;
+                        if (qobject_cast<game::TFRep*>(player.front()) != nullptr) {
+                            *pressed = true;
+                            player.press(Qt::Key_Space);
+                        }
+                    });
+                    return false;
                 });
             }
             // Room 29 shows the monks' movie before it closes; a click sends it away.

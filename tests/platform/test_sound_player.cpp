@@ -1,0 +1,64 @@
+#include "platform/sound_player.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A short mono 16-bit wave of silence.
+bool writeWave(const QString& path, int milliseconds) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const quint32 rate = 8000;
+    const quint32 bytes = rate * 2 * quint32(milliseconds) / 1000;
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    const QByteArray silence(int(bytes), '\0');
+    out.writeRawData(silence.constData(), int(silence.size()));
+    return out.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+class SoundPlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Sounds asked for back to back (a key's click and then the answer's sound) while the first
+    // is still being opened: the player never stalls, and the last request is the one that plays.
+    void requestsWhileASoundOpensEndWithTheLast() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.wav"));
+        const QString second = dir.filePath(QStringLiteral("second.wav"));
+        QVERIFY(writeWave(first, 400));
+        QVERIFY(writeWave(second, 400));
+        platform::SoundPlayer player;
+        for (int round = 0; round < 30; ++round) {
+            player.play(first, false);
+            player.play(second, false);
+            QCOMPARE(player.fileName(), second);
+            QTest::qWait(round % 3);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(player.playerSource(), second, 20000);
+        // A stop while a sound opens holds as well: nothing is left playing.
+        player.play(first, false);
+        player.stop();
+        QVERIFY(!player.isPlaying());
+        QTest::qWait(50);
+        QVERIFY(!player.isPlaying());
+        QVERIFY(player.fileName().isEmpty());
+    }
+};
+
+QTEST_MAIN(SoundPlayerTest)
+#include "test_sound_player.moc"
