@@ -6,6 +6,8 @@
 #include "manager_test_support.h"
 #include "recorded_messages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -327,6 +329,19 @@ private Q_SLOTS:
             exported[cells[0].toInt()] = cells[3].toLongLong();
         }
         QCOMPARE(exported, c.failures);
+
+        // For a look in a spreadsheet program: the two exports and the test's own counts.
+        const QString keep = qEnvironmentVariable("ZORVATH_KEEP_EXPORTS");
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QFile::copy(gridPath, keep + QStringLiteral("/grid.csv"));
+            QFile::copy(classPath, keep + QStringLiteral("/class.csv"));
+            QFile counts(keep + QStringLiteral("/counted.txt"));
+            QVERIFY(counts.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (const auto& [room, failures] : c.failures) {
+                counts.write(QByteArray::number(room) + ' ' + QByteArray::number(failures) + '\n');
+            }
+        }
     }
 
     // The files are read away from the window: events are handled meanwhile, with the controls
