@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "memory.h"
 #include "virtual_screen.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,8 @@ void Form::closeEvent(QCloseEvent* event) {
     }
     if (freeOnClose_) {
         deleteLater();
+        // A room or screen closing for good is a quiet moment to hand its memory back.
+        releaseFreedMemorySoon();
     }
 }
 

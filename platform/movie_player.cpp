@@ -1,5 +1,6 @@
 #include "movie_player.h"
 
+#include "memory.h"
 #include "video_frame_image.h"
 
 #include <QAudioOutput>
@@ -149,6 +150,8 @@ void MoviePlayer::stop() {
         player_->stop();
         // Frees the decoder pipeline, so an idle screen costs nothing.
         player_->setSource(QUrl());
+        // The decoder threads leave their memory with the allocator; give it back.
+        releaseFreedMemorySoon();
     }
     if (panel_ != nullptr) {
         panel_->clear();

@@ -2,6 +2,7 @@
 
 #include "composition.h"
 #include "platform/display.h"
+#include "platform/memory.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
@@ -60,6 +61,8 @@ void GameSession::begin() {
 }
 
 int runGame(int argc, char** argv) {
+    // Before QApplication, whose start may already bring threads.
+    platform::limitAllocatorArenas();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvath"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravodive Razerur"));

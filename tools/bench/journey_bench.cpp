@@ -15,6 +15,7 @@
 #include "common/settings_record.h"
 #include "journey/results_rules.h"
 #include "platform/form.h"
+#include "platform/memory.h"
 #include "platform/message_box.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
@@ -482,6 +483,8 @@ private:
 int main(int argc, char** argv) {
     // Before the first object, so that every one is counted.
     const bool counting = objects::install();
+    // As the game does at its start.
+    platform::limitAllocatorArenas();
     QApplication app(argc, argv);
     // Line by line, so that a run watched or cut short shows how far it came.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -463,10 +463,12 @@ private slots:
         Game game;
         int closes = -1;
         QString sound;
+        QPointer<platform::MoviePlayer> player;
         const bool seen = game.whileOpen(
             QStringLiteral("FCinema"),
             [&](platform::Form* form) {
                 auto* cinema = static_cast<TFCinema*>(form);
+                player = cinema->MediaPlayer1;
                 QTest::qWait(300);
                 QCOMPARE(cinema->LNamn->text(), QStringLiteral("BIOGRAFEN"));
                 QCOMPARE(cinema->PDuk->geometry(), QRect(202, 129, 240, 180));
@@ -487,6 +489,9 @@ private slots:
         QVERIFY(sound.endsWith(QStringLiteral("plupp.wav")));
         QVERIFY(game.state.ClockRunning);
         QVERIFY(game.messages.texts.isEmpty());
+        // The player and its decoder pipeline go with the screen, not at the end of the game.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(player.isNull());
 
         // A movie that is not there shows nothing and returns at once.
         game.journey->PlayMovie(QStringLiteral("nosuchmovie"), QStringLiteral("x"), QString(), 1);
