@@ -100,7 +100,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav")
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mathematics adventure in a pyramid for pupils of 9 to 14")
 # CPack indents every line after the first itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

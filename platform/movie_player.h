@@ -33,8 +33,8 @@ private:
     QImage frame_;
 };
 
-// Plays a movie file (AVI: MPEG-4 or Motion JPEG and PCM sound, through GStreamer) into a panel, reports
-// its end, can be stopped.
+// Plays a movie file (AVI of VP8, MPEG-4 or Motion JPEG with PCM sound, through GStreamer) into a
+// panel, reports its end, can be stopped.
 class MoviePlayer : public QObject {
     Q_OBJECT
 public:
