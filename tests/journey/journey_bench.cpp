@@ -1,39 +1,28 @@
-// Memory over a whole game: the real game, on an installation of its own with the instructor's
-// test mode on, is driven by keys through every room of the journey (start screen, rules
-// cards, rooms, results screens, forks, corridors) to the victory final, with the timing
-// service sped up. Each room opens, starts and runs for a while, then the test key passes it;
-// a room that no family opens yet is stepped past as a change of room would. Once per room,
-// while the room is in front, it prints the resident memory and the live widgets, timers and
-// objects outside that room (so a room that leaves something behind shows as a count that
-// grows), and the longest painted frame of the slide that took the room before it away.
+// Memory over a whole game: the journey test's pupil plays the real game, on an installation of
+// its own, from the start screen through every room, results screen, fork and corridor to the
+// victory final, with keys and clicks only and the timing service sped up. It plays as the
+// whole-journey test does (a few rooms and a corridor failed first, a rope ladder on the first
+// way), without the saves and restarts. As each room opens it prints the resident memory and the
+// live widgets, timers and objects outside that room (so a screen that leaves something behind
+// shows as a count that grows), and the longest painted frame of the slides since the room before.
 // Run it under a display of the size to measure (tools/bench/run_journey_bench.sh).
-//   zorvath-journey-bench INSTALLATION [--language swe] [--way 1|2] [--dwell ms] [--speed n]
+//   zorvath-journey-bench INSTALLATION [--language swe|eng] [--way 1|2] [--speed n] [--trim]
 //   [--trace]
 
-#include "app/game_app.h"
 #include "common/record_files.h"
 #include "common/settings_record.h"
-#include "journey/results_rules.h"
-#include "platform/form.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "rooms/kit/room_form.h"
-#include "shell/game_state.h"
-#include "shell/main_form.h"
 #include "shell/resource_paths.h"
-#include "shell/room_table.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "whole_journey.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -78,6 +67,8 @@ long statusKb(const char* field) {
 // What lives in the game's object trees, leaving out one subtree (the room in front).
 struct Census {
     long rssKb = 0;
+    long anonKb = 0; // of which the program's own pages
+    long fileKb = 0; // of which pages of files: the code and data of the libraries
     long heapKb = 0; // what the program holds of its heap (not what the allocator keeps)
     int widgets = 0;
     int timers = 0;
@@ -155,6 +146,8 @@ Census census(const QWidget* leaveOut) {
         }
     }
     c.rssKb = statusKb("VmRSS");
+    c.anonKb = statusKb("RssAnon");
+    c.fileKb = statusKb("RssFile");
     const struct mallinfo2 heap = mallinfo2();
     c.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
     return c;
@@ -164,7 +157,6 @@ struct Options {
     QString installation;
     QString language = QStringLiteral("eng");
     int way = 1;
-    int dwellMs = 400;
     int speed = 20;
     bool trace = false;
     // Hands the allocator's free memory back before each measurement, which tells memory the
@@ -180,8 +172,6 @@ bool parse(const QStringList& args, Options& o) {
             o.language = args[++i];
         } else if (a == QLatin1String("--way") && hasValue) {
             o.way = args[++i].toInt();
-        } else if (a == QLatin1String("--dwell") && hasValue) {
-            o.dwellMs = args[++i].toInt();
         } else if (a == QLatin1String("--speed") && hasValue) {
             o.speed = args[++i].toInt();
         } else if (a == QLatin1String("--trim")) {
@@ -194,36 +184,60 @@ bool parse(const QStringList& args, Options& o) {
             return false;
         }
     }
-    return !o.installation.isEmpty() && (o.way == 1 || o.way == 2) && o.dwellMs >= 0 &&
-           o.speed >= 1;
+    return !o.installation.isEmpty() && (o.way == 1 || o.way == 2) && o.speed >= 1;
 }
 
-// The driver: looks at the screen in front every few milliseconds and does what a pupil with
-// the instructor's test key would.
-class Driver : public QObject {
-public:
-    Driver(game::GameSession& session, const Options& options)
-        : session_(session), options_(options) {
-        tick_.setInterval(5);
-        connect(&tick_, &QTimer::timeout, this, [this] { step(); });
+// The plan of the whole-journey test's run on the same way, without its saves.
+testsupport::Journey::Plan planFor(int way) {
+    testsupport::Journey::Plan plan;
+    plan.way = way;
+    if (way == 1) {
+        plan.failFirst = {9, 15, 22, 35};
+        plan.wrongFirst = {QStringLiteral("RTland")};
+        plan.ladderRoom = 10;
+    } else {
+        plan.failFirst = {8, 11, 24, 26};
+        plan.wrongFirst = {QStringLiteral("RTpil45"), QStringLiteral("RTrom")};
     }
+    return plan;
+}
 
+// Watches the journey: a row as each room opens, the slides' frames as they run, the start
+// screen and the final once.
+class Meter : public QObject {
+public:
+    Meter(testsupport::Journey& journey, const Options& options)
+        : journey_(journey), options_(options) {
+        tick_.setInterval(5);
+        connect(&tick_, &QTimer::timeout, this, [this] { watch(); });
+    }
     void start() {
         wall_.start();
         tick_.start();
     }
-    void end(const QString& why) {
-        if (!ended_) {
-            ended_ = true;
-            endReason_ = why;
-            tick_.stop();
-            // Every loop ends, the waits of the last screens too.
-            QCoreApplication::exit(0);
+
+    // A room has opened and is in front: what lives outside it.
+    void measureRoom(int room) {
+        platform::Form* f = journey_.pupil().front();
+        watch(); // the frames of the slide that brought it, if that has not been seen yet
+        Row r;
+        r.room = room;
+        r.form = f != nullptr ? f->objectName() : QString();
+        if (options_.trim) {
+            malloc_trim(0);
         }
+        r.c = census(f);
+        r.slideMs = slideSinceLast_;
+        slideSinceLast_ = 0;
+        std::printf("room %2d %-8s resident %6.1f MB (own %5.1f, files %5.1f)  heap %5.1f MB  "
+                    "widgets %4d  timers %3d (active %2d)  objects %5d  other rooms %d  "
+                    "slide frame %6.2f ms\n",
+                    r.room, qPrintable(r.form), double(r.c.rssKb) / 1024.0,
+                    double(r.c.anonKb) / 1024.0, double(r.c.fileKb) / 1024.0,
+                    double(r.c.heapKb) / 1024.0, r.c.widgets, r.c.timers, r.c.activeTimers,
+                    r.c.objects, r.c.roomForms, r.slideMs);
+        rows_.push_back(r);
     }
-    bool reachedFinal() const { return finalReached_; }
-    QString endReason() const { return endReason_; }
-    int exitCode() const { return finalReached_ ? 0 : 1; }
 
     void printSummary() const {
         if (rows_.empty()) {
@@ -232,24 +246,32 @@ public:
         }
         const Row& first = rows_.front();
         const Row& last = rows_.back();
-        long highest = 0;
+        const auto highest = std::max_element(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
+            return a.c.rssKb < b.c.rssKb;
+        });
         double slide = 0;
+        int slideRoom = 0;
+        int widgetsAbove = 0;
         for (const Row& r : rows_) {
-            highest = std::max(highest, r.c.rssKb);
-            slide = std::max(slide, r.slideMs);
+            if (r.slideMs > slide) {
+                slide = r.slideMs;
+                slideRoom = r.room;
+            }
+            widgetsAbove += r.c.widgets > first.c.widgets ? 1 : 0;
         }
-        std::printf("\nrooms measured %zu, stepped past (no family yet) %d, corridors %d, "
-                    "wall time %.1f s\n",
-                    rows_.size(), steppedPast_, corridors_, double(wall_.elapsed()) / 1000.0);
-        std::printf("resident at the start %.1f MB, at the first room %.1f MB, at the last "
-                    "%.1f MB (room %d), highest %.1f MB, peak %.1f MB\n",
+        std::printf("\nrooms opened %zu, wall time %.1f s\n", rows_.size(),
+                    double(wall_.elapsed()) / 1000.0);
+        std::printf("resident at the start screen %.1f MB, at the first room %.1f MB, at the last "
+                    "%.1f MB (room %d): growth %.1f MB; highest %.1f MB (room %d), peak %.1f MB\n",
                     double(startRss_) / 1024.0, double(first.c.rssKb) / 1024.0,
-                    double(last.c.rssKb) / 1024.0, last.room, double(highest) / 1024.0,
+                    double(last.c.rssKb) / 1024.0, last.room,
+                    double(last.c.rssKb - first.c.rssKb) / 1024.0,
+                    double(highest->c.rssKb) / 1024.0, highest->room,
                     double(statusKb("VmHWM")) / 1024.0);
-        std::printf("outside the room in front, first -> last: widgets %d -> %d, timers %d -> "
-                    "%d, objects %d -> %d\n",
-                    first.c.widgets, last.c.widgets, first.c.timers, last.c.timers, first.c.objects,
-                    last.c.objects);
+        std::printf("outside the room in front, first -> last: widgets %d -> %d (above the first "
+                    "at %d rooms), timers %d -> %d, objects %d -> %d\n",
+                    first.c.widgets, last.c.widgets, widgetsAbove, first.c.timers, last.c.timers,
+                    first.c.objects, last.c.objects);
         // The same kind of room at its first and its last visit: what grew outside it.
         const Row* again = nullptr;
         for (const Row& r : rows_) {
@@ -278,8 +300,7 @@ public:
                         first.room, again->room,
                         grew.isEmpty() ? "the same" : qPrintable(grew.join(QStringLiteral(", "))));
         }
-        std::printf("longest slide-out frame %.2f ms\n", slide);
-        std::printf("end: %s\n", qPrintable(endReason_));
+        std::printf("longest slide-out frame %.2f ms (before room %d)\n", slide, slideRoom);
     }
 
 private:
@@ -290,189 +311,48 @@ private:
         double slideMs = 0;
     };
 
-    platform::Form* front() const {
-        const QList<platform::Form*> open = session_.screen().openForms();
-        return open.isEmpty() ? nullptr : open.last();
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&session_.screen(), key, modifiers);
-    }
-    // A key whose screen runs a loop of its own is pressed from the event loop, so that the
-    // driver goes on ticking inside that loop.
-    void pressLater(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTimer::singleShot(0, this, [this, key, modifiers] { press(key, modifiers); });
-    }
-    // True once `what` has stayed the same for `ms` (screens settle before they are acted on).
-    bool heldFor(const QString& what, int ms) {
-        if (what != held_) {
-            held_ = what;
-            heldSince_.start();
-            return false;
-        }
-        return heldSince_.elapsed() >= ms;
-    }
-
     double longestSlideFrame() const {
-        const std::vector<double>& frames = session_.shell().lastSlideFrameTimes();
+        const std::vector<double>& frames = journey_.session().shell().lastSlideFrameTimes();
         return frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
     }
 
-    void measureRoom(platform::Form* room) {
-        Row r;
-        r.room = session_.state().RoomNumber;
-        r.form = room->objectName();
-        if (options_.trim) {
-            malloc_trim(0);
-        }
-        r.c = census(room);
-        r.slideMs = slideSinceLast_;
-        slideSinceLast_ = 0;
-        std::printf("room %2d %-8s resident %6.1f MB  heap %6.1f MB  widgets %4d  timers %3d "
-                    "(active %2d)  objects %5d  other rooms %d  slide frame %6.2f ms\n",
-                    r.room, qPrintable(r.form), double(r.c.rssKb) / 1024.0,
-                    double(r.c.heapKb) / 1024.0, r.c.widgets, r.c.timers, r.c.activeTimers,
-                    r.c.objects, r.c.roomForms, r.slideMs);
-
-        rows_.push_back(r);
-    }
-
-    void step() {
-        if (busy_ || ended_) {
-            return;
-        }
-        busy_ = true;
-        act();
-        busy_ = false;
-    }
-
-    void act() {
-        game::GameState& s = session_.state();
-        if (wall_.elapsed() > 30 * 60 * 1000) {
-            end(QStringLiteral("gave up after 30 minutes in room %1").arg(s.RoomNumber));
-            return;
-        }
-        // Every slide is caught when it has run: the frames of the last one are kept until the
-        // next begins.
-        if (session_.shell().lastSlideFrameTimes().size() != slideFramesSeen_ ||
-            longestSlideFrame() != slideLongestSeen_) {
-            slideFramesSeen_ = session_.shell().lastSlideFrameTimes().size();
+    void watch() {
+        game::GameSession& session = journey_.session();
+        // The frames of the last slide are kept until the next begins.
+        const std::vector<double>& frames = session.shell().lastSlideFrameTimes();
+        if (frames.size() != slideFramesSeen_ || longestSlideFrame() != slideLongestSeen_) {
+            slideFramesSeen_ = frames.size();
             slideLongestSeen_ = longestSlideFrame();
             slideSinceLast_ = std::max(slideSinceLast_, slideLongestSeen_);
         }
-        platform::Form* f = front();
+        platform::Form* f = journey_.pupil().front();
         const QString name = f != nullptr ? f->objectName() : QString();
-        const QString here = QStringLiteral("%1 %2").arg(name).arg(s.RoomNumber);
-        if (options_.trace && here != traced_) {
-            traced_ = here;
-            std::fprintf(stderr, "%7.2f s  resident %6.1f MB  in front: %s\n",
+        if (options_.trace && name != traced_) {
+            traced_ = name;
+            std::fprintf(stderr, "%7.2f s  resident %6.1f MB  room %2d  in front: %s\n",
                          double(wall_.elapsed()) / 1000.0, double(statusKb("VmRSS")) / 1024.0,
-                         qPrintable(here));
+                         journey_.state().RoomNumber, qPrintable(name));
         }
-        if (name == QLatin1String("FStart")) {
-            if (heldFor(here, 300)) {
-                startRss_ = statusKb("VmRSS");
-                std::printf("start screen: resident %.1f MB\n", double(startRss_) / 1024.0);
-                pressLater(Qt::Key_Space);
-                held_.clear();
-            }
-            return;
+        if (startRss_ == 0 && name == QLatin1String("FStart")) {
+            startRss_ = statusKb("VmRSS");
+            std::printf("start screen: resident %.1f MB\n", double(startRss_) / 1024.0);
         }
-        if (name == QLatin1String("FRules") || name == QLatin1String("FResult")) {
-            if (heldFor(here, 60)) {
-                if (name == QLatin1String("FResult") && game::isForkRoom(s.RoomNumber)) {
-                    chosenWay_ = options_.way;
-                    press(options_.way == 1 ? Qt::Key_1 : Qt::Key_2);
-                }
-                press(Qt::Key_Space);
-                held_.clear();
-            }
-            return;
-        }
-        if (name == QLatin1String("FCinema")) {
-            if (heldFor(here, 100)) {
-                if (QWidget* duk = f->findChild<QWidget*>(QStringLiteral("PDuk"))) {
-                    QTest::mouseClick(duk, Qt::LeftButton);
-                } else {
-                    f->close();
-                }
-                held_.clear();
-            }
-            return;
-        }
-        if (name == QLatin1String("FKorr")) {
-            if (heldFor(here, 100)) {
-                ++corridors_;
-                pressLater(Qt::Key_W, Qt::AltModifier);
-                held_.clear();
-            }
-            return;
-        }
-        if (name == QLatin1String("FFinal")) {
-            finalReached_ = true;
-            if (!finalMeasured_) {
-                finalMeasured_ = true;
-                const Census c = census(f);
-                std::printf("final: resident %.1f MB  widgets %4d  timers %3d  objects %5d\n",
-                            double(c.rssKb) / 1024.0, c.widgets, c.timers, c.objects);
-            }
-            return;
-        }
-        if (qobject_cast<game::RoomForm*>(f) != nullptr ||
-            (f != nullptr && f == s.CurrentScreen && s.RoomNumber >= 1)) {
-            if (heldFor(here, options_.dwellMs)) {
-                // Once a room, however many presses it takes to pass it.
-                if (measured_ != f) {
-                    measured_ = f;
-                    measureRoom(f);
-                }
-                pressLater(Qt::Key_W, Qt::AltModifier);
-                held_.clear();
-            }
-            return;
-        }
-        if (f == nullptr && s.RoomNumber >= 1 && s.RoomNumber <= 70) {
-            // Nothing in front: a room no family opens yet. Stepped past as a change of room
-            // would, so the journey goes on with the rooms that are built.
-            if (heldFor(here, 300)) {
-                const int way = game::isForkRoom(s.RoomNumber) ? chosenWay_ : 0;
-                const std::optional<game::RoomEntry> entry = game::roomFor(s.RoomNumber, way);
-                ++steppedPast_;
-                std::printf("room %2d          no family opens it yet: stepped past\n",
-                            s.RoomNumber);
-                s.ExitDirection = game::Exit::up;
-                s.CorridorNext = entry && entry->corridorAfter;
-                session_.main().requestActivation();
-                held_.clear();
-            }
-            return;
-        }
-        // Anything else (a rope-ladder screen, a message) gets a key after a while.
-        if (heldFor(here, 3000)) {
-            std::fprintf(stderr, "a key for the screen in front: %s in room %d\n", qPrintable(name),
-                         s.RoomNumber);
-            pressLater(Qt::Key_Space);
-            held_.clear();
+        if (!finalMeasured_ && qobject_cast<game::TFFinal*>(f) != nullptr) {
+            finalMeasured_ = true;
+            const Census c = census(f);
+            std::printf("final: resident %.1f MB  widgets %4d  timers %3d  objects %5d\n",
+                        double(c.rssKb) / 1024.0, c.widgets, c.timers, c.objects);
         }
     }
 
-    game::GameSession& session_;
+    testsupport::Journey& journey_;
     const Options& options_;
     QTimer tick_;
     QElapsedTimer wall_;
-    QElapsedTimer heldSince_;
-    QString held_;
     QString traced_;
-    QPointer<platform::Form> measured_;
-    bool busy_ = false;
-    bool ended_ = false;
-    bool finalReached_ = false;
-    bool finalMeasured_ = false;
-    QString endReason_;
     std::vector<Row> rows_;
     long startRss_ = 0;
-    int chosenWay_ = 1;
-    int steppedPast_ = 0;
-    int corridors_ = 0;
+    bool finalMeasured_ = false;
     std::size_t slideFramesSeen_ = 0;
     double slideLongestSeen_ = 0;
     double slideSinceLast_ = 0;
@@ -491,55 +371,55 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(QCoreApplication::arguments().mid(1), options)) {
         std::fprintf(stderr, "usage: zorvath-journey-bench INSTALLATION [--language CODE] "
-                             "[--way 1|2] [--dwell ms] [--speed n] [--trim] [--trace]\n");
+                             "[--way 1|2] [--speed n] [--trim] [--trace]\n");
         return 2;
     }
     Quiet quiet;
     platform::MessageBox::installRecorder(&quiet);
 
-    // An installation of the run's own: the resources linked, a settings file in test mode.
-    QTemporaryDir dir;
-    const QString root = game::asFolder(dir.path());
-    const QDir from(QFileInfo(options.installation).absoluteFilePath());
-    for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-        if (!QFile::link(from.filePath(QLatin1String(folder)), root + QLatin1String(folder))) {
-            std::fprintf(stderr, "cannot link %s of %s\n", folder,
-                         qPrintable(options.installation));
-            return 2;
-        }
-    }
-    common::SettingsRecord settings = common::SettingsRecord::gameDefaults(root);
+    // An installation of the run's own: the resources linked, a settings file in the language.
+    testsupport::Installation installation(QFileInfo(options.installation).absoluteFilePath());
+    common::SettingsRecord settings = common::SettingsRecord::gameDefaults(installation.root);
     settings.setLanguageCode(options.language);
-    settings.setTestMode(true);
-    settings.setMaximumTime(9);
-    if (!common::WriteSettingsFile(root + common::settingsFileName(), settings)) {
+    if (!common::WriteSettingsFile(installation.root + common::settingsFileName(), settings)) {
         std::fprintf(stderr, "cannot write the settings file\n");
         return 2;
     }
 
     platform::Timing::setSpeed(options.speed);
-    game::GameSession session;
-    game::StartupServices services = game::realStartupServices();
-    services.askResourcePath = [](game::GameState& state) { state.StartAborted = true; };
-    if (!session.checkStartup(root, services)) {
+    const testsupport::Journey::Plan plan = planFor(options.way);
+    testsupport::Journey::Record record;
+    testsupport::Journey journey(installation, plan, record);
+    if (!journey.start()) {
         std::fprintf(stderr, "the game did not start on %s\n", qPrintable(options.installation));
         return 2;
     }
-    session.begin();
-    Driver driver(session, options);
-    session.shell().setTerminate([&driver] { driver.end(QStringLiteral("the game ended")); });
-    const platform::VirtualScreen& screen = session.screen();
-    driver.start();
-    QApplication::exec();
-    std::printf("display %dx%d, scale %.3f, language %s, way %d, dwell %d ms, speed %d, "
-                "messages %d%s%s\n",
+    Meter meter(journey, options);
+    journey.atRoom = [&meter](int room) {
+        meter.measureRoom(room);
+        return false; // the pupil plays it
+    };
+    journey.fromTheStart();
+    journey.drive();
+    meter.start();
+    const bool finished = testsupport::runScript(journey, 30 * 60 * 1000);
+    const platform::VirtualScreen& screen = journey.session().screen();
+    std::printf("display %dx%d, scale %.3f, language %s, way %d, speed %d, messages %d%s%s\n",
                 screen.width(), screen.height(), screen.scale(), qPrintable(options.language),
-                options.way, options.dwellMs, options.speed, quiet.told,
+                options.way, options.speed, quiet.told,
                 options.trim ? ", trimmed before each measurement" : "",
                 counting ? "" : " (objects and timers not counted: no object hooks)");
-    driver.printSummary();
-    if (!driver.reachedFinal()) {
-        std::printf("the victory final was not reached\n");
+    meter.printSummary();
+    const bool victory = std::find(record.finals.begin(), record.finals.end(),
+                                   game::TFFinal::Kind::Victory) != record.finals.end();
+    if (!finished || !journey.pupil().error().isEmpty() || !record.standIns.empty() || !victory) {
+        std::printf("the journey did not reach the victory final: %s\n",
+                    qPrintable(!journey.pupil().error().isEmpty()
+                                   ? journey.pupil().error()
+                                   : (finished ? QStringLiteral("rooms passed on unplayed")
+                                               : QStringLiteral("out of time"))));
+        return 1;
     }
-    return driver.exitCode();
+    std::printf("end: the victory final\n");
+    return 0;
 }

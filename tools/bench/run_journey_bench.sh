@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Plays a whole journey of the real game under Xvfb at 1920 x 1080 and prints, room by room, the
-# resident memory, the live widgets, timers and objects outside the room in front, and the
-# longest slide-out frame; then a summary. Extra arguments go to the benchmark
-# (--language swe, --way 2, --dwell ms, --speed n).
+# The journey test's pupil plays a whole journey of the real game under Xvfb at 1920 x 1080; the
+# benchmark prints, room by room, the resident memory, the live widgets, timers and objects
+# outside the room in front, and the longest slide-out frame; then a summary. Extra arguments go
+# to the benchmark (--language swe, --way 2, --speed n, --trim, --trace).
 #   tools/bench/run_journey_bench.sh [build folder] [benchmark arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

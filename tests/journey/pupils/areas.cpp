@@ -78,15 +78,16 @@ QString workOut(JourneyPlayer& player) {
         return {};
     const bool perimeter = has(questions, {"perimeter", "omkretsen", "circumference"});
     const bool area = has(questions, {"area"});
-    // The circle: its diameter.
+    // The circle: its diameter. The area's formula names the radius too (in English), so the
+    // area is asked before the radius.
     if (has(title, {"Cirk", "Circ"})) {
         const int d = values.first();
+        if (area)
+            return QString::number(3 * (d / 2) * (d / 2));
         if (has(questions, {"radius", "radien"}))
             return QString::number(d / 2);
         if (perimeter)
             return QString::number(3 * d);
-        if (area)
-            return QString::number(3 * (d / 2) * (d / 2));
         return {};
     }
     // The triangle: three sides and the height, the smallest of the four.
