@@ -9,8 +9,6 @@
 //   zorvath-journey-bench INSTALLATION [--language swe|eng] [--way 1|2] [--speed n] [--trim]
 //   [--trace]
 
-#include "common/record_files.h"
-#include "common/settings_record.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
 #include "platform/timing.h"
@@ -30,6 +28,7 @@
 #include <malloc.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
 // QtCore's table of hooks for debugging tools; its entries 3 and 4 are called as each QObject is
@@ -64,8 +63,51 @@ long statusKb(const char* field) {
     return 0;
 }
 
+// Where the resident memory is, from /proc/self/smaps, in kilobytes.
+struct MemoryMap {
+    long heapKb = 0;        // the allocator's main heap
+    long otherAnonKb = 0;   // other anonymous mappings: the threads' arena, stacks, large blocks
+    long libraryDataKb = 0; // pages of libraries written since they were loaded (relocations, data)
+    long fileKb = 0;        // pages as the files hold them: code, read-only data, fonts
+    long sharedKb = 0;      // shared memory: the window's image shared with the display
+};
+
+MemoryMap memoryMap() {
+    MemoryMap m;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) {
+        return m;
+    }
+    QByteArray name;
+    long rss = 0;
+    const auto fields = [](const QByteArray& line) { return line.simplified().split(' '); };
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> f = fields(line);
+        if (f.size() >= 5 && f[0].contains('-') && !f[0].endsWith(':')) {
+            name = f.size() >= 6 ? f[5] : QByteArray();
+        } else if (line.startsWith("Rss:")) {
+            rss = f.value(1).toLong();
+        } else if (line.startsWith("Anonymous:")) {
+            const long anon = f.value(1).toLong();
+            if (name == "[heap]") {
+                m.heapKb += rss;
+            } else if (name.startsWith("/memfd:") || name.startsWith("/SYSV") ||
+                       name.startsWith("/dev/shm")) {
+                m.sharedKb += rss;
+            } else if (name.isEmpty() || name.startsWith('[')) {
+                m.otherAnonKb += rss;
+            } else {
+                m.libraryDataKb += anon;
+                m.fileKb += rss - anon;
+            }
+        }
+    }
+    return m;
+}
+
 // What lives in the game's object trees, leaving out one subtree (the room in front).
 struct Census {
+    MemoryMap map;
     long rssKb = 0;
     long anonKb = 0; // of which the program's own pages
     long fileKb = 0; // of which pages of files: the code and data of the libraries
@@ -121,6 +163,16 @@ bool inside(const QObject* o, const QObject* root) {
     return false;
 }
 
+// The process's memory as it stands.
+void readMemory(Census& c) {
+    c.map = memoryMap();
+    c.rssKb = statusKb("VmRSS");
+    c.anonKb = statusKb("RssAnon");
+    c.fileKb = statusKb("RssFile");
+    const struct mallinfo2 heap = mallinfo2();
+    c.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 // What lives in the game's thread outside `leaveOut` (the room in front).
 Census census(const QWidget* leaveOut) {
     Census c;
@@ -145,11 +197,7 @@ Census census(const QWidget* leaveOut) {
             }
         }
     }
-    c.rssKb = statusKb("VmRSS");
-    c.anonKb = statusKb("RssAnon");
-    c.fileKb = statusKb("RssFile");
-    const struct mallinfo2 heap = mallinfo2();
-    c.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    readMemory(c);
     return c;
 }
 
@@ -216,19 +264,34 @@ public:
         tick_.start();
     }
 
-    // A room has opened and is in front: what lives outside it.
-    void measureRoom(int room) {
-        platform::Form* f = journey_.pupil().front();
+    // A room has opened and is in front. What lives outside it is counted now; its memory is
+    // read once the game has settled in it: the screens before it have gone and the game has
+    // given back what they freed (a fraction of a second after the last closed), or at the
+    // room's end if that comes sooner.
+    void roomOpened(int room) {
         watch(); // the frames of the slide that brought it, if that has not been seen yet
+        measurePending();
+        platform::Form* f = journey_.pupil().front();
         Row r;
         r.room = room;
         r.form = f != nullptr ? f->objectName() : QString();
-        if (options_.trim) {
-            malloc_trim(0);
-        }
         r.c = census(f);
         r.slideMs = slideSinceLast_;
         slideSinceLast_ = 0;
+        pending_ = Pending{r, f, {}};
+        pending_->since.start();
+    }
+
+    void measurePending() {
+        if (!pending_) {
+            return;
+        }
+        Row r = pending_->row;
+        pending_.reset();
+        if (options_.trim) {
+            malloc_trim(0);
+        }
+        readMemory(r.c);
         std::printf("room %2d %-8s resident %6.1f MB (own %5.1f, files %5.1f)  heap %5.1f MB  "
                     "widgets %4d  timers %3d (active %2d)  objects %5d  other rooms %d  "
                     "slide frame %6.2f ms\n",
@@ -268,6 +331,15 @@ public:
                     double(last.c.rssKb - first.c.rssKb) / 1024.0,
                     double(highest->c.rssKb) / 1024.0, highest->room,
                     double(statusKb("VmHWM")) / 1024.0);
+        const auto mb = [](long kb) { return double(kb) / 1024.0; };
+        std::printf("where it is, first room -> last: heap %.1f -> %.1f MB, other own mappings "
+                    "(arena of the threads, stacks) %.1f -> %.1f MB, libraries' written pages "
+                    "%.1f -> %.1f MB, file pages %.1f -> %.1f MB, shared with the display %.1f -> "
+                    "%.1f MB\n",
+                    mb(first.c.map.heapKb), mb(last.c.map.heapKb), mb(first.c.map.otherAnonKb),
+                    mb(last.c.map.otherAnonKb), mb(first.c.map.libraryDataKb),
+                    mb(last.c.map.libraryDataKb), mb(first.c.map.fileKb), mb(last.c.map.fileKb),
+                    mb(first.c.map.sharedKb), mb(last.c.map.sharedKb));
         std::printf("outside the room in front, first -> last: widgets %d -> %d (above the first "
                     "at %d rooms), timers %d -> %d, objects %d -> %d\n",
                     first.c.widgets, last.c.widgets, widgetsAbove, first.c.timers, last.c.timers,
@@ -327,6 +399,9 @@ private:
         }
         platform::Form* f = journey_.pupil().front();
         const QString name = f != nullptr ? f->objectName() : QString();
+        if (pending_ && (pending_->since.elapsed() >= kSettleMs || f != pending_->form.data())) {
+            measurePending();
+        }
         if (options_.trace && name != traced_) {
             traced_ = name;
             std::fprintf(stderr, "%7.2f s  resident %6.1f MB  room %2d  in front: %s\n",
@@ -338,6 +413,12 @@ private:
             std::printf("start screen: resident %.1f MB\n", double(startRss_) / 1024.0);
         }
         if (!finalMeasured_ && qobject_cast<game::TFFinal*>(f) != nullptr) {
+            if (!finalSeen_.isValid()) {
+                finalSeen_.start();
+            }
+            if (finalSeen_.elapsed() < kSettleMs) {
+                return;
+            }
             finalMeasured_ = true;
             const Census c = census(f);
             std::printf("final: resident %.1f MB  widgets %4d  timers %3d  objects %5d\n",
@@ -345,6 +426,14 @@ private:
         }
     }
 
+    // Long enough for the game's release of freed memory, which follows a screen's close.
+    static constexpr int kSettleMs = 400;
+    struct Pending {
+        Row row;
+        QPointer<platform::Form> form;
+        QElapsedTimer since;
+    };
+    std::optional<Pending> pending_;
     testsupport::Journey& journey_;
     const Options& options_;
     QTimer tick_;
@@ -353,6 +442,7 @@ private:
     std::vector<Row> rows_;
     long startRss_ = 0;
     bool finalMeasured_ = false;
+    QElapsedTimer finalSeen_;
     std::size_t slideFramesSeen_ = 0;
     double slideLongestSeen_ = 0;
     double slideSinceLast_ = 0;
@@ -379,9 +469,7 @@ int main(int argc, char** argv) {
 
     // An installation of the run's own: the resources linked, a settings file in the language.
     testsupport::Installation installation(QFileInfo(options.installation).absoluteFilePath());
-    common::SettingsRecord settings = common::SettingsRecord::gameDefaults(installation.root);
-    settings.setLanguageCode(options.language);
-    if (!common::WriteSettingsFile(installation.root + common::settingsFileName(), settings)) {
+    if (!installation.speak(options.language)) {
         std::fprintf(stderr, "cannot write the settings file\n");
         return 2;
     }
@@ -396,7 +484,7 @@ int main(int argc, char** argv) {
     }
     Meter meter(journey, options);
     journey.atRoom = [&meter](int room) {
-        meter.measureRoom(room);
+        meter.roomOpened(room);
         return false; // the pupil plays it
     };
     journey.fromTheStart();

@@ -8,6 +8,7 @@
 #include "app/room_families.h"
 #include "common/date_time.h"
 #include "common/record_files.h"
+#include "common/settings_record.h"
 #include "journey/corridor_rules.h"
 #include "journey/corridor_screen.h"
 #include "journey/final_screen.h"
@@ -49,6 +50,12 @@ struct Installation {
             QFile::link(resources + QLatin1Char('/') + QLatin1String(folder),
                         root + QLatin1String(folder));
         }
+    }
+    // The settings file of a new installation in another language than the game's first.
+    bool speak(const QString& language) {
+        common::SettingsRecord settings = common::SettingsRecord::gameDefaults(root);
+        settings.setLanguageCode(language);
+        return common::WriteSettingsFile(root + common::settingsFileName(), settings).ok;
     }
 };
 
@@ -126,6 +133,7 @@ public:
         std::set<QString> wrongFirst; // corridors answered wrongly the first time
         int ladderRoom = 0;           // a room left by a rope ladder
         std::set<int> saveIn;         // rooms where the pupil saves and ends the program
+        QString language;             // the installation's language; empty for the game's first
     };
     // What the journey did, kept over the restarts.
     struct Record {
