@@ -14,7 +14,9 @@
 
 namespace game {
 
-GameSession::GameSession() : state_(std::make_unique<GameState>()) {}
+GameSession::GameSession() : state_(std::make_unique<GameState>()) {
+    platform::limitImageCaches();
+}
 
 GameSession::~GameSession() {
     main_.reset();
@@ -62,7 +64,7 @@ void GameSession::begin() {
 
 int runGame(int argc, char** argv) {
     // Before QApplication, whose start may already bring threads.
-    platform::limitAllocatorArenas();
+    platform::setUpAllocator();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvath"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravodive Razerur"));

@@ -454,7 +454,7 @@ int main(int argc, char** argv) {
     // Before the first object, so that every one is counted.
     const bool counting = objects::install();
     // As the game does at its start.
-    platform::limitAllocatorArenas();
+    platform::setUpAllocator();
     QApplication app(argc, argv);
     // Line by line, so that a run watched or cut short shows how far it came.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -45,6 +45,9 @@ private:
 // From a new start to the victory final, the program ended and started again after every save.
 void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
     Installation installation(QStringLiteral(ZORVATH_RESOURCES_DIR));
+    if (!plan.language.isEmpty()) {
+        QVERIFY(installation.speak(plan.language));
+    }
     Journey::Record record;
     const auto saveName = [](int room) { return QStringLiteral("PUPIL%1").arg(room); };
     int resumeRoom = 0;
@@ -193,11 +196,12 @@ void TestWholeJourney::theFirstWayToTheVictoryWithSavesAndRestarts() {
     playToTheVictory(plan);
 }
 
-// The second way at every fork, other rooms failed: among them an arithmetic room against the
-// hourglass at a fork, where the way is chosen again on the way back.
+// The second way at every fork, in English, other rooms failed: among them an arithmetic room
+// against the hourglass at a fork, where the way is chosen again on the way back.
 void TestWholeJourney::theSecondWayToTheVictory() {
     Journey::Plan plan;
     plan.way = 2;
+    plan.language = QStringLiteral("eng");
     plan.failFirst = {8, 11, 24, 26};
     plan.wrongFirst = {QStringLiteral("RTpil45"), QStringLiteral("RTrom")};
     playToTheVictory(plan);
