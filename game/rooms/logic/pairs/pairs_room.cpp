@@ -2,14 +2,11 @@
 
 #include "common/text_file.h"
 #include "platform/random.h"
-#include "rooms/kit/answer_box.h"
 #include "shell/look.h"
 #include "shell/media.h"
 #include "shell/text_store.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace game {
 
@@ -23,14 +20,18 @@ const QColor TitleGreen(71, 154, 58); // the colour value 3840583
 constexpr int NumberPixels = 2 * pairs::LabelFontSize;
 constexpr int MarkedPixels = NumberPixels + 4;
 
-} // namespace
-
-void CardLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        Q_EMIT pressed();
-    }
-    event->accept();
+// The tries: a bevelled panel 400 wide, centred at the bottom edge.
+CardTableLook look() {
+    return {.background = QStringLiteral("bakPara"),
+            .trialsPanel = {120, 441, 400, 38},
+            .trialsCaption = {130, 445, 260, 30},
+            .trialsLeft = {400, 445, 80, 30},
+            .trialsColour = Red,
+            .resultGround = 225,
+            .leaveSeconds = 3.0};
 }
+
+} // namespace
 
 TMemCard::TMemCard(QWidget* back, const QPixmap& picture) {
     image = new CardLabel(back);
@@ -54,79 +55,17 @@ TMemCard::~TMemCard() {
 }
 
 TFPara::TFPara(RoomServices& services, const RoomEntry& entry)
-    : RoomForm(services, entry, QStringLiteral("FPara")) {
+    : CardTableForm(services, entry, QStringLiteral("FPara"), look()) {
     key_ = entry.key;
     tries_ = number(0) > 0 ? number(0) : 10;
     count_ = number(1) > 0 ? number(1) : 16;
-
-    IBack = new QLabel(PBack);
-    IBack->setObjectName(QStringLiteral("IBack"));
-    IBack->setGeometry(0, 0, 640, 480);
-    QPixmap background;
-    services.media().LoadPicture(background, QStringLiteral("bakPara"));
-    IBack->setPixmap(background);
-    IBack->lower();
     kit::setColour(LRumsNamn, TitleGreen);
-
-    // The tries: a bevelled panel 400 wide, centred at the bottom edge.
-    PTrials = new QLabel(PBack);
-    PTrials->setObjectName(QStringLiteral("PTrials"));
-    PTrials->setGeometry(120, 441, 400, 38);
-    PTrials->setStyleSheet(QStringLiteral("background: rgb(30,20,12); border: 3px outset "
-                                          "rgb(233,165,22); border-radius: 4px;"));
-    LTrials = kit::label(PBack, QRect(130, 445, 260, 30),
-                         kit::face(QStringLiteral("Comic Sans MS"), 21, true), Red,
-                         Qt::AlignRight | Qt::AlignVCenter);
-    LTrials->setObjectName(QStringLiteral("LTrials"));
-    LRTrials = kit::label(PBack, QRect(400, 445, 80, 30),
-                          kit::face(QStringLiteral("Comic Sans MS"), 23, true), Red,
-                          Qt::AlignLeft | Qt::AlignVCenter);
-    LRTrials->setObjectName(QStringLiteral("LRTrials"));
     PTrials->hide();
 
-    LResultat = kit::label(PBack, QRect(10, 200, 620, 44),
-                           kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
-    LResultat->setObjectName(QStringLiteral("LResultat"));
-    // Opaque, so its ground is painted (a translucent label paints no background).
-    LResultat->setAttribute(Qt::WA_TranslucentBackground, false);
-    LResultat->setAttribute(Qt::WA_NoSystemBackground, false);
-    LResultat->setStyleSheet(QStringLiteral("background: rgba(20,12,6,225); border: 2px solid "
-                                            "rgb(233,165,22); border-radius: 6px;"));
-    LResultat->hide();
-
-    // The box that holds the focus: its keys go to the global keys; Enter and Esc do nothing.
-    EDrag = AnswerBox::forRoom(services, PBack, {});
-    EDrag->setObjectName(QStringLiteral("EDrag"));
-    EDrag->setReadOnly(true);
-
-    Button2 = new QPushButton(QStringLiteral("Win 2"), PBack);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(540, 8, 44, 24);
-    Button2->setFocusPolicy(Qt::NoFocus);
-    Button3 = new QPushButton(QStringLiteral("Win 1"), PBack);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(588, 8, 44, 24);
-    Button3->setFocusPolicy(Qt::NoFocus);
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (finished())
-            return;
-        Button2->hide();
-        game_.winSolved();
-        leave();
-    });
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        if (finished())
-            return;
-        Button3->hide();
-        game_.winUnsolved();
-        leave();
-    });
-    Button2->hide();
-    Button3->hide();
-
-    TBlink = addTimer(10, [this] { TBlinkTimer(); });
-    Trett = addTimer(
-        2000, [this] { TrettTimer(); }, true);
+    Button2 = addWinButton(QStringLiteral("Button2"), QStringLiteral("Win 2"),
+                           QRect(540, 8, 44, 24), [this] { game_.winSolved(); });
+    Button3 = addWinButton(QStringLiteral("Button3"), QStringLiteral("Win 1"),
+                           QRect(588, 8, 44, 24), [this] { game_.winUnsolved(); });
 }
 
 TFPara::~TFPara() = default;
@@ -154,7 +93,7 @@ void TFPara::start() {
     }
     const QStringList entry = services().texts().lookup(QStringLiteral("geom.txt"), key_);
     LTrials->setText(common::entryLine(entry, 0));
-    LRTrials->setText(QString::number(game_.triesLeft()));
+    showTriesLeft(game_.triesLeft());
     PTrials->show();
     PTrials->raise();
     LTrials->raise();
@@ -170,18 +109,11 @@ void TFPara::memImageMouseDown(int card) {
         EDrag->setFocus();
         return;
     }
-    TBlink->stop();
-    Trett->stop();
+    stopPulse();
     pairs::Released released;
     const pairs::Pick pick = game_.click(card, &released);
     if (released.released) {
-        if (released.wasPair) {
-            hidePair(released.first, released.second);
-        } else {
-            services().media().PlaySound(QStringLiteral("plupp"), false);
-            unMark(released.first);
-            unMark(released.second);
-        }
+        takeBack(released.wasPair, released.first, released.second);
     }
     EDrag->setFocus();
     if (pick == pairs::Pick::Ignored) {
@@ -189,11 +121,9 @@ void TFPara::memImageMouseDown(int card) {
     }
     mark(card);
     if (pick == pairs::Pick::Pair || pick == pairs::Pick::NoPair) {
-        LRTrials->setText(QString::number(game_.triesLeft()));
+        showTriesLeft(game_.triesLeft());
         if (pick == pairs::Pick::Pair) {
-            shrunk_ = false;
-            TBlink->start();
-            Trett->start();
+            pulsePair(game_.first(), game_.second());
         }
         if (game_.finished()) {
             leave();
@@ -215,52 +145,20 @@ void TFPara::unMark(int card) {
     l->move(l->x(), l->y() + 2);
 }
 
-void TFPara::hidePair(int first, int second) {
-    for (const int c : {first, second}) {
-        if (c > 0 && c < int(cards.size())) {
-            cards[std::size_t(c)]->image->hide();
-            cards[std::size_t(c)]->label->hide();
-        }
-    }
+CardTableForm::CardWidgets TFPara::cardWidgets(int card) const {
+    if (card <= 0 || card >= int(cards.size()))
+        return {};
+    return {cards[std::size_t(card)]->image, cards[std::size_t(card)]->label};
 }
 
-// The found pair pulses: 4 pixels smaller, then back, every 10 ms, staying centred.
-void TFPara::TBlinkTimer() {
-    const int d = shrunk_ ? -2 : 2;
-    for (const int c : {game_.first(), game_.second()}) {
-        if (c <= 0)
-            continue;
-        QLabel* image = cards[std::size_t(c)]->image;
-        image->setGeometry(image->geometry().adjusted(d, d, -d, -d));
-    }
-    shrunk_ = !shrunk_;
-}
-
-void TFPara::TrettTimer() {
-    TBlink->stop();
-    if (shrunk_)
-        TBlinkTimer();
-    hidePair(game_.first(), game_.second());
-}
-
-void TFPara::leave() {
-    if (finished()) {
-        return;
-    }
-    const bool solved = game_.exitDirection() == QLatin1String("up");
-    if (solved && game_.ladderEarned()) {
-        services().ladderAward();
-    }
-    showResult(solved);
-    RoomForm::leave(solved ? Exit::up : Exit::down, 3.0);
+CardTableForm::Outcome TFPara::outcome() const {
+    return {game_.exitDirection() == QLatin1String("up"), game_.ladderEarned()};
 }
 
 void TFPara::showResult(bool solved) {
     const QStringList result =
         services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTleave"));
-    LResultat->setText(common::entryLine(result, solved ? 0 : 2));
-    LResultat->show();
-    LResultat->raise();
+    showResultLine(common::entryLine(result, solved ? 0 : 2));
 }
 
 void TFPara::roomClosing() {
