@@ -34,7 +34,9 @@ void setUpAllocator() {
 #endif
 }
 
-void limitImageCaches() { QPixmapCache::setCacheLimit(kPixmapCacheKb); }
+void limitImageCaches() {
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+}
 
 void releaseFreedMemory() {
 #if defined(__GLIBC__)

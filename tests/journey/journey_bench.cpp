@@ -309,9 +309,9 @@ public:
         }
         const Row& first = rows_.front();
         const Row& last = rows_.back();
-        const auto highest = std::max_element(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
-            return a.c.rssKb < b.c.rssKb;
-        });
+        const auto highest =
+            std::max_element(rows_.begin(), rows_.end(),
+                             [](const Row& a, const Row& b) { return a.c.rssKb < b.c.rssKb; });
         double slide = 0;
         int slideRoom = 0;
         int widgetsAbove = 0;
@@ -324,13 +324,12 @@ public:
         }
         std::printf("\nrooms opened %zu, wall time %.1f s\n", rows_.size(),
                     double(wall_.elapsed()) / 1000.0);
-        std::printf("resident at the start screen %.1f MB, at the first room %.1f MB, at the last "
-                    "%.1f MB (room %d): growth %.1f MB; highest %.1f MB (room %d), peak %.1f MB\n",
-                    double(startRss_) / 1024.0, double(first.c.rssKb) / 1024.0,
-                    double(last.c.rssKb) / 1024.0, last.room,
-                    double(last.c.rssKb - first.c.rssKb) / 1024.0,
-                    double(highest->c.rssKb) / 1024.0, highest->room,
-                    double(statusKb("VmHWM")) / 1024.0);
+        std::printf(
+            "resident at the start screen %.1f MB, at the first room %.1f MB, at the last "
+            "%.1f MB (room %d): growth %.1f MB; highest %.1f MB (room %d), peak %.1f MB\n",
+            double(startRss_) / 1024.0, double(first.c.rssKb) / 1024.0,
+            double(last.c.rssKb) / 1024.0, last.room, double(last.c.rssKb - first.c.rssKb) / 1024.0,
+            double(highest->c.rssKb) / 1024.0, highest->room, double(statusKb("VmHWM")) / 1024.0);
         const auto mb = [](long kb) { return double(kb) / 1024.0; };
         std::printf("where it is, first room -> last: heap %.1f -> %.1f MB, other own mappings "
                     "(arena of the threads, stacks) %.1f -> %.1f MB, libraries' written pages "

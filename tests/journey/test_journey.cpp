@@ -95,6 +95,19 @@ struct Steps {
             return true;
         });
     }
+    // F9 in the room in front, and the position of `name` fetched with the usual code.
+    void fetch(const QString& name, QString* message) {
+        pressLater(Qt::Key_F9);
+        dialog(name, QStringLiteral("ZV"), message);
+    }
+    // From the logo through the start screen into room 1, where the position of `name` is
+    // fetched.
+    void fetchAtTheStart(const QString& name, QString* message) {
+        pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+        pupil.thenPress(Qt::Key_Space);
+        intoRoom(1);
+        fetch(name, message);
+    }
     // The rules card and then the room, whose form the family's pupil knows.
     void intoRoom(int room, int way = 1) {
         const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
@@ -379,8 +392,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
     steps.intoRoom(1);
 
     // Room 1: F9 fetches Tomas's position, and the journey goes on in room 4 with his clock.
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    steps.fetch(QStringLiteral("TOMAS"), &message);
     pupil.thenCheck(QStringLiteral("fetched into room 4"), [&] {
         return s.RoomNumber == 4 && message.contains(QStringLiteral("\nRum 4\n")) &&
                playedMinutes() >= 20 && playedMinutes() < 25;
@@ -408,8 +420,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 4 &&
                s.RoomNumber == 5;
     });
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("LISA"), QStringLiteral("ZV"), &message);
+    steps.fetch(QStringLiteral("LISA"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("Lisa's clock"),
                     [&] { return playedMinutes() >= 75 && playedMinutes() < 80; });
@@ -463,8 +474,7 @@ void TestJourney::corridorsWithSavingFetchingAndChangingRoom() {
         return common::ReadPupilFile(played.file("TOMAS"), saved) && saved.room() == 9 &&
                pupil.frontName() == QLatin1String("FHead");
     });
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("TOMAS"), QStringLiteral("ZV"), &message);
+    steps.fetch(QStringLiteral("TOMAS"), &message);
     steps.results();
     pupil.thenCheck(QStringLiteral("fetched into room 9"), [&] { return s.RoomNumber == 9; });
     steps.intoRoom(9);
@@ -488,11 +498,7 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
     game::GameState& s = played.session.state();
     QString message;
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("NILS"), QStringLiteral("ZV"), &message);
+    steps.fetchAtTheStart(QStringLiteral("NILS"), &message);
     steps.results();
 
     // Room 46 takes each answer once. Nine right and one wrong: the same room again.
@@ -523,8 +529,7 @@ void TestJourney::failingRepeatingAndChoosingTheWay() {
 
     // In room 45, the solids, the pupil fetches Sara's journey at the fork of room 43.
     steps.intoRoom(45);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("SARA"), QStringLiteral("ZV"), &message);
+    steps.fetch(QStringLiteral("SARA"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
     // At a fork the results screen asks for the way; "2" takes the right-hand one.
@@ -788,11 +793,7 @@ void TestJourney::numbersAndDataRooms() {
     const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
     QVERIFY(own != nullptr);
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("ASTRID"), QStringLiteral("ZV"), &message);
+    steps.fetchAtTheStart(QStringLiteral("ASTRID"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
     if (game::roomFor(room, 2).has_value() && game::roomFor(room, 2)->key != entry->key) {
@@ -882,11 +883,7 @@ void TestJourney::logicRoomsFromAFetchedPosition() {
     const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);
     QVERIFY(own != nullptr);
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.fetchAtTheStart(QStringLiteral("EMMA"), &message);
     steps.results();
     steps.intoRoom(room);
     pupil.thenCheck(QStringLiteral("the room's title from its rules card"), [&] {
@@ -973,11 +970,7 @@ void TestJourney::percentAnglesShapesAndSolidsRooms() {
     game::GameState& s = played.session.state();
     QString message;
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("ELSA"), QStringLiteral("ZV"), &message);
+    steps.fetchAtTheStart(QStringLiteral("ELSA"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     pupil.thenPress(Qt::Key_Space);
     if (game::isForkRoom(room)) {
@@ -1185,8 +1178,7 @@ void TestJourney::whatTheManagersWindowSavesTheGameShows() {
                     [&pupil] { return !pupil.screenShows(QStringLiteral("Zorvaths pyramid")); });
     pupil.thenPress(Qt::Key_Space);
     steps.intoRoom(1);
-    steps.pressLater(Qt::Key_F9);
-    steps.dialog(QStringLiteral("EMMA"), QStringLiteral("ZV"), &message);
+    steps.fetch(QStringLiteral("EMMA"), &message);
     pupil.thenWaitFor(QStringLiteral("FResult"));
     // Thirty minutes played of four hours: 3 h 29 or 30 min left as the results screen shows it
     // (5 h 29 or 30 under the installer's six).

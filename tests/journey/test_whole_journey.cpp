@@ -1,7 +1,5 @@
 // The whole journey as a pupil plays it: from the start screen through every room and every
 // corridor to a final, with keys and clicks only, each room played by its family's pupil.
-#include "whole_journey.h"
-
 #include "common/date_time.h"
 #include "common/record_files.h"
 #include "journey/corridor_rules.h"
@@ -12,6 +10,7 @@
 #include "shell/game_state.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
+#include "whole_journey.h"
 
 #include <QPointer>
 #include <QTest>
