@@ -69,25 +69,9 @@ TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LSvar->hide();
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this,
-            [this](int virtualKey, unsigned) { ESvarKeyDown(virtualKey); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished()) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, [this] {
-        if (finished() || !round_.task().number) {
-            return;
-        }
-        ESvar->clear();
-        LSvar->clear();
-        nextTask();
-    });
+    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
+    EReturn = addNextTaskBox(
+        PBack, ESvar, LSvar, [this] { return round_.task().number != 0; }, [this] { nextTask(); });
 }
 
 TFBio::~TFBio() = default;

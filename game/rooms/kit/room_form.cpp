@@ -92,6 +92,43 @@ void RoomForm::leave(Exit direction, double waitSeconds) {
     }
 }
 
+AnswerBox* RoomForm::addAnswerBox(QWidget* parent, QLabel* echo, std::function<void(int)> keyDown,
+                                  std::function<bool()> echoes, AnswerBoxOptions options) {
+    AnswerBox* box = AnswerBox::forRoom(services_, parent, std::move(options));
+    connect(box, &AnswerBox::keyDown, this,
+            [keyDown = std::move(keyDown)](int virtualKey, unsigned) { keyDown(virtualKey); });
+    connect(box, &AnswerBox::keyUp, this,
+            [this, echo, echoes = std::move(echoes)](const QString& text) {
+                if (!finished() && (!echoes || echoes())) {
+                    echo->setText(text);
+                }
+            });
+    return box;
+}
+
+ContinueBox* RoomForm::addContinueBox(QWidget* parent, std::function<void()> proceed) {
+    auto* box = new ContinueBox(parent);
+    connect(box, &ContinueBox::proceed, this, [this, proceed = std::move(proceed)] {
+        if (!finished()) {
+            proceed();
+        }
+    });
+    return box;
+}
+
+ContinueBox* RoomForm::addNextTaskBox(QWidget* parent, AnswerBox* answer, QLabel* echo,
+                                      std::function<bool()> ready, std::function<void()> nextTask) {
+    return addContinueBox(parent,
+                          [answer, echo, ready = std::move(ready), nextTask = std::move(nextTask)] {
+                              if (!ready()) {
+                                  return;
+                              }
+                              answer->clear();
+                              echo->clear();
+                              nextTask();
+                          });
+}
+
 QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, bool singleShot) {
     auto* timer = new QTimer(this);
     timer->setInterval(platform::Timing::realMilliseconds(nominalMilliseconds));

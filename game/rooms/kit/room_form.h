@@ -7,6 +7,7 @@
 // form goes to the global keys first, the form holds the keyboard when no control of it does,
 // and a modal screen in front keeps the keyboard however the room moves its focus meanwhile.
 
+#include "answer_box.h"
 #include "platform/form.h"
 #include "room_services.h"
 #include "shell/room_table.h"
@@ -68,6 +69,19 @@ public:
     // A timer on the timing service (its interval scaled like every wait), owned by the room
     // and stopped by the one close. Not started.
     QTimer* addTimer(int nominalMilliseconds, std::function<void()> tick, bool singleShot = false);
+
+    // The answer box (ESvar) of a room that asks one task after another, on `parent`: every key
+    // the global keys leave goes to `keyDown`, and while the room plays and `echoes` (none:
+    // always) allows, the typed text shows on `echo`.
+    AnswerBox* addAnswerBox(QWidget* parent, QLabel* echo, std::function<void(int)> keyDown,
+                            std::function<bool()> echoes = nullptr, AnswerBoxOptions options = {});
+    // The continue box (EReturn) on `parent`: a key that is no command runs `proceed` while the
+    // room plays.
+    ContinueBox* addContinueBox(QWidget* parent, std::function<void()> proceed);
+    // The continue box of a room whose next task starts from an empty answer: while the room
+    // plays and `ready` allows, a key clears `answer` and `echo`, then runs `nextTask`.
+    ContinueBox* addNextTaskBox(QWidget* parent, AnswerBox* answer, QLabel* echo,
+                                std::function<bool()> ready, std::function<void()> nextTask);
 
     // The title label across the top (LRumsNamn), in gold.
     QLabel* LRumsNamn = nullptr;

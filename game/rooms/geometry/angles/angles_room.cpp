@@ -67,17 +67,9 @@ TFVink::TFVink(RoomServices& services, const RoomEntry& entry)
         image->hide();
         Images[static_cast<std::size_t>(k)] = image;
     }
-    ESvar = AnswerBox::forRoom(services, PBack);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this, [this](int key, unsigned) { ESvarKeyDown(key); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished() && !judged_) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, &TFVink::EReturnKeyDown);
+    ESvar = addAnswerBox(
+        PBack, LSvar, [this](int key) { ESvarKeyDown(key); }, [this] { return !judged_; });
+    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
 }
 
 TFVink::~TFVink() = default;

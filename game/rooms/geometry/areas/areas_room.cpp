@@ -6,6 +6,7 @@
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
+#include "rooms/geometry/task_texts.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
 #include "shell/look.h"
@@ -169,22 +170,17 @@ void TFArea::start() {
     nextTask();
 }
 
-QString TFArea::entryLine(const QString& key, int line) {
-    return common::entryLine(services().texts().lookup(QStringLiteral("geom.txt"), key), line);
-}
-
 void TFArea::nextTask() {
     task_ = round_.next();
     if (!task_)
         return;
     judged_ = false;
     state().LettersAllowed = task_->lettersAllowed;
-    slots_ = task_->lookupType != 0 ? services().answerSlots(task_->lookupType, task_->number)
-                                    : AnswerSlots{};
+    slots_ = geom::taskAnswerSlots(services(), task_->lookupType, task_->number);
     QLabel* lines[3] = {LQuest, LQuest2, LQuest3};
     for (std::size_t i = 0; i < 3; ++i) {
         const areas::QuestionLine& q = task_->questions[i];
-        lines[i]->setText(q.line < 0 ? QString() : entryLine(entry().key, q.line) + q.suffix);
+        lines[i]->setText(geom::questionText(services(), entry().key, q.line, q.suffix));
     }
     showFigure();
     ESvar->clear();
@@ -324,7 +320,7 @@ void TFArea::prepareEnding() {
     LSvar->setGeometry(225, 362, 405, 90);
     LSvar->setWordWrap(true);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
-    LSvar->setText(entryLine(QStringLiteral("RTspreng"), 0));
+    LSvar->setText(geom::entryLine(services(), QStringLiteral("RTspreng"), 0));
     MB1->setGeometry(110, 259, 420, 221);
     MB1->setSpeed(40 * 20);
     Abomb->setInterval(30);
@@ -441,7 +437,7 @@ void TFArea::ELeaveEnter() {
     setColour(LSvar, kRed);
     LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
     const bool allRight = right_ == round_.taskCount();
-    LSvar->setText(entryLine(QStringLiteral("RTleave"), allRight ? 3 : 4));
+    LSvar->setText(geom::entryLine(services(), QStringLiteral("RTleave"), allRight ? 3 : 4));
     LSvar->show();
     LSvar->raise();
     ELeave->setFocus();

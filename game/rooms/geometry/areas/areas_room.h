@@ -78,7 +78,6 @@ private:
     void EDoStenEnter();
     void AStenFrameChange(int frame);
     void ELeaveEnter();
-    QString entryLine(const QString& key, int line);
     void centreAnswer();
 
     areas::AreasRound round_;

@@ -120,14 +120,10 @@ TFKKD::TFKKD(RoomServices& services, const RoomEntry& entry)
 
     AnswerBoxOptions options;
     options.keepsChar = [](QChar) { return true; }; // this room takes every character
-    ESvar = AnswerBox::forRoom(services, PBack, std::move(options));
-    connect(ESvar, &AnswerBox::keyDown, this, &TFKKD::ESvarKeyDown);
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!judged_ && !finished())
-            LSvar->setText(text);
-    });
-    EReturn = new ContinueBox(PBack);
-    connect(EReturn, &ContinueBox::proceed, this, &TFKKD::goOn);
+    ESvar = addAnswerBox(
+        PBack, LSvar, [this](int key) { ESvarKeyDown(key, 0); }, [this] { return !judged_; },
+        std::move(options));
+    EReturn = addContinueBox(PBack, [this] { goOn(); });
 }
 
 TFKKD::~TFKKD() = default;

@@ -87,25 +87,9 @@ TFDiag::TFDiag(RoomServices& services, const RoomEntry& entry)
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->hide();
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this,
-            [this](int virtualKey, unsigned) { ESvarKeyDown(virtualKey); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished()) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, [this] {
-        if (finished() || !round_) {
-            return;
-        }
-        ESvar->clear();
-        LSvar->clear();
-        nextTask();
-    });
+    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
+    EReturn = addNextTaskBox(
+        PBack, ESvar, LSvar, [this] { return round_ != nullptr; }, [this] { nextTask(); });
 }
 
 TFDiag::~TFDiag() = default;

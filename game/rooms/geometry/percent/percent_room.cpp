@@ -71,17 +71,9 @@ TFProcen::TFProcen(RoomServices& services, const RoomEntry& entry)
         return !(round_ && round_->task().recolour) &&
                answerBoxKeepsChar(c, state().LettersAllowed);
     };
-    ESvar = AnswerBox::forRoom(services, PBack, options);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this, [this](int key, unsigned) { ESvarKeyDown(key); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished()) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, &TFProcen::EReturnKeyDown);
+    ESvar = addAnswerBox(
+        PBack, LSvar, [this](int key) { ESvarKeyDown(key); }, nullptr, options);
+    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
 }
 
 TFProcen::~TFProcen() = default;

@@ -50,25 +50,9 @@ TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
         Animates[static_cast<std::size_t>(k)] = strip;
     }
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this,
-            [this](int virtualKey, unsigned) { ESvarKeyDown(virtualKey); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished()) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, [this] {
-        if (finished() || ending_ || !round_) {
-            return;
-        }
-        ESvar->clear();
-        LSvar->clear();
-        nextTask();
-    });
+    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
+    EReturn = addNextTaskBox(
+        PBack, ESvar, LSvar, [this] { return !ending_ && round_; }, [this] { nextTask(); });
 }
 
 TFPrefix::~TFPrefix() = default;

@@ -4,6 +4,7 @@
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
+#include "rooms/geometry/task_texts.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
 #include "shell/look.h"
@@ -95,23 +96,18 @@ void TFWind::start() {
     nextTask();
 }
 
-QString TFWind::entryLine(const QString& key, int line) {
-    return common::entryLine(services().texts().lookup(QStringLiteral("geom.txt"), key), line);
-}
-
 void TFWind::nextTask() {
     task_ = round_.next();
     if (!task_)
         return;
     judged_ = false;
     state().LettersAllowed = task_->lettersAllowed;
-    slots_ = task_->lookupType != 0 ? services().answerSlots(task_->lookupType, task_->number)
-                                    : AnswerSlots{};
+    slots_ = geom::taskAnswerSlots(services(), task_->lookupType, task_->number);
     QLabel* lines[3] = {LQuest1, LQuest2, LQuest3};
     for (std::size_t i = 0; i < 3; ++i) {
         const windows::QuestionLine& q = task_->questions[i];
         lines[i]->setVisible(q.line >= 0);
-        lines[i]->setText(q.line < 0 ? QString() : entryLine(entry().key, q.line) + q.suffix);
+        lines[i]->setText(geom::questionText(services(), entry().key, q.line, q.suffix));
     }
     if (variant() == windows::Variant::Windows)
         MB1->setGeometry(150, 45, 355, 300);
@@ -189,7 +185,8 @@ void TFWind::leave() {
             if (!waitWhilePlaying(1))
                 return;
         }
-        LSvar->setText(entryLine(QStringLiteral("RTleave"), windows::leaveLine(exit)));
+        LSvar->setText(
+            geom::entryLine(services(), QStringLiteral("RTleave"), windows::leaveLine(exit)));
         LSvar->raise();
         if (!waitWhilePlaying(4))
             return;

@@ -65,7 +65,6 @@ private:
     void ESvarKeyDown(int virtualKey, unsigned shift);
     void EReturnKeyDown();
     void leave();
-    QString entryLine(const QString& key, int line);
 
     windows::WindowsRound round_;
     std::optional<windows::Task> task_;

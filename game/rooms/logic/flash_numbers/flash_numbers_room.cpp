@@ -102,18 +102,8 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
     connect(B1, &QAbstractButton::clicked, this, &TFMinnas::B1Click);
     connect(B2, &QAbstractButton::clicked, this, &TFMinnas::B2Click);
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    ESvar->setObjectName(QStringLiteral("ESvar"));
-    connect(ESvar, &AnswerBox::keyDown, this,
-            [this](int virtualKey, unsigned) { ESvarKeyDown(virtualKey); });
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
-        if (!finished()) {
-            LSvar->setText(text);
-        }
-    });
-    EReturn = new ContinueBox(PBack);
-    EReturn->setObjectName(QStringLiteral("EReturn"));
-    connect(EReturn, &ContinueBox::proceed, this, &TFMinnas::EReturnKeyDown);
+    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
+    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
 
     flashTimer_ = addTimer(
         1000, [this] { flashNext(); }, true);
