@@ -150,11 +150,17 @@ private slots:
         r.type(QStringLiteral("60")); // the box judges nothing in the stopwatch task
         QCOMPARE(r.room->round().tally().rightAnswers, 5);
         const double day = 46000.0;
+        // The clock runs on from each time set, at the timing service's speed: at the fixture's
+        // speed a few milliseconds of a busy machine between setting it and the click would be
+        // seconds on the watch.
+        const double speed = platform::Timing::speed();
+        platform::Timing::setSpeed(1);
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond) / 86400.0);
         QTest::mouseClick(r.room->B1, Qt::LeftButton);
         QVERIFY(!r.f.shell->FClock->isVisible()); // the play clock is hidden while it runs
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond + elapsed) / 86400.0);
         QTest::mouseClick(r.room->B2, Qt::LeftButton);
+        platform::Timing::setSpeed(speed);
         QCOMPARE(r.room->LStopTid->text(), shown);
         QVERIFY(r.f.shell->FClock->isVisible());
         if (exit == "up") {
