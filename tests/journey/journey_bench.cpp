@@ -289,7 +289,10 @@ public:
         Row r = pending_->row;
         pending_.reset();
         if (options_.trim) {
+            QElapsedTimer took;
+            took.start();
             malloc_trim(0);
+            longestTrimMs_ = std::max(longestTrimMs_, double(took.nsecsElapsed()) / 1e6);
         }
         readMemory(r.c);
         std::printf("room %2d %-8s resident %6.1f MB (own %5.1f, files %5.1f)  heap %5.1f MB  "
@@ -372,6 +375,9 @@ public:
                         grew.isEmpty() ? "the same" : qPrintable(grew.join(QStringLiteral(", "))));
         }
         std::printf("longest slide-out frame %.2f ms (before room %d)\n", slide, slideRoom);
+        if (options_.trim) {
+            std::printf("longest hand-back of freed memory %.2f ms\n", longestTrimMs_);
+        }
     }
 
 private:
@@ -442,6 +448,7 @@ private:
     long startRss_ = 0;
     bool finalMeasured_ = false;
     QElapsedTimer finalSeen_;
+    double longestTrimMs_ = 0;
     std::size_t slideFramesSeen_ = 0;
     double slideLongestSeen_ = 0;
     double slideSinceLast_ = 0;
