@@ -70,6 +70,8 @@ struct MemoryMap {
     long libraryDataKb = 0; // pages of libraries written since they were loaded (relocations, data)
     long fileKb = 0;        // pages as the files hold them: code, read-only data, fonts
     long sharedKb = 0;      // shared memory: the window's image shared with the display
+    // The program's own pages, whatever their mapping.
+    long ownKb() const { return heapKb + otherAnonKb + libraryDataKb; }
 };
 
 MemoryMap memoryMap() {
@@ -109,8 +111,6 @@ MemoryMap memoryMap() {
 struct Census {
     MemoryMap map;
     long rssKb = 0;
-    long anonKb = 0; // of which the program's own pages
-    long fileKb = 0; // of which pages of files: the code and data of the libraries
     long heapKb = 0; // what the program holds of its heap (not what the allocator keeps)
     int widgets = 0;
     int timers = 0;
@@ -167,8 +167,6 @@ bool inside(const QObject* o, const QObject* root) {
 void readMemory(Census& c) {
     c.map = memoryMap();
     c.rssKb = statusKb("VmRSS");
-    c.anonKb = statusKb("RssAnon");
-    c.fileKb = statusKb("RssFile");
     const struct mallinfo2 heap = mallinfo2();
     c.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
@@ -299,7 +297,7 @@ public:
                     "widgets %4d  timers %3d (active %2d)  objects %5d  other rooms %d  "
                     "slide frame %6.2f ms\n",
                     r.room, qPrintable(r.form), double(r.c.rssKb) / 1024.0,
-                    double(r.c.anonKb) / 1024.0, double(r.c.fileKb) / 1024.0,
+                    double(r.c.map.ownKb()) / 1024.0, double(r.c.map.fileKb) / 1024.0,
                     double(r.c.heapKb) / 1024.0, r.c.widgets, r.c.timers, r.c.activeTimers,
                     r.c.objects, r.c.roomForms, r.slideMs);
         rows_.push_back(r);

@@ -2,6 +2,7 @@
 // and just outside each way a text can overflow, and real screens of the game with a caption made
 // too long.
 #include "app/composition.h"
+#include "dist_game.h"
 #include "journey/cards.h"
 #include "journey/journey.h"
 #include "journey/language_dialog.h"
@@ -194,41 +195,9 @@ const std::vector<Case>& cases() {
     return table;
 }
 
-// The game on the resources built into dist/, in one language.
-struct Game {
-    testsupport::RecordedMessages messages;
-    game::GameState state;
-    platform::VirtualScreen screen;
-    game::TFUsual texts{state};
-    std::unique_ptr<game::Shell> shell;
-    std::unique_ptr<game::TFMain> main;
-
-    explicit Game(const QString& language) {
-        game::StartupServices services;
-        services.measureCpuSpeed = [] { return 2000.0; };
-        services.askResourcePath = [](game::GameState& s) { s.StartAborted = true; };
-        QDir::setCurrent(QStringLiteral(ZORVATH_DIST_DIR));
-        game::runStartupChecks(state, QStringLiteral(ZORVATH_DIST_DIR), services);
-        state.Settings.setLanguageCode(language);
-        game::finishStartupBasics(state, 24);
-        shell = std::make_unique<game::Shell>(state, texts, screen);
-        shell->setTerminate([] {});
-        shell->finishStartup();
-        main = std::make_unique<game::TFMain>(*shell);
-        texts.LoadTextStore();
-        game::GameComposition::install(*shell);
-        screen.resize(1024, 768);
-        screen.show();
-    }
-    ~Game() {
-        for (platform::Form* form : screen.openForms()) {
-            if (form != nullptr) {
-                form->close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    game::Journey& journey() { return game::GameComposition::of(*shell)->journey(); }
+// The whole game, rooms included, on the resources built into dist/.
+struct Game : testsupport::DistGame {
+    explicit Game(const QString& language) : DistGame(language, true) {}
 };
 
 // An installation that is the built one but for one line of one text file: every folder and
@@ -325,7 +294,7 @@ private slots:
     void aCaptionMadeTooLongOnAGameScreen() {
         QFETCH(QString, language);
         Game game(language);
-        game::TFRules& card = *game.journey().FRules;
+        game::TFRules& card = *game.journey->FRules;
         card.fill(QStringLiteral("RTadd"));
         card.showForm();
         QTest::qWait(20);
@@ -357,7 +326,7 @@ private slots:
             }
         });
         poll.start();
-        game.journey().ShowLanguageChoice();
+        game.journey->ShowLanguageChoice();
         QVERIFY(seen);
     }
 

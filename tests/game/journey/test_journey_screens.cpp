@@ -1,6 +1,7 @@
 // The journey's screens in the real game: the shell, the text store and the resources built
 // into dist/, driven by the keys and clicks a pupil makes.
 #include "app/composition.h"
+#include "dist_game.h"
 #include "journey/cards.h"
 #include "journey/final_screen.h"
 #include "journey/info_screen.h"
@@ -52,53 +53,9 @@ QRect inkOf(const QLabel& label) {
         .translated(label.pos());
 }
 
-// The game as runGame builds it, on the resources of dist/.
-struct Game {
-    testsupport::RecordedMessages messages;
-    GameState state;
-    platform::VirtualScreen screen;
-    TFUsual texts{state};
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TFMain> main;
-    Journey* journey = nullptr;
-    bool ended = false;
-
-    // With `rooms`, the whole game as the program composes it, rooms included.
-    explicit Game(const QString& language = QStringLiteral("swe"), bool rooms = false) {
-        StartupServices services;
-        services.measureCpuSpeed = [] { return 2000.0; };
-        services.askResourcePath = [](GameState& s) { s.StartAborted = true; };
-        QDir::setCurrent(QStringLiteral(ZORVATH_DIST_DIR));
-        runStartupChecks(state, QStringLiteral(ZORVATH_DIST_DIR), services);
-        state.Settings.setLanguageCode(language);
-        finishStartupBasics(state, 24);
-        shell = std::make_unique<Shell>(state, texts, screen);
-        shell->setTerminate([this] { ended = true; });
-        shell->finishStartup();
-        main = std::make_unique<TFMain>(*shell);
-        texts.LoadTextStore();
-        journey =
-            rooms ? &GameComposition::install(*shell).journey() : &installJourneyScreens(*shell);
-        screen.resize(1024, 768);
-        screen.show();
-    }
-    ~Game() {
-        for (platform::Form* form : screen.openForms()) {
-            if (form != nullptr) {
-                form->close();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    platform::Form* open(const QString& name) const {
-        for (platform::Form* form : screen.openForms()) {
-            if (form != nullptr && form->objectName() == name) {
-                return form;
-            }
-        }
-        return nullptr;
-    }
+// The game on the resources of dist/, with what these tests do on its screens.
+struct Game : testsupport::DistGame {
+    using DistGame::DistGame;
 
     // Runs `inside` once the form `name` is open, while `trigger` (which shows it modally) waits.
     bool whileOpen(const QString& name, const std::function<void(platform::Form*)>& inside,
