@@ -73,10 +73,14 @@ bool RoomForm::decide(Exit direction) {
     return true;
 }
 
-bool RoomForm::waitWhilePlaying(double seconds) {
+bool RoomForm::waitWhileOpen(double seconds) {
     QPointer<RoomForm> self(this);
     services_.waitSeconds(seconds);
-    return self && self->isOpen() && !self->finished_;
+    return self && self->isOpen();
+}
+
+bool RoomForm::waitWhilePlaying(double seconds) {
+    return waitWhileOpen(seconds) && !finished_;
 }
 
 void RoomForm::leave(Exit direction, double waitSeconds) {

@@ -62,8 +62,10 @@ public:
     // before it closes itself: false when it was decided already or the room has closed.
     bool decide(Exit direction);
 
-    // Waits (timers and global keys go on). False when the room finished or closed meanwhile:
-    // a closed room may already be freed, so the caller returns at once and touches nothing.
+    // Waits (timers and global keys go on). False when the room closed meanwhile: a closed room
+    // may already be freed, so the caller returns at once and touches nothing.
+    bool waitWhileOpen(double seconds);
+    // The same, and false too when the room finished meanwhile.
     bool waitWhilePlaying(double seconds);
 
     // A timer on the timing service (its interval scaled like every wait), owned by the room

@@ -198,12 +198,7 @@ void TFProcen::leaveRoom() {
     LQuest2->clear();
     ESvar->clear();
     LSvar->clear();
-    QPointer<TFProcen> self(this);
-    const auto wait = [&](double seconds) {
-        services().waitSeconds(seconds);
-        return self && isOpen();
-    };
-    if (!wait(1)) {
+    if (!waitWhileOpen(1)) {
         return;
     }
     if (exit == Exit::up) {
@@ -211,7 +206,7 @@ void TFProcen::leaveRoom() {
             square->hide();
         }
         services().media().MediaBoxShow(MB1, QLatin1Char('f'), 200, QStringLiteral("bblack"));
-        if (!wait(1)) {
+        if (!waitWhileOpen(1)) {
             return;
         }
         services().media().PlaySound(QStringLiteral("knock"), false);
@@ -219,7 +214,7 @@ void TFProcen::leaveRoom() {
         MB1->show();
         MB1->raise();
         services().media().MediaBoxShow(MB1, QLatin1Char('f'), 200, QStringLiteral("zor217"));
-        if (!wait(4)) {
+        if (!waitWhileOpen(4)) {
             return;
         }
     }

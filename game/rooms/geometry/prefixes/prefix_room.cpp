@@ -187,9 +187,7 @@ void TFPrefix::leave() {
     // while the question lines and the display go and the closing show plays.
     ending_ = true;
     state().ExitDirection = direction;
-    QPointer<TFPrefix> self(this);
-    services().waitSeconds(2);
-    if (!self || !isOpen()) {
+    if (!waitWhileOpen(2)) {
         return;
     }
     for (QLabel* l : {LQuest1, LQuest2, LQuest3, LVisa}) {
@@ -197,12 +195,13 @@ void TFPrefix::leave() {
     }
     LSvar->hide();
     if (prefixes::isPrefixKind(kind_)) {
+        // The movie waits in a loop of its own, after which the room may be gone.
+        const QPointer<TFPrefix> self(this);
         services().playMovie(QStringLiteral("fires"), QStringLiteral("The Fire"),
                              QStringLiteral("eelong"), 1);
-        if (!self || !isOpen()) {
+        if (!self || !isOpen() || !waitWhileOpen(1)) {
             return;
         }
-        services().waitSeconds(1);
     } else {
         for (platform::AnimStrip* strip : Animates) {
             strip->hide();
@@ -211,8 +210,7 @@ void TFPrefix::leave() {
         Animates[2]->move(320 - w / 2, Animates[2]->y());
         Animates[1]->move(175 - w / 2, Animates[1]->y());
         Animates[4]->move(465 - w / 2, Animates[4]->y());
-        services().waitSeconds(1);
-        if (!self || !isOpen()) {
+        if (!waitWhileOpen(1)) {
             return;
         }
         services().media().PlaySound(QStringLiteral("fyrverk1"), false);
@@ -224,9 +222,7 @@ void TFPrefix::leave() {
         }
         raiseTexts();
     }
-    if (self && isOpen()) {
-        RoomForm::leave(direction, 3.0);
-    }
+    RoomForm::leave(direction, 3.0);
 }
 
 } // namespace game

@@ -259,21 +259,16 @@ void TFRymd::leaveRoom() {
         state().FailedRoom = roomNumber;
         state().RoomNumber = setBack;
     }
-    QPointer<TFRymd> self(this);
-    const auto wait = [&](double seconds) {
-        services().waitSeconds(seconds);
-        return self && isOpen();
-    };
-    if (!wait(3)) {
+    if (!waitWhileOpen(3)) {
         return;
     }
     const bool solved = exit == Exit::up;
     if (solved && (kind_ == shapes::Kind::PlaneShapes || kind_ == shapes::Kind::Solids)) {
-        if (!wait(1)) {
+        if (!waitWhileOpen(1)) {
             return;
         }
         services().media().PlaySound(QStringLiteral("drick"), false);
-        if (!wait(3)) {
+        if (!waitWhileOpen(3)) {
             return;
         }
     }
@@ -284,9 +279,11 @@ void TFRymd::leaveRoom() {
     if (solved && kind_ == shapes::Kind::Cube) {
         const QStringList lines =
             services().texts().lookup(QStringLiteral("geom.txt"), entry().key);
+        // The movie waits in a loop of its own, after which the room may be gone.
+        const QPointer<TFRymd> self(this);
         services().playMovie(QStringLiteral("kubrub"), common::entryLine(lines, 8),
                              QStringLiteral("grek15"), 1);
-        if (!self || !isOpen() || !wait(1)) {
+        if (!self || !isOpen() || !waitWhileOpen(1)) {
             return;
         }
     }

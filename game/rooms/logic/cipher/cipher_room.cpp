@@ -111,14 +111,14 @@ void TFChiff::leave() {
     }
     const bool solved = puzzle_.solved();
     kit::setColour(LChar, Qt::red);
-    QPointer<TFChiff> self(this);
     // Decided now, so nothing during the waits can change it; the movie comes before closing.
     state().ExitDirection = solved ? Exit::up : Exit::down;
-    services().waitSeconds(2);
-    if (!self || !isOpen()) {
+    if (!waitWhileOpen(2)) {
         return;
     }
     if (solved) {
+        // The movie waits in a loop of its own, after which the room may be gone.
+        const QPointer<TFChiff> self(this);
         services().playMovie(QStringLiteral("chiff"), QStringLiteral("Ciphers"),
                              QStringLiteral("zorv2c"), 1);
         if (!self || !isOpen()) {

@@ -169,12 +169,12 @@ void TFTorn::aktiv(int peg) {
 
 void TFTorn::solved() {
     solved_ = true;
-    QPointer<TFTorn> self(this);
-    services().waitSeconds(1);
-    if (!self || !isOpen() || finished()) {
+    if (!waitWhilePlaying(1)) {
         return;
     }
     if (tower_->earnsLadder()) {
+        // The award waits in a loop of its own, after which the room may be gone.
+        const QPointer<TFTorn> self(this);
         services().ladderAward();
         if (!self || !isOpen() || finished()) {
             return;
@@ -188,12 +188,12 @@ void TFTorn::solved() {
 
 void TFTorn::leave() {
     // The room has no other outcome of its own: it ends when the pile is complete.
-    QPointer<TFTorn> self(this);
-    services().waitSeconds(1);
-    if (!self || !isOpen() || finished()) {
+    if (!waitWhilePlaying(1)) {
         return;
     }
     if (state().RoomNumber > 10) {
+        // The movie waits in a loop of its own, after which the room may be gone.
+        const QPointer<TFTorn> self(this);
         services().playMovie(QStringLiteral("monks"), QStringLiteral("Monks in Hanoi"), QString(),
                              2);
         if (!self || !isOpen() || finished()) {
