@@ -193,17 +193,40 @@ private:
         error_ = why + QStringLiteral(" (screen in front: ") + frontName() + QLatin1Char(')');
         qWarning("JOURNEY FAIL: %s", qPrintable(error_));
         steps_.clear();
-        // Close every screen so the loops they run end and the test can report.
+        done_ = true;
+        // Close every screen so the loops they run end and the test can report. A closed screen
+        // may lead the game on to the next one (a results screen, a rules card), which waits in
+        // a loop of its own as well: those are closed as they come, until nothing more comes.
+        abandoning_ = true;
+        quietTicks_ = 0;
+        abandonTicks_ = 0;
+        closeFrontScreens();
+    }
+    void closeFrontScreens() {
         for (int i = 0; i < 20 && front() != nullptr; ++i) {
             front()->close();
         }
-        finish();
+    }
+    void abandonTick() {
+        if (front() != nullptr) {
+            quietTicks_ = 0;
+            closeFrontScreens();
+        }
+        // Some 0.2 s without a screen, or 5 s in all, and the game is left as it stands.
+        if (++quietTicks_ > 40 || ++abandonTicks_ > 1000) {
+            abandoning_ = false;
+            timer_.stop();
+        }
     }
     void finish() {
         timer_.stop();
         done_ = true;
     }
     void tick() {
+        if (abandoning_) {
+            abandonTick();
+            return;
+        }
         if (busy_ || done_) {
             return;
         }
@@ -235,6 +258,9 @@ private:
     QElapsedTimer clock_;
     bool busy_ = false;
     bool done_ = false;
+    bool abandoning_ = false;
+    int quietTicks_ = 0;
+    int abandonTicks_ = 0;
     QString error_;
 };
 

@@ -1045,8 +1045,16 @@ void TestJourney::timedRoomsToSuccessAndFailure() {
             own->play(pupil, succeed);
             pupil.thenWaitFor(QStringLiteral("FResult"), 120000);
             const game::Exit way = succeed ? game::Exit::up : game::Exit::down;
-            pupil.thenCheck(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
-                            [&s, way] { return s.ExitDirection == way; });
+            pupil.then(QStringLiteral("room %1 left %2").arg(room).arg(game::exitWord(way)),
+                       [&pupil, &s, way, room] {
+                           if (s.ExitDirection != way) {
+                               pupil.stop(
+                                   QStringLiteral("room %1 left %2, not %3")
+                                       .arg(room)
+                                       .arg(game::exitWord(s.ExitDirection), game::exitWord(way)));
+                           }
+                           return true;
+                       });
             // "1": the first way where the results screen shows a fork (room 16 after room 15,
             // room 43 after a failed room 44), and a key like any other elsewhere.
             // The screen takes a key once its walker has arrived; the pupil presses until then.

@@ -5,24 +5,71 @@
 #include "platform/analog_clock.h"
 #include "platform/clock.h"
 #include "platform/picture_button.h"
+#include "platform/timing.h"
 #include "room_pupils.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/logic/flash_numbers/flash_numbers_room.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <map>
 
 namespace testsupport::pupils::flash_numbers {
 
 namespace {
 
 struct Eyes {
-    QList<int> seen;
-    QLabel* last = nullptr;
-    double watchStart = -1;
-    int stops = 0;
+    double watchStart = -1; // when the stopwatch was started, on the game's clock
+    bool clicking = false;  // a click on the stopwatch is on its way
+    double speedBefore = 1;
+};
+
+// The pupil's eyes on the numbers: each number is seen the moment it appears, however short
+// its flash and however late the pupil's next look at the screen comes on a busy machine. It
+// watches from before the room opens, as the first number flashes at once.
+class NumberWatch : public QObject {
+public:
+    static NumberWatch& instance() {
+        static NumberWatch* watch = [] {
+            auto* w = new NumberWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+    // The numbers the room has flashed since the pupil last answered.
+    QList<int>& seenIn(const game::TFMinnas* room) { return seen_[room]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) {
+            return false;
+        }
+        if (auto* room = qobject_cast<game::TFMinnas*>(watched)) {
+            // A room that opens starts from nothing seen, should it have the address of one
+            // freed before it.
+            seen_[room].clear();
+        } else if (auto* l = qobject_cast<QLabel*>(watched);
+                   l != nullptr && l->objectName().startsWith(QLatin1String("LTal"))) {
+            for (QWidget* w = l->parentWidget(); w != nullptr; w = w->parentWidget()) {
+                if (auto* owner = qobject_cast<game::TFMinnas*>(w)) {
+                    seen_[owner].append(l->text().toInt());
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    std::map<const game::TFMinnas*, QList<int>> seen_;
 };
 
 // The clock room's questions worked out: two times give the minutes between them; half an
@@ -64,8 +111,29 @@ QString flashAnswer(const QString& question, const QList<int>& n) {
     return QString::number(three ? p + r + n.value(2) : p + r);
 }
 
-void clickLater(QAbstractButton* button) {
-    QTimer::singleShot(0, button, [b = QPointer(button)] {
+// The stopwatch counts whole seconds of the game's clock, which the tests run sped up: there a
+// moment's delay on a busy machine would be a second on the watch. From its start to its stop
+// the clock runs at its own speed, as a pupil's does.
+void startWatch(QAbstractButton* start, const std::shared_ptr<Eyes>& eyes) {
+    eyes->clicking = true;
+    QTimer::singleShot(0, start, [b = QPointer(start), eyes] {
+        eyes->clicking = false;
+        if (!b || !b->isEnabled()) {
+            return;
+        }
+        eyes->speedBefore = platform::Timing::speed();
+        platform::Timing::setSpeed(1);
+        QTest::mouseClick(b, Qt::LeftButton);
+        eyes->watchStart = platform::Clock::now();
+    });
+}
+
+void stopWatch(QAbstractButton* stop, const std::shared_ptr<Eyes>& eyes) {
+    eyes->clicking = true;
+    QTimer::singleShot(0, stop, [b = QPointer(stop), eyes] {
+        eyes->clicking = false;
+        eyes->watchStart = -1;
+        platform::Timing::setSpeed(eyes->speedBefore);
         if (b) {
             QTest::mouseClick(b, Qt::LeftButton);
         }
@@ -77,6 +145,7 @@ void clickLater(QAbstractButton* button) {
 RoomPupil pupil() {
     return {QStringLiteral("flash_numbers"), QStringLiteral("FMinnas"),
             [](JourneyPlayer& player, bool succeed) {
+                NumberWatch::instance();
                 auto eyes = std::make_shared<Eyes>();
                 player.then(
                     QStringLiteral("flash numbers and clock played"),
@@ -88,28 +157,25 @@ RoomPupil pupil() {
                         if (room->finished()) {
                             return false;
                         }
-                        for (QLabel* l : room->LTal) {
-                            if (l->isVisible() && l != eyes->last) {
-                                eyes->seen.append(l->text().toInt());
-                                eyes->last = l;
-                            }
-                        }
+                        QList<int>& seen = NumberWatch::instance().seenIn(room);
                         if (room->flashing()) {
                             return false;
                         }
                         if (room->B1->isVisible()) {
                             // The stopwatch: ten seconds counted, or too few.
-                            if (room->B1->isEnabled() && eyes->watchStart < 0) {
-                                clickLater(room->B1);
-                                eyes->watchStart = platform::Clock::now();
+                            if (eyes->clicking) {
+                                return false;
+                            }
+                            if (eyes->watchStart < 0) {
+                                if (room->B1->isEnabled()) {
+                                    startWatch(room->B1, eyes);
+                                }
                                 return false;
                             }
                             const double passed =
                                 (platform::Clock::now() - eyes->watchStart) * 86400;
-                            if (eyes->watchStart >= 0 && room->B2->isEnabled() &&
-                                passed >= (succeed ? 10.0 : 3.0)) {
-                                clickLater(room->B2);
-                                eyes->watchStart = -1;
+                            if (room->B2->isEnabled() && passed >= (succeed ? 10.0 : 3.0)) {
+                                stopWatch(room->B2, eyes);
                             }
                             return false;
                         }
@@ -121,14 +187,13 @@ RoomPupil pupil() {
                                 room->AMClock1 != nullptr &&
                                 room->round().variant() == game::flash::Variant::Clock;
                             QString answer =
-                                clock ? clockAnswer(question) : flashAnswer(question, eyes->seen);
+                                clock ? clockAnswer(question) : flashAnswer(question, seen);
                             if (!succeed) {
                                 answer += QStringLiteral("1");
                             }
                             player.type(answer);
                             player.press(Qt::Key_Return);
-                            eyes->seen.clear();
-                            eyes->last = nullptr;
+                            seen.clear();
                             return false;
                         }
                         if (player.keyboardTarget() == room->EReturn) {
