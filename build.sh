@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   sox espeak-ng ffmpeg
   fonts-dejavu-core fonts-comic-neue fonts-urw-base35
   fonts-klaudia-berenika fonts-kaushanscript fonts-sil-andika python3 python3-fonttools

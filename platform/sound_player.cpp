@@ -1,17 +1,79 @@
 #include "sound_player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QLoggingCategory>
+#include <QTimer>
 #include <QUrl>
+#include <gst/gst.h>
 
 namespace platform {
+
+Q_LOGGING_CATEGORY(lcSound, "zorvath.sound")
+
+namespace {
+
+// GStreamer once per process; false when it cannot start (the game then plays without sound).
+bool soundSystemReady() {
+    static const bool ready = [] {
+        GError* error = nullptr;
+        const bool ok = gst_init_check(nullptr, nullptr, &error) != FALSE;
+        if (error != nullptr) {
+            qCWarning(lcSound, "no sound: %s", error->message);
+            g_error_free(error);
+        }
+        return ok;
+    }();
+    return ready;
+}
+
+// playbin's "flags" value for sound alone (GST_PLAY_FLAG_AUDIO, whose type lives in the plugin).
+constexpr int AudioOnly = 0x2;
+// How often the pipeline's messages are read while a sound plays.
+constexpr int BusMilliseconds = 25;
+
+} // namespace
+
+// The sounds play through GStreamer's own playbin rather than Qt's media player: changing
+// Qt's source while its decoder thread is still wiring up the last file deadlocks the program
+// now and then (its main thread flushes the pipeline under a lock the decoder thread waits for),
+// and a game changes its sound at every click.
+struct SoundPlayer::Pipeline {
+    GstElement* playbin = nullptr;
+    GstBus* bus = nullptr;
+
+    ~Pipeline() {
+        if (playbin != nullptr) {
+            gst_element_set_state(playbin, GST_STATE_NULL);
+            gst_object_unref(bus);
+            gst_object_unref(playbin);
+        }
+    }
+};
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::loading() const {
-    return player_ != nullptr && player_->mediaStatus() == QMediaPlayer::LoadingMedia;
+bool SoundPlayer::ensurePipeline() {
+    if (pipeline_ != nullptr) {
+        return pipeline_->playbin != nullptr;
+    }
+    // Made at the first request: a program that never plays a sound opens no audio device.
+    pipeline_ = std::make_unique<Pipeline>();
+    if (!soundSystemReady()) {
+        return false;
+    }
+    GstElement* playbin = gst_element_factory_make("playbin", "sounds");
+    if (playbin == nullptr) {
+        qCWarning(lcSound, "no sound: GStreamer's playbin is missing");
+        return false;
+    }
+    g_object_set(playbin, "flags", AudioOnly, nullptr);
+    pipeline_->playbin = playbin;
+    pipeline_->bus = gst_element_get_bus(playbin);
+    bus_ = new QTimer(this);
+    bus_->setInterval(BusMilliseconds);
+    connect(bus_, &QTimer::timeout, this, &SoundPlayer::readBus);
+    return true;
 }
 
 void SoundPlayer::play(const QString& fileName, bool loop) {
@@ -19,63 +81,74 @@ void SoundPlayer::play(const QString& fileName, bool loop) {
         stop();
         return;
     }
-    if (player_ == nullptr) {
-        // Created at the first request: a program that never plays a sound opens no audio device.
-        // A media player rather than a sound effect: it decodes in the background and a damaged
-        // file only ends in an error, never in a wait.
-        player_ = new QMediaPlayer(this);
-        output_ = new QAudioOutput(this);
-        player_->setAudioOutput(output_);
-        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] {
-            if (pending_ && !loading()) {
-                applyRequest();
-            }
-        });
-    }
     fileName_ = fileName;
     loop_ = loop;
-    pending_ = true;
-    if (!loading()) {
-        applyRequest();
+    halt();
+    if (!ensurePipeline()) {
+        return;
+    }
+    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
+    g_object_set(pipeline_->playbin, "uri", uri.constData(), nullptr);
+    handed_ = fileName;
+    playing_ =
+        gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (playing_) {
+        bus_->start();
+    } else {
+        readBus();
+        halt();
     }
 }
 
 void SoundPlayer::stop() {
     fileName_.clear();
     loop_ = false;
-    if (player_ == nullptr) {
-        return;
+    halt();
+}
+
+// Back to the empty state: the audio device is let go and messages of the last sound dropped.
+void SoundPlayer::halt() {
+    playing_ = false;
+    if (bus_ != nullptr) {
+        bus_->stop();
     }
-    pending_ = true;
-    if (!loading()) {
-        applyRequest();
+    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
+        gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
+        gst_bus_set_flushing(pipeline_->bus, TRUE);
+        gst_bus_set_flushing(pipeline_->bus, FALSE);
     }
 }
 
-// While a file is still being opened, its decoder's thread is wiring up the pipeline; stopping
-// or changing the source then deadlocks the multimedia backend (the main thread flushes the
-// pipeline while the decoder thread waits for a lock the flush holds). So a request made then
-// waits until the file is understood or refused, and only the last one is carried out.
-void SoundPlayer::applyRequest() {
-    pending_ = false;
-    player_->stop();
-    if (fileName_.isEmpty()) {
+void SoundPlayer::readBus() {
+    if (pipeline_ == nullptr || pipeline_->bus == nullptr) {
         return;
     }
-    player_->setLoops(loop_ ? QMediaPlayer::Infinite : 1);
-    player_->setSource(QUrl::fromLocalFile(fileName_));
-    player_->play();
+    const auto wanted = GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+    while (GstMessage* message = gst_bus_pop_filtered(pipeline_->bus, wanted)) {
+        const bool ended = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+        if (!ended) {
+            GError* error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            qCWarning(lcSound, "%s: %s", qPrintable(handed_),
+                      error != nullptr ? error->message : "cannot be played");
+            if (error != nullptr) {
+                g_error_free(error);
+            }
+        }
+        gst_message_unref(message);
+        if (ended && loop_ && playing_) {
+            // From the start again, for as long as the loop is wanted.
+            gst_element_seek_simple(pipeline_->playbin, GST_FORMAT_TIME,
+                                    GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+            continue;
+        }
+        halt();
+        return;
+    }
 }
 
 bool SoundPlayer::isPlaying() const {
-    if (player_ == nullptr || fileName_.isEmpty()) {
-        return false;
-    }
-    return pending_ || loading() || player_->playbackState() == QMediaPlayer::PlayingState;
-}
-
-QString SoundPlayer::playerSource() const {
-    return player_ != nullptr ? player_->source().toLocalFile() : QString();
+    return playing_ && !fileName_.isEmpty();
 }
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QTimer;
 
 namespace platform {
 
@@ -22,21 +22,23 @@ public:
 
     QString fileName() const { return fileName_; }
     bool looping() const { return loop_; }
-    // True from a request to play until the sound ends or is stopped.
+    // True from a request to play until the sound ends, is stopped or cannot be played.
     bool isPlaying() const;
-    // The file the media player has been handed (a request made while a file is still being
-    // opened is handed over once it has opened).
-    QString playerSource() const;
+    // The file the sound system has last been handed.
+    QString playerSource() const { return handed_; }
 
 private:
-    bool loading() const;
-    void applyRequest();
+    struct Pipeline;
+    bool ensurePipeline();
+    void halt();
+    void readBus();
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<Pipeline> pipeline_;
+    QTimer* bus_ = nullptr;
     QString fileName_;
+    QString handed_;
     bool loop_ = false;
-    bool pending_ = false; // a request waits for the file being opened
+    bool playing_ = false;
 };
 
 } // namespace platform

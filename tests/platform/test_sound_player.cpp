@@ -1,6 +1,7 @@
 #include "platform/sound_player.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,57 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!player.isPlaying());
         QVERIFY(player.fileName().isEmpty());
+    }
+
+    // A sound plays for as long as it lasts and then ends by itself; a looping one starts again
+    // for as long as it is wanted.
+    void aSoundEndsByItselfAndALoopGoesOn() {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath(QStringLiteral("short.wav"));
+        QVERIFY(writeWave(wave, 300));
+        platform::SoundPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        player.play(wave, false);
+        QVERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+        if (clock.elapsed() < 250) {
+            QSKIP("this machine has no audio output, not even a silent one");
+        }
+        QCOMPARE(player.fileName(), wave);
+
+        player.play(wave, true);
+        QTest::qWait(1000);
+        QVERIFY(player.isPlaying());
+        QVERIFY(player.looping());
+        player.stop();
+        QVERIFY(!player.isPlaying());
+    }
+
+    // A file that is missing or no sound at all ends the request; the next sound plays.
+    void aFileThatCannotPlayEndsItsRequest_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a sound") << QByteArray("RIFF\x04\0\0\0WAVEjunk and more junk");
+    }
+    void aFileThatCannotPlayEndsItsRequest() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+        if (!content.isEmpty()) {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QString good = dir.filePath(QStringLiteral("good.wav"));
+        QVERIFY(writeWave(good, 2000));
+        platform::SoundPlayer player;
+        player.play(bad, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+        QCOMPARE(player.fileName(), bad);
+        player.play(good, false);
+        QVERIFY(player.isPlaying());
+        QCOMPARE(player.playerSource(), good);
     }
 };
 
