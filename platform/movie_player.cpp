@@ -1,17 +1,16 @@
 #include "movie_player.h"
 
+#include "gstreamer.h"
 #include "memory.h"
-#include "video_frame_image.h"
 
-#include <QAudioOutput>
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QUrl>
+#include <gst/gst.h>
 
 namespace platform {
 
@@ -45,6 +44,61 @@ void MoviePanel::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+// Movies play through GStreamer's playbin, whose frames an appsink hands over already turned into
+// 32-bit RGB. The main thread takes them from the sink on a timer; no code of ours or Qt's runs
+// in GStreamer's threads, so none of them can wait for the main thread (Qt's media player could
+// deadlock there when its source changed while the last file's decoder was still wiring up).
+struct MoviePlayer::Pipeline {
+    GstElement* playbin = nullptr;
+    GstElement* frames = nullptr; // the appsink, owned by playbin
+    GstBus* bus = nullptr;
+
+    ~Pipeline() {
+        if (playbin != nullptr) {
+            gst_element_set_state(playbin, GST_STATE_NULL);
+            gst_object_unref(bus);
+            gst_object_unref(frames);
+            gst_object_unref(playbin);
+        }
+    }
+};
+
+namespace {
+
+// How often frames and messages are taken while a movie plays (a frame lasts 40 to 100 ms).
+constexpr int PollMilliseconds = 10;
+// How long a file may take to be understood or refused.
+constexpr int OpenMilliseconds = 5000;
+
+// The picture of a sample in the sink's format: BGRx, rows without padding, one plane.
+QImage imageOf(GstSample* sample) {
+    GstCaps* caps = gst_sample_get_caps(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (caps == nullptr || buffer == nullptr || gst_caps_get_size(caps) == 0) {
+        return {};
+    }
+    int width = 0;
+    int height = 0;
+    const GstStructure* s = gst_caps_get_structure(caps, 0);
+    if (!gst_structure_get_int(s, "width", &width) ||
+        !gst_structure_get_int(s, "height", &height) || width <= 0 || height <= 0) {
+        return {};
+    }
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        return {};
+    }
+    QImage image;
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    if (map.size >= gsize(rowBytes * height)) {
+        image = QImage(map.data, width, height, rowBytes, QImage::Format_RGB32).copy();
+    }
+    gst_buffer_unmap(buffer, &map);
+    return image;
+}
+
+} // namespace
+
 MoviePlayer::MoviePlayer(QObject* parent) : QObject(parent) {}
 
 MoviePlayer::~MoviePlayer() {
@@ -56,9 +110,64 @@ void MoviePlayer::setPanel(MoviePanel* panel) {
 }
 
 void MoviePlayer::setMuted(bool muted) {
-    if (audio_ != nullptr) {
-        audio_->setMuted(muted);
+    muted_ = muted;
+    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
+        g_object_set(pipeline_->playbin, "mute", gboolean(muted), nullptr);
     }
+}
+
+bool MoviePlayer::ensurePipeline() {
+    if (pipeline_ != nullptr) {
+        return pipeline_->playbin != nullptr;
+    }
+    pipeline_ = std::make_unique<Pipeline>();
+    if (!startGStreamer()) {
+        return false;
+    }
+    GstElement* playbin = gst_element_factory_make("playbin", "movies");
+    GstElement* frames = gst_element_factory_make("appsink", "frames");
+    if (playbin == nullptr || frames == nullptr) {
+        if (playbin != nullptr) {
+            gst_object_unref(playbin);
+        }
+        if (frames != nullptr) {
+            gst_object_unref(frames);
+        }
+        return false;
+    }
+    GstCaps* rgb = gst_caps_from_string("video/x-raw,format=BGRx");
+    // Frames come at their time; a main thread that is late drops the older ones, never the
+    // movie's pace.
+    g_object_set(frames, "caps", rgb, "sync", TRUE, "max-buffers", 2u, "drop", TRUE, nullptr);
+    gst_caps_unref(rgb);
+    g_object_set(playbin, "video-sink", gst_object_ref(frames), "mute", gboolean(muted_), nullptr);
+    pipeline_->playbin = playbin;
+    pipeline_->frames = frames;
+    pipeline_->bus = gst_element_get_bus(playbin);
+    poll_ = new QTimer(this);
+    poll_->setInterval(PollMilliseconds);
+    connect(poll_, &QTimer::timeout, this, [this] {
+        showNewestFrame();
+        readBus();
+    });
+    return true;
+}
+
+// The error on the bus, if one is there, as text.
+QString MoviePlayer::takeError() {
+    QString text;
+    while (GstMessage* m = gst_bus_pop_filtered(pipeline_->bus, GST_MESSAGE_ERROR)) {
+        GError* error = nullptr;
+        gst_message_parse_error(m, &error, nullptr);
+        if (text.isEmpty() && error != nullptr) {
+            text = QString::fromUtf8(error->message);
+        }
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        gst_message_unref(m);
+    }
+    return text;
 }
 
 bool MoviePlayer::open(const QString& fileName, QString* error) {
@@ -66,7 +175,13 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     fileName_ = fileName;
     framesShown_ = 0;
     lastFrameSize_ = QSize();
+    hasAudio_ = false;
     auto fail = [&](const QString& why) {
+        if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
+            gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
+            gst_bus_set_flushing(pipeline_->bus, TRUE);
+            gst_bus_set_flushing(pipeline_->bus, FALSE);
+        }
         if (error != nullptr) {
             *error = why;
         }
@@ -75,81 +190,68 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     if (!QFileInfo(fileName).isFile()) {
         return fail(QStringLiteral("no such movie: ") + fileName);
     }
-    if (player_ == nullptr) {
-        player_ = new QMediaPlayer(this);
-        audio_ = new QAudioOutput(this);
-        sink_ = new QVideoSink(this);
-        player_->setAudioOutput(audio_);
-        player_->setVideoSink(sink_);
-        connect(sink_, &QVideoSink::videoFrameChanged, this, &MoviePlayer::onFrame);
-        connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus status) {
-                    if (status == QMediaPlayer::EndOfMedia && started_) {
-                        started_ = false;
-                        emit ended();
-                    }
-                });
-        connect(player_, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString& text) {
-                    if (started_) {
-                        started_ = false;
-                        emit failed(text);
-                    }
-                });
+    if (!ensurePipeline()) {
+        return fail(QStringLiteral("GStreamer's playbin or appsink is missing"));
     }
-    player_->setSource(QUrl::fromLocalFile(fileName));
-    // Wait (briefly, taking messages) until the file is understood or refused.
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto settled = [this] {
-        const auto status = player_->mediaStatus();
-        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
-               player_->error() != QMediaPlayer::NoError;
-    };
-    QMetaObject::Connection c1 = connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-        if (settled()) {
-            loop.quit();
+    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
+    g_object_set(pipeline_->playbin, "uri", uri.constData(), nullptr);
+    // Paused: the file is opened and its first frame made, which tells whether it can play.
+    if (gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+        const QString why = takeError();
+        return fail(why.isEmpty() ? QStringLiteral("the movie cannot be decoded") : why);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const auto settled = GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
+    for (;;) {
+        if (GstMessage* m = gst_bus_timed_pop_filtered(pipeline_->bus, 10 * GST_MSECOND, settled)) {
+            const bool failed = GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR;
+            if (failed) {
+                // Back on the bus for takeError.
+                gst_bus_post(pipeline_->bus, m);
+                const QString why = takeError();
+                return fail(why.isEmpty() ? QStringLiteral("the movie cannot be decoded") : why);
+            }
+            gst_message_unref(m);
+            break;
         }
-    });
-    QMetaObject::Connection c2 =
-        connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    if (!settled()) {
-        guard.start(5000);
-        loop.exec();
+        if (waited.elapsed() > OpenMilliseconds) {
+            return fail(QStringLiteral("the movie did not open in time"));
+        }
+        // Taking messages meanwhile, as the screen behind goes on.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    disconnect(c1);
-    disconnect(c2);
-    if (player_->error() != QMediaPlayer::NoError ||
-        player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
-        const QString why = player_->errorString().isEmpty()
-                                ? QStringLiteral("the movie cannot be decoded")
-                                : player_->errorString();
-        player_->setSource(QUrl());
-        return fail(why);
-    }
-    if (player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        player_->setSource(QUrl());
-        return fail(QStringLiteral("the movie did not open in time"));
-    }
+    gint audioStreams = 0;
+    g_object_get(pipeline_->playbin, "n-audio", &audioStreams, nullptr);
+    hasAudio_ = audioStreams > 0;
+    opened_ = true;
     return true;
 }
 
 void MoviePlayer::play() {
-    if (player_ == nullptr || player_->source().isEmpty()) {
+    if (!opened_ || pipeline_ == nullptr || pipeline_->playbin == nullptr) {
+        return;
+    }
+    if (gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        const QString why = takeError();
+        emit failed(why.isEmpty() ? QStringLiteral("the movie cannot be played") : why);
         return;
     }
     started_ = true;
-    player_->play();
+    poll_->start();
 }
 
 void MoviePlayer::stop() {
     started_ = false;
-    if (player_ != nullptr) {
-        player_->stop();
+    opened_ = false;
+    if (poll_ != nullptr) {
+        poll_->stop();
+    }
+    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
         // Frees the decoder pipeline, so an idle screen costs nothing.
-        player_->setSource(QUrl());
+        gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
+        gst_bus_set_flushing(pipeline_->bus, TRUE);
+        gst_bus_set_flushing(pipeline_->bus, FALSE);
         // The decoder threads leave their memory with the allocator; give it back.
         releaseFreedMemorySoon();
     }
@@ -159,20 +261,68 @@ void MoviePlayer::stop() {
 }
 
 bool MoviePlayer::isPlaying() const {
-    return player_ != nullptr && player_->playbackState() == QMediaPlayer::PlayingState;
+    return started_;
 }
 
-void MoviePlayer::onFrame(const QVideoFrame& frame) {
-    if (panel_ == nullptr || !frame.isValid()) {
+void MoviePlayer::showNewestFrame() {
+    GstSample* newest = nullptr;
+    for (;;) {
+        GstSample* sample = nullptr;
+        g_signal_emit_by_name(pipeline_->frames, "try-pull-sample", GstClockTime(0), &sample);
+        if (sample == nullptr) {
+            break;
+        }
+        if (newest != nullptr) {
+            gst_sample_unref(newest);
+        }
+        newest = sample;
+    }
+    if (newest == nullptr) {
         return;
     }
-    panel_->setFrame(imageFromVideoFrame(frame));
+    const QImage frame = imageOf(newest);
+    gst_sample_unref(newest);
+    if (frame.isNull()) {
+        return;
+    }
     ++framesShown_;
     lastFrameSize_ = frame.size();
+    if (panel_ != nullptr) {
+        panel_->setFrame(frame);
+    }
+}
+
+void MoviePlayer::readBus() {
+    const auto wanted = GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
+    while (GstMessage* m = gst_bus_pop_filtered(pipeline_->bus, wanted)) {
+        const bool atEnd = GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
+        QString why;
+        if (!atEnd) {
+            GError* error = nullptr;
+            gst_message_parse_error(m, &error, nullptr);
+            why = error != nullptr ? QString::fromUtf8(error->message)
+                                   : QStringLiteral("the movie cannot be played");
+            if (error != nullptr) {
+                g_error_free(error);
+            }
+        }
+        gst_message_unref(m);
+        if (!started_) {
+            continue;
+        }
+        started_ = false;
+        poll_->stop();
+        if (atEnd) {
+            emit ended();
+        } else {
+            emit failed(why);
+        }
+        return;
+    }
 }
 
 bool MoviePlayer::hasAudio() const {
-    return player_ != nullptr && player_->hasAudio();
+    return hasAudio_;
 }
 
 } // namespace platform

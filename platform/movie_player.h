@@ -5,11 +5,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoSink;
-class QVideoFrame;
+class QTimer;
 
 namespace platform {
 
@@ -59,14 +57,20 @@ signals:
     void failed(const QString& error);
 
 private:
-    void onFrame(const QVideoFrame& frame);
+    struct Pipeline;
+    bool ensurePipeline();
+    void showNewestFrame();
+    void readBus();
+    QString takeError();
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
-    QVideoSink* sink_ = nullptr;
+    std::unique_ptr<Pipeline> pipeline_;
+    QTimer* poll_ = nullptr;
     QPointer<MoviePanel> panel_;
     QString fileName_;
+    bool opened_ = false;
     bool started_ = false;
+    bool muted_ = false;
+    bool hasAudio_ = false;
     int framesShown_ = 0;
     QSize lastFrameSize_;
 };

@@ -1,5 +1,7 @@
 #include "sound_player.h"
 
+#include "gstreamer.h"
+
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QUrl>
@@ -10,20 +12,6 @@ namespace platform {
 Q_LOGGING_CATEGORY(lcSound, "zorvath.sound")
 
 namespace {
-
-// GStreamer once per process; false when it cannot start (the game then plays without sound).
-bool soundSystemReady() {
-    static const bool ready = [] {
-        GError* error = nullptr;
-        const bool ok = gst_init_check(nullptr, nullptr, &error) != FALSE;
-        if (error != nullptr) {
-            qCWarning(lcSound, "no sound: %s", error->message);
-            g_error_free(error);
-        }
-        return ok;
-    }();
-    return ready;
-}
 
 // playbin's "flags" value for sound alone (GST_PLAY_FLAG_AUDIO, whose type lives in the plugin).
 constexpr int AudioOnly = 0x2;
@@ -59,7 +47,7 @@ bool SoundPlayer::ensurePipeline() {
     }
     // Made at the first request: a program that never plays a sound opens no audio device.
     pipeline_ = std::make_unique<Pipeline>();
-    if (!soundSystemReady()) {
+    if (!startGStreamer()) {
         return false;
     }
     GstElement* playbin = gst_element_factory_make("playbin", "sounds");
