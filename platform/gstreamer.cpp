@@ -1,7 +1,6 @@
 #include "gstreamer.h"
 
 #include <QtGlobal>
-#include <gst/gst.h>
 
 namespace platform {
 
@@ -16,6 +15,23 @@ bool startGStreamer() {
         return ok;
     }();
     return ready;
+}
+
+void resetPipeline(GstElement* pipeline, GstBus* bus) {
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_bus_set_flushing(bus, FALSE);
+}
+
+QString errorText(GstMessage* message, const QString& otherwise) {
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    QString text = otherwise;
+    if (error != nullptr) {
+        text = QString::fromUtf8(error->message);
+        g_error_free(error);
+    }
+    return text;
 }
 
 } // namespace platform

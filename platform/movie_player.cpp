@@ -157,13 +157,8 @@ bool MoviePlayer::ensurePipeline() {
 QString MoviePlayer::takeError() {
     QString text;
     while (GstMessage* m = gst_bus_pop_filtered(pipeline_->bus, GST_MESSAGE_ERROR)) {
-        GError* error = nullptr;
-        gst_message_parse_error(m, &error, nullptr);
-        if (text.isEmpty() && error != nullptr) {
-            text = QString::fromUtf8(error->message);
-        }
-        if (error != nullptr) {
-            g_error_free(error);
+        if (text.isEmpty()) {
+            text = errorText(m, QString());
         }
         gst_message_unref(m);
     }
@@ -178,9 +173,7 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     hasAudio_ = false;
     auto fail = [&](const QString& why) {
         if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
-            gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
-            gst_bus_set_flushing(pipeline_->bus, TRUE);
-            gst_bus_set_flushing(pipeline_->bus, FALSE);
+            resetPipeline(pipeline_->playbin, pipeline_->bus);
         }
         if (error != nullptr) {
             *error = why;
@@ -249,9 +242,7 @@ void MoviePlayer::stop() {
     }
     if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
         // Frees the decoder pipeline, so an idle screen costs nothing.
-        gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
-        gst_bus_set_flushing(pipeline_->bus, TRUE);
-        gst_bus_set_flushing(pipeline_->bus, FALSE);
+        resetPipeline(pipeline_->playbin, pipeline_->bus);
         // The decoder threads leave their memory with the allocator; give it back.
         releaseFreedMemorySoon();
     }
@@ -298,13 +289,7 @@ void MoviePlayer::readBus() {
         const bool atEnd = GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
         QString why;
         if (!atEnd) {
-            GError* error = nullptr;
-            gst_message_parse_error(m, &error, nullptr);
-            why = error != nullptr ? QString::fromUtf8(error->message)
-                                   : QStringLiteral("the movie cannot be played");
-            if (error != nullptr) {
-                g_error_free(error);
-            }
+            why = errorText(m, QStringLiteral("the movie cannot be played"));
         }
         gst_message_unref(m);
         if (!started_) {

@@ -101,9 +101,7 @@ void SoundPlayer::halt() {
         bus_->stop();
     }
     if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
-        gst_element_set_state(pipeline_->playbin, GST_STATE_NULL);
-        gst_bus_set_flushing(pipeline_->bus, TRUE);
-        gst_bus_set_flushing(pipeline_->bus, FALSE);
+        resetPipeline(pipeline_->playbin, pipeline_->bus);
     }
 }
 
@@ -115,13 +113,8 @@ void SoundPlayer::readBus() {
     while (GstMessage* message = gst_bus_pop_filtered(pipeline_->bus, wanted)) {
         const bool ended = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
         if (!ended) {
-            GError* error = nullptr;
-            gst_message_parse_error(message, &error, nullptr);
             qCWarning(lcSound, "%s: %s", qPrintable(handed_),
-                      error != nullptr ? error->message : "cannot be played");
-            if (error != nullptr) {
-                g_error_free(error);
-            }
+                      qPrintable(errorText(message, QStringLiteral("cannot be played"))));
         }
         gst_message_unref(message);
         if (ended && loop_ && playing_) {
