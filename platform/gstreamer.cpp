@@ -1,5 +1,6 @@
 #include "gstreamer.h"
 
+#include <QUrl>
 #include <QtGlobal>
 
 namespace platform {
@@ -17,8 +18,41 @@ bool startGStreamer() {
     return ready;
 }
 
-void resetPipeline(GstElement* pipeline, GstBus* bus) {
-    gst_element_set_state(pipeline, GST_STATE_NULL);
+std::unique_ptr<Playbin> Playbin::make(const char* name, GstElement* videoSink) {
+    GstElement* element = startGStreamer() ? gst_element_factory_make("playbin", name) : nullptr;
+    if (element == nullptr) {
+        if (videoSink != nullptr) {
+            gst_object_unref(videoSink);
+        }
+        return nullptr;
+    }
+    auto playbin = std::make_unique<Playbin>();
+    playbin->element = element;
+    playbin->bus = gst_element_get_bus(element);
+    if (videoSink != nullptr) {
+        // playbin takes the floating reference; the one added here is ours.
+        playbin->videoSink = GST_ELEMENT(gst_object_ref(videoSink));
+        g_object_set(element, "video-sink", videoSink, nullptr);
+    }
+    return playbin;
+}
+
+Playbin::~Playbin() {
+    gst_element_set_state(element, GST_STATE_NULL);
+    gst_object_unref(bus);
+    if (videoSink != nullptr) {
+        gst_object_unref(videoSink);
+    }
+    gst_object_unref(element);
+}
+
+void Playbin::setFile(const QString& fileName) {
+    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
+    g_object_set(element, "uri", uri.constData(), nullptr);
+}
+
+void Playbin::reset() {
+    gst_element_set_state(element, GST_STATE_NULL);
     gst_bus_set_flushing(bus, TRUE);
     gst_bus_set_flushing(bus, FALSE);
 }

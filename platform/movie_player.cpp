@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <gst/gst.h>
 
 namespace platform {
@@ -44,25 +43,8 @@ void MoviePanel::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-// Movies play through GStreamer's playbin, whose frames an appsink hands over already turned into
-// 32-bit RGB. The main thread takes them from the sink on a timer; no code of ours or Qt's runs
-// in GStreamer's threads, so none of them can wait for the main thread (Qt's media player could
-// deadlock there when its source changed while the last file's decoder was still wiring up).
-struct MoviePlayer::Pipeline {
-    GstElement* playbin = nullptr;
-    GstElement* frames = nullptr; // the appsink, owned by playbin
-    GstBus* bus = nullptr;
-
-    ~Pipeline() {
-        if (playbin != nullptr) {
-            gst_element_set_state(playbin, GST_STATE_NULL);
-            gst_object_unref(bus);
-            gst_object_unref(frames);
-            gst_object_unref(playbin);
-        }
-    }
-};
-
+// Movies play through a playbin of our own, whose frames an appsink hands over already turned
+// into 32-bit RGB; the main thread takes them from the sink on a timer.
 namespace {
 
 // How often frames and messages are taken while a movie plays (a frame lasts 40 to 100 ms).
@@ -111,28 +93,18 @@ void MoviePlayer::setPanel(MoviePanel* panel) {
 
 void MoviePlayer::setMuted(bool muted) {
     muted_ = muted;
-    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
-        g_object_set(pipeline_->playbin, "mute", gboolean(muted), nullptr);
+    if (playbin_ != nullptr) {
+        g_object_set(playbin_->element, "mute", gboolean(muted), nullptr);
     }
 }
 
 bool MoviePlayer::ensurePipeline() {
-    if (pipeline_ != nullptr) {
-        return pipeline_->playbin != nullptr;
+    if (tried_) {
+        return playbin_ != nullptr;
     }
-    pipeline_ = std::make_unique<Pipeline>();
-    if (!startGStreamer()) {
-        return false;
-    }
-    GstElement* playbin = gst_element_factory_make("playbin", "movies");
-    GstElement* frames = gst_element_factory_make("appsink", "frames");
-    if (playbin == nullptr || frames == nullptr) {
-        if (playbin != nullptr) {
-            gst_object_unref(playbin);
-        }
-        if (frames != nullptr) {
-            gst_object_unref(frames);
-        }
+    tried_ = true;
+    GstElement* frames = startGStreamer() ? gst_element_factory_make("appsink", "frames") : nullptr;
+    if (frames == nullptr) {
         return false;
     }
     GstCaps* rgb = gst_caps_from_string("video/x-raw,format=BGRx");
@@ -140,10 +112,11 @@ bool MoviePlayer::ensurePipeline() {
     // movie's pace.
     g_object_set(frames, "caps", rgb, "sync", TRUE, "max-buffers", 2u, "drop", TRUE, nullptr);
     gst_caps_unref(rgb);
-    g_object_set(playbin, "video-sink", gst_object_ref(frames), "mute", gboolean(muted_), nullptr);
-    pipeline_->playbin = playbin;
-    pipeline_->frames = frames;
-    pipeline_->bus = gst_element_get_bus(playbin);
+    playbin_ = Playbin::make("movies", frames);
+    if (playbin_ == nullptr) {
+        return false;
+    }
+    g_object_set(playbin_->element, "mute", gboolean(muted_), nullptr);
     poll_ = new QTimer(this);
     poll_->setInterval(PollMilliseconds);
     connect(poll_, &QTimer::timeout, this, [this] {
@@ -156,7 +129,7 @@ bool MoviePlayer::ensurePipeline() {
 // The error on the bus, if one is there, as text.
 QString MoviePlayer::takeError() {
     QString text;
-    while (GstMessage* m = gst_bus_pop_filtered(pipeline_->bus, GST_MESSAGE_ERROR)) {
+    while (GstMessage* m = gst_bus_pop_filtered(playbin_->bus, GST_MESSAGE_ERROR)) {
         if (text.isEmpty()) {
             text = errorText(m, QString());
         }
@@ -172,8 +145,8 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     lastFrameSize_ = QSize();
     hasAudio_ = false;
     auto fail = [&](const QString& why) {
-        if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
-            resetPipeline(pipeline_->playbin, pipeline_->bus);
+        if (playbin_ != nullptr) {
+            playbin_->reset();
         }
         if (error != nullptr) {
             *error = why;
@@ -186,10 +159,9 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     if (!ensurePipeline()) {
         return fail(QStringLiteral("GStreamer's playbin or appsink is missing"));
     }
-    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
-    g_object_set(pipeline_->playbin, "uri", uri.constData(), nullptr);
+    playbin_->setFile(fileName);
     // Paused: the file is opened and its first frame made, which tells whether it can play.
-    if (gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+    if (gst_element_set_state(playbin_->element, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
         const QString why = takeError();
         return fail(why.isEmpty() ? QStringLiteral("the movie cannot be decoded") : why);
     }
@@ -197,15 +169,14 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
     waited.start();
     const auto settled = GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR);
     for (;;) {
-        if (GstMessage* m = gst_bus_timed_pop_filtered(pipeline_->bus, 10 * GST_MSECOND, settled)) {
-            const bool failed = GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR;
-            if (failed) {
-                // Back on the bus for takeError.
-                gst_bus_post(pipeline_->bus, m);
-                const QString why = takeError();
-                return fail(why.isEmpty() ? QStringLiteral("the movie cannot be decoded") : why);
-            }
+        if (GstMessage* m = gst_bus_timed_pop_filtered(playbin_->bus, 10 * GST_MSECOND, settled)) {
+            const bool refused = GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR;
+            const QString why =
+                refused ? errorText(m, QStringLiteral("the movie cannot be decoded")) : QString();
             gst_message_unref(m);
+            if (refused) {
+                return fail(why);
+            }
             break;
         }
         if (waited.elapsed() > OpenMilliseconds) {
@@ -215,17 +186,17 @@ bool MoviePlayer::open(const QString& fileName, QString* error) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     gint audioStreams = 0;
-    g_object_get(pipeline_->playbin, "n-audio", &audioStreams, nullptr);
+    g_object_get(playbin_->element, "n-audio", &audioStreams, nullptr);
     hasAudio_ = audioStreams > 0;
     opened_ = true;
     return true;
 }
 
 void MoviePlayer::play() {
-    if (!opened_ || pipeline_ == nullptr || pipeline_->playbin == nullptr) {
+    if (!opened_) {
         return;
     }
-    if (gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (gst_element_set_state(playbin_->element, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         const QString why = takeError();
         emit failed(why.isEmpty() ? QStringLiteral("the movie cannot be played") : why);
         return;
@@ -240,9 +211,9 @@ void MoviePlayer::stop() {
     if (poll_ != nullptr) {
         poll_->stop();
     }
-    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
+    if (playbin_ != nullptr) {
         // Frees the decoder pipeline, so an idle screen costs nothing.
-        resetPipeline(pipeline_->playbin, pipeline_->bus);
+        playbin_->reset();
         // The decoder threads leave their memory with the allocator; give it back.
         releaseFreedMemorySoon();
     }
@@ -259,7 +230,7 @@ void MoviePlayer::showNewestFrame() {
     GstSample* newest = nullptr;
     for (;;) {
         GstSample* sample = nullptr;
-        g_signal_emit_by_name(pipeline_->frames, "try-pull-sample", GstClockTime(0), &sample);
+        g_signal_emit_by_name(playbin_->videoSink, "try-pull-sample", GstClockTime(0), &sample);
         if (sample == nullptr) {
             break;
         }
@@ -285,7 +256,7 @@ void MoviePlayer::showNewestFrame() {
 
 void MoviePlayer::readBus() {
     const auto wanted = GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
-    while (GstMessage* m = gst_bus_pop_filtered(pipeline_->bus, wanted)) {
+    while (GstMessage* m = gst_bus_pop_filtered(playbin_->bus, wanted)) {
         const bool atEnd = GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
         QString why;
         if (!atEnd) {

@@ -11,6 +11,8 @@ class QTimer;
 
 namespace platform {
 
+struct Playbin;
+
 // A panel that paints the frames of a movie, so the movie scales with the virtual screen.
 class MoviePanel : public QWidget {
     Q_OBJECT
@@ -57,13 +59,13 @@ signals:
     void failed(const QString& error);
 
 private:
-    struct Pipeline;
     bool ensurePipeline();
     void showNewestFrame();
     void readBus();
     QString takeError();
 
-    std::unique_ptr<Pipeline> pipeline_;
+    std::unique_ptr<Playbin> playbin_;
+    bool tried_ = false; // the playbin was made, or could not be
     QTimer* poll_ = nullptr;
     QPointer<MoviePanel> panel_;
     QString fileName_;

@@ -4,7 +4,6 @@
 
 #include <QLoggingCategory>
 #include <QTimer>
-#include <QUrl>
 #include <gst/gst.h>
 
 namespace platform {
@@ -20,44 +19,26 @@ constexpr int BusMilliseconds = 25;
 
 } // namespace
 
-// The sounds play through GStreamer's own playbin rather than Qt's media player: changing
-// Qt's source while its decoder thread is still wiring up the last file deadlocks the program
-// now and then (its main thread flushes the pipeline under a lock the decoder thread waits for),
-// and a game changes its sound at every click.
-struct SoundPlayer::Pipeline {
-    GstElement* playbin = nullptr;
-    GstBus* bus = nullptr;
-
-    ~Pipeline() {
-        if (playbin != nullptr) {
-            gst_element_set_state(playbin, GST_STATE_NULL);
-            gst_object_unref(bus);
-            gst_object_unref(playbin);
-        }
-    }
-};
-
+// The sounds play through a playbin of our own rather than Qt's media player: changing Qt's
+// source while its decoder thread was still wiring up the last file deadlocked the program now
+// and then (its main thread flushed the pipeline under a lock the decoder thread waited for), and
+// a game changes its sound at every click.
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::ensurePipeline() {
-    if (pipeline_ != nullptr) {
-        return pipeline_->playbin != nullptr;
+    if (tried_) {
+        return playbin_ != nullptr;
     }
     // Made at the first request: a program that never plays a sound opens no audio device.
-    pipeline_ = std::make_unique<Pipeline>();
-    if (!startGStreamer()) {
+    tried_ = true;
+    playbin_ = Playbin::make("sounds");
+    if (playbin_ == nullptr) {
+        qCWarning(lcSound, "no sound: GStreamer or its playbin is missing");
         return false;
     }
-    GstElement* playbin = gst_element_factory_make("playbin", "sounds");
-    if (playbin == nullptr) {
-        qCWarning(lcSound, "no sound: GStreamer's playbin is missing");
-        return false;
-    }
-    g_object_set(playbin, "flags", AudioOnly, nullptr);
-    pipeline_->playbin = playbin;
-    pipeline_->bus = gst_element_get_bus(playbin);
+    g_object_set(playbin_->element, "flags", AudioOnly, nullptr);
     bus_ = new QTimer(this);
     bus_->setInterval(BusMilliseconds);
     connect(bus_, &QTimer::timeout, this, &SoundPlayer::readBus);
@@ -75,11 +56,10 @@ void SoundPlayer::play(const QString& fileName, bool loop) {
     if (!ensurePipeline()) {
         return;
     }
-    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
-    g_object_set(pipeline_->playbin, "uri", uri.constData(), nullptr);
+    playbin_->setFile(fileName);
     handed_ = fileName;
     playing_ =
-        gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+        gst_element_set_state(playbin_->element, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
     if (playing_) {
         bus_->start();
     } else {
@@ -100,17 +80,17 @@ void SoundPlayer::halt() {
     if (bus_ != nullptr) {
         bus_->stop();
     }
-    if (pipeline_ != nullptr && pipeline_->playbin != nullptr) {
-        resetPipeline(pipeline_->playbin, pipeline_->bus);
+    if (playbin_ != nullptr) {
+        playbin_->reset();
     }
 }
 
 void SoundPlayer::readBus() {
-    if (pipeline_ == nullptr || pipeline_->bus == nullptr) {
+    if (playbin_ == nullptr) {
         return;
     }
     const auto wanted = GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
-    while (GstMessage* message = gst_bus_pop_filtered(pipeline_->bus, wanted)) {
+    while (GstMessage* message = gst_bus_pop_filtered(playbin_->bus, wanted)) {
         const bool ended = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
         if (!ended) {
             qCWarning(lcSound, "%s: %s", qPrintable(handed_),
@@ -119,7 +99,7 @@ void SoundPlayer::readBus() {
         gst_message_unref(message);
         if (ended && loop_ && playing_) {
             // From the start again, for as long as the loop is wanted.
-            gst_element_seek_simple(pipeline_->playbin, GST_FORMAT_TIME,
+            gst_element_seek_simple(playbin_->element, GST_FORMAT_TIME,
                                     GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
             continue;
         }
@@ -129,7 +109,7 @@ void SoundPlayer::readBus() {
 }
 
 bool SoundPlayer::isPlaying() const {
-    return playing_ && !fileName_.isEmpty();
+    return playing_;
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@ class QTimer;
 
 namespace platform {
 
+struct Playbin;
+
 // The one wave-sound player: asynchronous, optionally looping; an empty file name stops what
 // plays. It remembers the current file and loop flag, so that what was asked for can be read back.
 class SoundPlayer : public QObject {
@@ -28,12 +30,12 @@ public:
     QString playerSource() const { return handed_; }
 
 private:
-    struct Pipeline;
     bool ensurePipeline();
     void halt();
     void readBus();
 
-    std::unique_ptr<Pipeline> pipeline_;
+    std::unique_ptr<Playbin> playbin_;
+    bool tried_ = false; // the playbin was made, or could not be
     QTimer* bus_ = nullptr;
     QString fileName_;
     QString handed_;

@@ -5,7 +5,22 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <tuple>
+
+namespace {
+
+// A movie of one colour made by ffmpeg; false when ffmpeg fails.
+bool makeMovie(const QString& ffmpeg, const QString& file, const char* colour, int rate,
+               const char* seconds, const char* codec) {
+    const QString source =
+        QStringLiteral("color=c=%1:size=64x48:rate=%2").arg(QLatin1String(colour)).arg(rate);
+    return QProcess::execute(ffmpeg,
+                             {QStringLiteral("-loglevel"), QStringLiteral("error"),
+                              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              source, QStringLiteral("-t"), QLatin1String(seconds),
+                              QStringLiteral("-c:v"), QLatin1String(codec), file}) == 0;
+}
+
+} // namespace
 
 // Movies in the form the game ships (AVI with Motion JPEG video and PCM sound) play into their
 // panel and report their end; a damaged file is refused.
@@ -19,13 +34,7 @@ private slots:
         }
         QTemporaryDir dir;
         const QString movie = dir.filePath(QStringLiteral("clip.avi"));
-        const int made = QProcess::execute(
-            ffmpeg,
-            {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-             QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("color=c=red:size=64x48:rate=10"), QStringLiteral("-t"),
-             QStringLiteral("0.6"), QStringLiteral("-c:v"), QStringLiteral("mjpeg"), movie});
-        QCOMPARE(made, 0);
+        QVERIFY(makeMovie(ffmpeg, movie, "red", 10, "0.6", "mjpeg"));
 
         platform::MoviePanel panel;
         panel.resize(64, 48);
@@ -53,16 +62,8 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("long.avi"));
         const QString second = dir.filePath(QStringLiteral("short.avi"));
-        for (const auto& [file, colour, seconds] :
-             {std::tuple{first, "blue", "5"}, std::tuple{second, "green", "0.4"}}) {
-            const int made = QProcess::execute(
-                ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                         QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("color=c=%1:size=64x48:rate=25").arg(QLatin1String(colour)),
-                         QStringLiteral("-t"), QLatin1String(seconds), QStringLiteral("-c:v"),
-                         QStringLiteral("libvpx"), file});
-            QCOMPARE(made, 0);
-        }
+        QVERIFY(makeMovie(ffmpeg, first, "blue", 25, "5", "libvpx"));
+        QVERIFY(makeMovie(ffmpeg, second, "green", 25, "0.4", "libvpx"));
         platform::MoviePanel panel;
         platform::MoviePlayer player;
         player.setPanel(&panel);
