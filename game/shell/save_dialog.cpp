@@ -496,6 +496,7 @@ void TFFil::ShowFileMessage(const QString& key) {
     }
     if (key == QLatin1String("RTsparat")) {
         shell_.PlaySound(QStringLiteral("git"));
+        shown = savedElsewhereLines() + shown;
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
         // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
@@ -516,6 +517,25 @@ void TFFil::ShowFileMessage(const QString& key) {
     PMess->show();
     PMess->raise();
     EMessFing->setFocus();
+}
+
+QStringList TFFil::savedElsewhereLines() const {
+    const QString wanted = shell_.state().Settings.savePath();
+    if (wanted.trimmed().isEmpty() || withSlash(wanted) == folder_ || folder_ != saveHome()) {
+        return {};
+    }
+    // The settings' save folder could not be written: the pupil hears where her file went.
+    const QStringList entry =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTsparatannan"));
+    if (entry.size() < 2) {
+        return {};
+    }
+    QStringList lines{QString()};
+    for (qsizetype n = 1; n < entry.size() && n <= 4; ++n) {
+        QString line = entry[n];
+        lines.append(line.replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder_)));
+    }
+    return lines;
 }
 
 void TFFil::ShowFileError(int number) {

@@ -99,6 +99,9 @@ private:
     void setPlace(const QString& root);
     // The save folder of the settings when it exists, else the program folder.
     QString saveHome() const;
+    // Said with the saved message when the position went elsewhere than the settings' save
+    // folder because that cannot be written: the entry "RTsparatannan" with the folder used.
+    QStringList savedElsewhereLines() const;
     // What the drive box offers a pupil.
     QList<platform::Volume> places() const;
     void refillNames();
