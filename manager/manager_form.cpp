@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace manager {
