@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         form.show();
         const QString prefix = out + QStringLiteral("manager-%1-").arg(language);
         ok &= save(prefix + QStringLiteral("0-locked.png"), form.grab().toImage());
-        form.ECode->setText(manager::masterAccessCode());
+        form.ECode->setText(QStringLiteral(ZORVATH_MASTER_CODE));
         form.ECodeKeyDown();
         for (int page = 0; page < form.Book->count(); ++page) {
             form.Book->setCurrentIndex(page);
