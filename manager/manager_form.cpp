@@ -1,5 +1,6 @@
 #include "manager_form.h"
 
+#include "common/language_rules.h"
 #include "common/record_files.h"
 #include "common/text_file.h"
 #include "manager_rules.h"
@@ -398,16 +399,13 @@ QWidget* TFManager::buildLanguagePage() {
     left->addWidget(LLanguage);
     left->addSpacing(8);
     languageGroup_ = new QButtonGroup(this);
-    const QStringList names = {QStringLiteral("Danish"),  QStringLiteral("English"),
-                               QStringLiteral("Finnish"), QStringLiteral("French"),
-                               QStringLiteral("German"),  QStringLiteral("Icelandic"),
-                               QStringLiteral("Italian"), QStringLiteral("Norwegian"),
-                               QStringLiteral("Swedish"), QStringLiteral("Dutch")};
+    // The built-in captions until manager.txt names the languages in the chosen one.
+    const QList<common::LanguageRules>& languages = common::languageTable();
     QRadioButton** buttons[] = {&RBDan, &RBeng, &RBfin, &RBfre, &RBger,
                                 &RBisl, &RBita, &RBnor, &RBswe, &RBDut};
     for (int i = 0; i < 10; ++i) {
-        *buttons[i] = new QRadioButton(names[i], page);
-        (*buttons[i])->setProperty("languageCode", languageButtonCodes()[i]);
+        *buttons[i] = new QRadioButton(languages[i].englishName, page);
+        (*buttons[i])->setProperty("languageCode", languages[i].code);
         languageGroup_->addButton(*buttons[i], i);
         left->addWidget(*buttons[i]);
     }
