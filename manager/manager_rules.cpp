@@ -170,6 +170,18 @@ QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
     return chosen;
 }
 
+QString qtLocaleOf(const QString& languageCode) {
+    static const std::pair<const char*, const char*> locales[] = {
+        {"dan", "da"}, {"eng", "en"}, {"fin", "fi"}, {"fre", "fr"}, {"ger", "de"},
+        {"isl", "is"}, {"ita", "it"}, {"nor", "nb"}, {"swe", "sv"}, {"dut", "nl"}};
+    for (const auto& [code, locale] : locales) {
+        if (languageCode == QLatin1String(code)) {
+            return QLatin1String(locale);
+        }
+    }
+    return {};
+}
+
 QByteArray masterCodeDigest(const QString& code, const QByteArray& salt, int rounds) {
     QByteArray digest =
         QCryptographicHash::hash(salt + code.toUtf8(), QCryptographicHash::Sha256).toHex();
