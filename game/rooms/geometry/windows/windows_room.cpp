@@ -4,7 +4,7 @@
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
-#include "rooms/geometry/task_texts.h"
+#include "rooms/kit/task_texts.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
 #include "shell/look.h"
