@@ -1,5 +1,7 @@
 #include "language_codes.h"
 
+#include <QDir>
+
 namespace common {
 
 const QStringList& languageCodes() {
@@ -12,6 +14,16 @@ const QStringList& languageCodes() {
 
 bool isLanguageCode(const QString& code) {
     return languageCodes().contains(code);
+}
+
+QStringList installedLanguages(const QString& root) {
+    QStringList found;
+    for (const QString& code : languageCodes()) {
+        if (QDir(root + QStringLiteral("text/") + code).exists()) {
+            found << code;
+        }
+    }
+    return found;
 }
 
 } // namespace common

@@ -8,6 +8,9 @@ namespace common {
 // The ten languages the programs ship, by their three-letter codes (the text folder names).
 const QStringList& languageCodes();
 bool isLanguageCode(const QString& code);
+// The languages of an installation: those of the ten whose text folder root/text/<code>/ exists,
+// in the order of languageCodes(). `root` ends in a slash or is empty (the current folder).
+QStringList installedLanguages(const QString& root);
 // The language of a new installation and of a settings file whose code is not one of the ten.
 inline QString defaultLanguageCode() {
     return QStringLiteral("swe");

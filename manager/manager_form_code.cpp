@@ -77,7 +77,7 @@ void TFManager::unlock() {
 }
 
 void TFManager::ECodeKeyDown() {
-    if (accessCodeIsRight(ECode->text(), Settings.accessCode(), masterAccessCode())) {
+    if (accessCodeIsRight(ECode->text(), Settings.accessCode())) {
         unlock();
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/volumes.h"
 #include "zorvath_build_settings.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
@@ -163,15 +164,35 @@ QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
     return chosen;
 }
 
-QString masterAccessCode() {
-    return QString::fromUtf8(ZORVATH_MASTER_CODE);
+QByteArray masterCodeDigest(const QString& code, const QByteArray& salt, int rounds) {
+    QByteArray digest =
+        QCryptographicHash::hash(salt + code.toUtf8(), QCryptographicHash::Sha256).toHex();
+    for (int round = 1; round < rounds; ++round) {
+        digest = QCryptographicHash::hash(digest + salt, QCryptographicHash::Sha256).toHex();
+    }
+    return digest;
 }
 
-bool accessCodeIsRight(const QString& typed, const QString& stored, const QString& master) {
+bool isMasterCode(const QString& typed) {
+    if (typed.isEmpty()) {
+        return false;
+    }
+    const QByteArray expected(ZORVATH_MASTER_HASH);
+    const QByteArray digest =
+        masterCodeDigest(typed, QByteArrayLiteral(ZORVATH_MASTER_SALT), ZORVATH_MASTER_ROUNDS);
+    // Every byte compared, so the time taken says nothing about how much was right.
+    unsigned char differ = digest.size() == expected.size() ? 0 : 1;
+    for (qsizetype i = 0; i < std::min(digest.size(), expected.size()); ++i) {
+        differ |= static_cast<unsigned char>(digest[i] ^ expected[i]);
+    }
+    return differ == 0;
+}
+
+bool accessCodeIsRight(const QString& typed, const QString& stored) {
     if (!stored.isEmpty() && typed == stored) {
         return true;
     }
-    return !master.isEmpty() && typed == master;
+    return isMasterCode(typed);
 }
 
 QString storedFormOfNewCode(const QString& typed) {

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("viaButton");
         QTest::newRow("enter") << "Sesam7" << false;
         QTest::newRow("ok button") << "Sesam7" << true;
-        QTest::newRow("master code") << manager::masterAccessCode() << false;
+        QTest::newRow("master code") << QStringLiteral(ZORVATH_MASTER_CODE) << false;
     }
     void theStoredCodeUnlocks() {
         QFETCH(QString, typed);
