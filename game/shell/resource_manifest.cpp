@@ -1,5 +1,7 @@
 #include "shell/resource_manifest.h"
 
+#include "faces.h"
+
 namespace game {
 
 namespace {
@@ -199,8 +201,8 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", "Merlin"},      {"tt0604m_.ttf", "DomCasual BT"}, {"head.ttf", "Head"},
-    {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
+    {"merlinn.ttf", faces::merlin}, {"tt0604m_.ttf", faces::domCasual}, {"head.ttf", faces::head},
+    {"comic.ttf", faces::comic},    {"comicbd.ttf", faces::comic},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",

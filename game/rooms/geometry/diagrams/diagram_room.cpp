@@ -75,7 +75,7 @@ TFDiag::TFDiag(RoomServices& services, const RoomEntry& entry)
         Images[static_cast<std::size_t>(i)] = image;
     }
 
-    QFont answer = face(QStringLiteral("Comic Sans MS"), 26, true);
+    QFont answer = face(faces::comic, 26, true);
     answer.setUnderline(true);
     LSvar = kit::label(PBack, QRect(78, 398, 494, 38), answer, kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
@@ -103,7 +103,7 @@ void TFDiag::start() {
     state.ExitDirection = Exit::down;
     platform::Random::randomize();
     if (state.languageCode() == QLatin1String("fre")) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), 17, true));
+        LRumsNamn->setFont(face(faces::comic, 17, true));
     }
     const diagrams::ChartPictures pictures = diagrams::picturesFor(chart_);
     services().media().LoadBitmap(rightMark_, pictures.right);
@@ -202,3 +202,5 @@ bool TFDiag::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_diagram_room.cpp"
