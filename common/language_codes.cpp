@@ -1,14 +1,19 @@
 #include "language_codes.h"
 
+#include "language_rules.h"
+
 #include <QDir>
 
 namespace common {
 
 const QStringList& languageCodes() {
-    static const QStringList codes = {
-        QStringLiteral("dan"), QStringLiteral("eng"), QStringLiteral("fin"), QStringLiteral("fre"),
-        QStringLiteral("ger"), QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("nor"),
-        QStringLiteral("swe"), QStringLiteral("dut")};
+    static const QStringList codes = [] {
+        QStringList out;
+        for (const LanguageRules& r : languageTable()) {
+            out << r.code;
+        }
+        return out;
+    }();
     return codes;
 }
 

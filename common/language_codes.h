@@ -15,5 +15,9 @@ QStringList installedLanguages(const QString& root);
 inline QString defaultLanguageCode() {
     return QStringLiteral("swe");
 }
+// The language the manager falls back on for its own texts before Swedish.
+inline QString englishLanguageCode() {
+    return QStringLiteral("eng");
+}
 
 } // namespace common

@@ -56,6 +56,10 @@ const QStringList& languageTakeOrder();
 // The language code from ticked buttons (code -> ticked); "swe" when none is ticked.
 QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks);
 
+// The locale name of Qt's translations for a language code ("swe" -> "sv"); empty for a code
+// that is not one of the ten.
+QString qtLocaleOf(const QString& languageCode);
+
 // The access code. The master code is a setting of the installation (a build setting) that the
 // program holds only as a salted hash.
 constexpr int kAccessCodeCapacity = 20;

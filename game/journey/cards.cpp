@@ -1,5 +1,6 @@
 #include "cards.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -53,10 +54,10 @@ void TFCard::fill(const QString& key) {
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
     const QFont body = main != nullptr ? main->BFont14 : kit::face(faces::comic, 19, true);
-    QFont title =
-        main != nullptr
-            ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
-            : kit::face(faces::comic, 21, true);
+    QFont title = main != nullptr ? (common::languageRules(code).smallCardTitle || card.smallTitle
+                                         ? main->BFont14
+                                         : main->BFont16)
+                                  : kit::face(faces::comic, 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;
     // A line longer than the card is written smaller rather than cut off or run into the

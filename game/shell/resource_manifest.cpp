@@ -32,6 +32,7 @@ constexpr NamedResource kPictures[] = {
     {"zor41513", "hourglass, step 13"},
     {"zor41514", "hourglass, step 14 (run out)"},
     {"Vlogo", "the maker's logo strip of the start screen (frames of 100 x 110)"},
+    {"logostill", "logo screen: the first frame of the movie vlogo, shown during the wait"},
     // The journey's screens.
     {"mBlack", "start screen: black face of the picture buttons before they appear"},
     {"zor412a", "start screen: straight to room 1, few colours"},
@@ -254,6 +255,8 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTfilknapp", 0, 3, "save dialog buttons: save, fetch, change, close"},
     {"files.txt", "RTavsluta", 0, 3, "end question: two lines, yes, no"},
     {"files.txt", "RTsparat", 0, 0, "message after saving"},
+    {"files.txt", "RTsparatannan", 0, 2,
+     "said before RTsparat when the save folder cannot be written; line 2 %s the folder used"},
     {"files.txt", "RThemtat", 0, 0, "message after fetching"},
     {"files.txt", "RTbytt", 0, 0, "message after changing room"},
     {"files.txt", "RTfelkod", 0, 0, "message: wrong name or code"},

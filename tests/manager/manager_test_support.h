@@ -121,6 +121,13 @@ inline void unlockWithMaster(manager::TFManager& form) {
     QTest::keyClick(form.ECode, Qt::Key_Return);
 }
 
+// The manager opened and unlocked: the pupils' files are read once the code is accepted.
+inline std::unique_ptr<manager::TFManager> openUnlocked(const Installation& installation) {
+    auto form = openManager(installation);
+    unlockWithMaster(*form);
+    return form;
+}
+
 // Presses and releases the Save button as a mouse does.
 inline void pressSave(manager::TFManager& form) {
     QTest::mouseClick(form.BSpara, Qt::LeftButton);

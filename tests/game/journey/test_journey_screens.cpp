@@ -2,12 +2,12 @@
 // into dist/, driven by the keys and clicks a pupil makes.
 #include "app/composition.h"
 #include "common/language_codes.h"
+#include "common/language_rules.h"
 #include "dist_game.h"
 #include "journey/cards.h"
 #include "journey/final_screen.h"
 #include "journey/info_screen.h"
 #include "journey/journey.h"
-#include "journey/journey_rules.h"
 #include "journey/language_dialog.h"
 #include "journey/movie_screen.h"
 #include "journey/results_rules.h"
@@ -198,10 +198,11 @@ private slots:
                 const QStringList installed =
                     common::installedLanguages(game.state.ResourceRoot);
                 QVERIFY(installed.contains(QStringLiteral("eng")));
-                for (const auto& choice : game::languageChoices()) {
-                    auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(choice.control));
+                for (const common::LanguageRules& choice : common::languageTable()) {
+                    auto* radio = dialog->findChild<QRadioButton*>(choice.dialogControl);
                     QVERIFY(radio != nullptr);
-                    QCOMPARE(radio->isEnabled(), installed.contains(QLatin1String(choice.code)));
+                    QCOMPARE(radio->text(), choice.ownName);
+                    QCOMPARE(radio->isEnabled(), installed.contains(choice.code));
                 }
                 game.shot(QStringLiteral("language-swe"));
                 QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")),
