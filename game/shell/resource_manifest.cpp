@@ -202,8 +202,11 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", faces::merlin}, {"tt0604m_.ttf", faces::domCasual}, {"head.ttf", faces::head},
-    {"comic.ttf", faces::comic},    {"comicbd.ttf", faces::comic},
+    {"merlinn.ttf", faces::merlin, "Berenika"},
+    {"tt0604m_.ttf", faces::domCasual, "Kaushan Script"},
+    {"head.ttf", faces::head, "Zorvath Head"},
+    {"comic.ttf", faces::comic, "Comic Neue"},
+    {"comicbd.ttf", faces::comic, "Comic Neue"},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",
