@@ -1,7 +1,6 @@
 #include "resource_paths.h"
 
 #include "game_state.h"
-#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,16 +60,6 @@ QString MoviePathInRoot(const GameState& state, const QString& name) {
 
 QString MoviePathInProgram(const GameState& state, const QString& name) {
     return moviePath(state.ProgramFolder, name);
-}
-
-QString findSoundFile(const QString& wavePath) {
-    if (QString found = platform::findFileIgnoringCase(wavePath); !found.isEmpty()) {
-        return found;
-    }
-    if (!wavePath.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
-        return {};
-    }
-    return platform::findFileIgnoringCase(wavePath.chopped(4) + QStringLiteral(".opus"));
 }
 
 QString CurrentFolderPath() {
