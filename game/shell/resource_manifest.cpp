@@ -30,6 +30,7 @@ constexpr NamedResource kPictures[] = {
     {"zor41513", "hourglass, step 13"},
     {"zor41514", "hourglass, step 14 (run out)"},
     {"Vlogo", "the maker's logo strip of the start screen (frames of 100 x 110)"},
+    {"logostill", "logo screen: the first frame of the movie vlogo, shown during the wait"},
     // The journey's screens.
     {"mBlack", "start screen: black face of the picture buttons before they appear"},
     {"zor412a", "start screen: straight to room 1, few colours"},
@@ -54,8 +55,6 @@ constexpr NamedResource kPictures[] = {
     {"zor616", "game end: the goodbye picture (198 x 300)"},
     {"zor001", "finals: the scroll, Swedish"},
     {"zor001eng", "finals: the scroll, other languages"},
-    {"swe/zor_swe", "finals: the Swedish title picture"},
-    {"eng/zor_eng", "finals: the English title picture"},
     {"zor407", "victory final: the torch figure (frames of 100 x 150)"},
     {"zor306", "rope-ladder screen: the ladder strip (frames of 110 x 307)"},
     {"zor309", "rope-ladder screen: the floor"},
@@ -111,6 +110,7 @@ constexpr NamedResource kPictures[] = {
 constexpr NamedResource kLanguagePictures[] = {
     {"per1_", "intro page of step 16"},
     {"per2_", "intro page of step 17"},
+    {"zor_", "the title picture: intro and finals"},
 };
 
 constexpr NamedResource kSounds[] = {
@@ -253,6 +253,8 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTfilknapp", 0, 3, "save dialog buttons: save, fetch, change, close"},
     {"files.txt", "RTavsluta", 0, 3, "end question: two lines, yes, no"},
     {"files.txt", "RTsparat", 0, 0, "message after saving"},
+    {"files.txt", "RTsparatannan", 0, 2,
+     "said before RTsparat when the save folder cannot be written; line 2 %s the folder used"},
     {"files.txt", "RThemtat", 0, 0, "message after fetching"},
     {"files.txt", "RTbytt", 0, 0, "message after changing room"},
     {"files.txt", "RTfelkod", 0, 0, "message: wrong name or code"},

@@ -81,7 +81,8 @@ public:
     void spara();
     void hemta();
     void byta();
-    void ShowFileMessage(const QString& key);
+    // `more` lines follow the entry's own (after an empty line).
+    void ShowFileMessage(const QString& key, const QStringList& more = {});
     void ShowFileError(int number);
     // A key in the message's focus catcher or a click on it.
     void dismissMessage();
@@ -99,6 +100,11 @@ private:
     void setPlace(const QString& root);
     // The save folder of the settings when it exists, else the program folder.
     QString saveHome() const;
+    // Said once a game with the saved message when the position went elsewhere than the
+    // settings' save folder because that cannot be written: "RTsparatannan" with the folder used.
+    QStringList savedElsewhereLines();
+    // The lines of a files.txt message up to its line "xx", at most `most`.
+    QStringList messageLines(const QString& key, int most) const;
     // What the drive box offers a pupil.
     QList<platform::Volume> places() const;
     void refillNames();
@@ -117,6 +123,9 @@ private:
     bool fetched_ = false;
     bool changed_ = false;
     bool endRequested_ = false;
+    // The teacher's copy that could not be written is told once a run, not at every save.
+    bool mirrorFailureTold_ = false;
+    bool savedElsewhereTold_ = false;
     bool handedOn_ = false;
     bool choosingDrive_ = false;
     std::function<QString()> removableVolume_;

@@ -4,6 +4,7 @@
 #include "platform/jpeg_image.h"
 #include "platform/media_box.h"
 #include "platform/picture_button.h"
+#include "platform/printing.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +43,22 @@ public:
 
 protected:
     void FormClose() override { ++closes; }
+};
+
+// A widget that notes the width of the device every paint of it really goes to.
+class PaintProbe : public QWidget {
+public:
+    using QWidget::QWidget;
+    QList<int> devices; // widths of the devices painted on
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        // The device is the widget itself while it is rendered elsewhere; the engine tells where.
+        QPaintDevice* target = p.paintEngine()->paintDevice();
+        devices << (target != nullptr ? target->width() : -1);
+        p.fillRect(rect(), Qt::darkYellow);
+    }
 };
 
 } // namespace
@@ -113,6 +132,58 @@ private slots:
         QCOMPARE(shot.pixelColor(200, 250), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(201, 250), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(202, 250), QColor(Qt::black));
+    }
+
+    // A slide shows the moving widgets shifted over what lay under them, keeps the keyboard where
+    // it was, and leaves the real widgets to be painted again when it ends.
+    void aSlideShowsTheMovingWidgetsShiftedOverWhatLayUnderThem() {
+        platform::VirtualScreen screen;
+        screen.resize(2048, 1536);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QWidget under(screen.stage());
+        under.setGeometry(0, 0, 1024, 768);
+        under.setAutoFillBackground(true);
+        QPalette blue = under.palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        under.setPalette(blue);
+        under.show();
+        platform::Form form;
+        QPalette white = form.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        form.setPalette(white);
+        auto* mark = new QWidget(&form);
+        mark->setGeometry(100, 100, 20, 20);
+        mark->setAutoFillBackground(true);
+        QPalette red = mark->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        mark->setPalette(red);
+        auto* answer = new QLineEdit(form.PBack);
+        form.showForm();
+        answer->setFocus();
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+
+        screen.beginSlide({&form});
+        QVERIFY(screen.sliding());
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+        // The form itself stays: what shows is the slide's picture of it.
+        screen.showSlideStep({0, 200});
+        // At scale 2: the strip the form left shows what lay under it; the red mark is 400
+        // display pixels lower.
+        QImage shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(1000, 100), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(210, 610), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(210, 210), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(1000, 1000), QColor(Qt::white));
+        screen.endSlide();
+        QVERIFY(!screen.sliding());
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+        // The real widgets again, where the slide left them.
+        form.move(0, 300);
+        shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(210, 810), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(1000, 500), QColor(Qt::blue));
     }
 
     void aRequestToCloseTheWindowGoesToTheGame() {
@@ -480,6 +551,38 @@ private slots:
         QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(1, 1)); // outside the circle
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // A printed screen is the form's image scaled onto the page: no widget paints at the
+    // printer's resolution (that took over a gigabyte for one page).
+    void aPrintIsTheFormsImageOnThePage() {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
+        platform::Printing::installDialog([pdf](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        QWidget form;
+        form.resize(800, 600);
+        auto* probe = new PaintProbe(&form);
+        probe->setGeometry(100, 100, 640, 480);
+        probe->devices.clear();
+        const bool printed =
+            platform::Printing::printWidgetArea(&form, QRect(100, 100, 640, 480), nullptr);
+        platform::Printing::installDialog({});
+        QVERIFY(printed);
+        QVERIFY(!probe->devices.isEmpty());
+        // At most the form's image at twice its size; at the printer's resolution the same
+        // page is over 13000 pixels wide.
+        for (int width : std::as_const(probe->devices)) {
+            QVERIFY2(width > 0 && width <= 2 * 640, qPrintable(QString::number(width)));
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/Subtype /Image"));
     }
 };
 

@@ -53,6 +53,14 @@ RTsparat
 Saved!
 xx
 *
+RTsparatannan
+The save folder cannot be written.
+Saved in %s instead.
+*
+RTspegelfel
+No copy for the teacher!
+xx
+*
 RThemtat
 Fetched!
 xx
@@ -220,6 +228,7 @@ private Q_SLOTS:
     void savingInRoomTenStoresNineAndFetchingResumesThere();
     void theWrongCodeNeverOverwrites();
     void theMirrorCopyFollowsThePupilsOwnFile();
+    void aMirrorCopyThatFailsIsToldOnce();
     void aDamagedOrSpecialFileGivesOneMessage_data();
     void aDamagedOrSpecialFileGivesOneMessage();
     void aRefusedNameLeavesNoFileAnywhere_data();
@@ -229,6 +238,7 @@ private Q_SLOTS:
     void changingRoomOnlyBack();
     void onlyDriveAWithoutDiskShowsError9();
     void onlyDriveAWritesThere();
+    void aSaveFolderThatCannotBeWrittenSaysWhereThePositionWent();
     void endQuestionByKeys();
     void itOpensInTheSaveFolderWithTheNameFirst_data();
     void itOpensInTheSaveFolderWithTheNameFirst();
@@ -333,6 +343,21 @@ void TestSaveDialog::theMirrorCopyFollowsThePupilsOwnFile() {
     QCOMPARE(t.f.messages.texts,
              QStringList{QStringLiteral("Could not save or read.\nLook in %1 please.")
                              .arg(QDir::toNativeSeparators(t.saveFolder))});
+}
+
+void TestSaveDialog::aMirrorCopyThatFailsIsToldOnce() {
+    DialogFixture t;
+    t.f.state.RoomNumber = 5;
+    // The teacher's folder is gone (a share not mounted): the pupil's own save still stands.
+    t.f.state.Settings.setMirrorPath(t.mirrorFolder + QStringLiteral("unmounted/"));
+    QString first;
+    QString second;
+    QVERIFY(t.save(QStringLiteral("CID"), QStringLiteral("K"), &first));
+    QVERIFY(t.save(QStringLiteral("CID"), QStringLiteral("K"), &second));
+    QCOMPARE(first, QStringLiteral("Saved!\n\nNo copy for the teacher!"));
+    QCOMPARE(second, QStringLiteral("Saved!"));
+    QVERIFY(QFileInfo::exists(t.saveFolder + QStringLiteral("CID.zv3")));
+    QVERIFY(t.f.messages.texts.isEmpty());
 }
 
 void TestSaveDialog::aDamagedOrSpecialFileGivesOneMessage_data() {
@@ -515,6 +540,27 @@ void TestSaveDialog::onlyDriveAWritesThere() {
     }));
     QVERIFY(QFileInfo::exists(stickRoot + QStringLiteral("EVA.zv3")));
     QVERIFY(!QFileInfo::exists(t.saveFolder + QStringLiteral("EVA.zv3")));
+}
+
+void TestSaveDialog::aSaveFolderThatCannotBeWrittenSaysWhereThePositionWent() {
+    DialogFixture t;
+    // A folder nobody may write to (a missing one fails for every user, root too).
+    t.f.state.Settings.setSavePath(t.saveFolder + QStringLiteral("gone/"));
+    t.f.state.RoomNumber = 4;
+    QString message;
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    const QString used = t.f.state.ProgramFolder;
+    QVERIFY(QFileInfo::exists(used + QStringLiteral("DAN.zv3")));
+    QCOMPARE(message, QStringLiteral("The save folder cannot be written.\nSaved in ") +
+                          QDir::toNativeSeparators(used) + QStringLiteral(" instead.\n\nSaved!"));
+
+    // Said once a game.
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    QCOMPARE(message, QStringLiteral("Saved!"));
+    // Where the save folder can be written, the saved message is all.
+    t.f.state.Settings.setSavePath(t.saveFolder);
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    QCOMPARE(message, QStringLiteral("Saved!"));
 }
 
 void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst_data() {
