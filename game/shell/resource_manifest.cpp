@@ -200,8 +200,11 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", "Merlin"},      {"tt0604m_.ttf", "DomCasual BT"}, {"head.ttf", "Head"},
-    {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
+    {"merlinn.ttf", "Merlin", "Berenika"},
+    {"tt0604m_.ttf", "DomCasual BT", "Kaushan Script"},
+    {"head.ttf", "Head", "Zorvath Head"},
+    {"comic.ttf", "Comic Sans MS", "Comic Neue"},
+    {"comicbd.ttf", "Comic Sans MS", "Comic Neue"},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",
