@@ -12,7 +12,7 @@ build_dir="${ZORVATH_BUILD_DIR:-build}"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-qpa-plugins libgl-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libjpeg62-turbo-dev
   libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   sox espeak-ng ffmpeg

@@ -1,5 +1,6 @@
 #include "settings_record.h"
 
+#include "language_codes.h"
 #include "record_bytes.h"
 
 namespace common {
@@ -26,7 +27,7 @@ const QString& SettingsRecord::defaultSchoolName() {
 
 SettingsRecord SettingsRecord::gameDefaults(const QString& programFolder) {
     SettingsRecord r;
-    r.setLanguageCode(QStringLiteral("swe"));
+    r.setLanguageCode(defaultLanguageCode());
     r.setMaximumTime(6);
     r.setCarried5(1);
     r.setBigModeAllowed(true);

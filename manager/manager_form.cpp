@@ -1,5 +1,6 @@
 #include "manager_form.h"
 
+#include "common/language_rules.h"
 #include "common/record_files.h"
 #include "common/text_file.h"
 #include "manager_rules.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace manager {
@@ -170,7 +173,10 @@ void TFManager::init() {
     Book->addTab(buildStatisticsPage(), QStringLiteral("Statistic"));
     Book->addTab(buildClassPage(), QStringLiteral("Class"));
     Book->setEnabled(false);
-    connect(Book, &QTabWidget::currentChanged, this, [this] { BookChange(); });
+    connect(Book, &QTabWidget::currentChanged, this, [this] {
+        BookChange();
+        placePanels();
+    });
 
     PDown = new QWidget(this);
     PDown->setObjectName(QStringLiteral("PDown"));
@@ -258,7 +264,6 @@ QWidget* TFManager::buildSchoolPage() {
     ESkolNamn = new QLineEdit(page);
     EStadsNamn = new QLineEdit(page);
     for (QLineEdit* e : {ESkolNamn, EStadsNamn}) {
-        e->setReadOnly(true);
         e->setMaxLength(50);
         e->setMinimumWidth(360);
     }
@@ -267,7 +272,8 @@ QWidget* TFManager::buildSchoolPage() {
     grid->addWidget(LStadsNamn, 1, 0);
     grid->addWidget(EStadsNamn, 1, 1);
     LSchoolNote = new QLabel(
-        QStringLiteral("The school name and the town are written when the game is installed."),
+        QStringLiteral("The school's name (at least two characters) and the town are shown on "
+                       "the game's start screen. Press Save to keep them."),
         page);
     LSchoolNote->setWordWrap(true);
     QPalette note = LSchoolNote->palette();
@@ -393,16 +399,13 @@ QWidget* TFManager::buildLanguagePage() {
     left->addWidget(LLanguage);
     left->addSpacing(8);
     languageGroup_ = new QButtonGroup(this);
-    const QStringList names = {QStringLiteral("Danish"),  QStringLiteral("English"),
-                               QStringLiteral("Finnish"), QStringLiteral("French"),
-                               QStringLiteral("German"),  QStringLiteral("Icelandic"),
-                               QStringLiteral("Italian"), QStringLiteral("Norwegian"),
-                               QStringLiteral("Swedish"), QStringLiteral("Dutch")};
+    // The built-in captions until manager.txt names the languages in the chosen one.
+    const QList<common::LanguageRules>& languages = common::languageTable();
     QRadioButton** buttons[] = {&RBDan, &RBeng, &RBfin, &RBfre, &RBger,
                                 &RBisl, &RBita, &RBnor, &RBswe, &RBDut};
     for (int i = 0; i < 10; ++i) {
-        *buttons[i] = new QRadioButton(names[i], page);
-        (*buttons[i])->setProperty("languageCode", languageButtonCodes()[i]);
+        *buttons[i] = new QRadioButton(languages[i].englishName, page);
+        (*buttons[i])->setProperty("languageCode", languages[i].code);
         languageGroup_->addButton(*buttons[i], i);
         left->addWidget(*buttons[i]);
     }
@@ -546,6 +549,12 @@ void TFManager::buildCodePanel() {
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
     LCodeHeading->setFont(headingFont);
     LCode = new QLabel(QStringLiteral("Code"), PCode);
+    LCodeWrong = new QLabel(PCode);
+    LCodeWrong->setObjectName(QStringLiteral("LCodeWrong"));
+    QPalette wrong = LCodeWrong->palette();
+    wrong.setColor(QPalette::WindowText, QColor(170, 30, 20));
+    LCodeWrong->setPalette(wrong);
+    LCodeWrong->hide();
     LRepeat = new QLabel(QStringLiteral("Repeat the code"), PCode);
     ECode = new QLineEdit(PCode);
     ERepeat = new QLineEdit(PCode);
@@ -573,19 +582,32 @@ void TFManager::buildCodePanel() {
     buttons->addWidget(BOkCode);
     buttons->addWidget(BSetCode);
     buttons->addWidget(BCloseCode);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addWidget(LCodeWrong, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    connect(ECode, &QLineEdit::textEdited, LCodeWrong, &QWidget::hide);
     connect(BOkCode, &QPushButton::clicked, this, [this] { BOkCodeMouseUp(); });
     connect(BSetCode, &QPushButton::clicked, this, [this] { BSetCodeClick(); });
     connect(BCloseCode, &QPushButton::clicked, this, [this] { BCloseCodeClick(); });
 }
 
 void TFManager::placePanels() {
-    const int backHeight = kFormHeight - kBottomBarHeight;
-    const int left = std::max(0, (width() - kBackWidth) / 2);
-    const int top = std::max(0, height() / 2 - kFormHeight / 2 - 30);
-    PBack->setGeometry(left, top, kBackWidth, backHeight);
-    PDown->setGeometry(left, top + backHeight, kBackWidth, kBottomBarHeight);
+    // The settings pages keep their width; the statistics and the class view take the window's,
+    // so that every column shows without a scroll bar where the screen has room.
+    const QWidget* page = Book->currentWidget();
+    const bool wide = Book->isEnabled() && page != nullptr &&
+                      (page->isAncestorOf(SGStat) || page->isAncestorOf(SGClass));
+    const int backWidth = wide ? std::max(kBackWidth, width() - 24) : kBackWidth;
+    int backHeight = kFormHeight - kBottomBarHeight;
+    int top = std::max(0, height() / 2 - kFormHeight / 2 - 30);
+    if (wide) {
+        backHeight = std::max(backHeight, height() - kBottomBarHeight - 24);
+        top = std::max(0, (height() - backHeight - kBottomBarHeight) / 2);
+    }
+    const int left = std::max(0, (width() - backWidth) / 2);
+    PBack->setGeometry(left, top, backWidth, backHeight);
+    PDown->setGeometry(left + (backWidth - kBackWidth) / 2, top + backHeight, kBackWidth,
+                       kBottomBarHeight);
     const int buttonY = (kBottomBarHeight - BSpara->sizeHint().height()) / 2;
     const QSize size(std::max(110, BSpara->sizeHint().width()), BSpara->sizeHint().height());
     BPrint->setGeometry(10, buttonY, std::max(size.width(), BPrint->sizeHint().width()),
@@ -594,13 +616,30 @@ void TFManager::placePanels() {
     const int stopWidth = std::max(110, BStop->sizeHint().width());
     BStop->setGeometry(kBackWidth - 10 - stopWidth, buttonY, stopWidth, size.height());
     PCode->adjustSize();
-    PCode->move((kBackWidth - PCode->width()) / 2, backHeight / 2 + 25 - PCode->height() / 2);
+    PCode->move((backWidth - PCode->width()) / 2, backHeight / 2 + 25 - PCode->height() / 2);
     PCode->raise();
 }
 
 void TFManager::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placePanels();
+}
+
+void TFManager::closeEvent(QCloseEvent* event) {
+    // Alt+Q ends at once; otherwise settings typed but not saved are not lost without a word.
+    if (!quitAtOnce_ && !locked() && unsavedChanges() &&
+        platform::MessageBox::question(message(AskSaveOnClose), this)) {
+        const QStringList problems = kopplaVariabler();
+        if (!problems.isEmpty()) {
+            platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
+        }
+        if (!writeAndReadBackSettings()) {
+            event->ignore();
+            return;
+        }
+    }
+    quitAtOnce_ = false;
+    QWidget::closeEvent(event);
 }
 
 void TFManager::showEvent(QShowEvent* event) {
@@ -617,6 +656,7 @@ bool TFManager::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if ((watched == ECode || watched == EKeySensor) && key->key() == Qt::Key_Q &&
             (key->modifiers() & Qt::AltModifier)) {
+            quitAtOnce_ = true;
             close();
             return true;
         }
@@ -736,6 +776,13 @@ void TFManager::hemtaLabelTexts() {
         }
         showMirrorCopy();
     }
+    if (t.find(QStringLiteral("LTmessages"))) {
+        for (int n = 0; n < messageTexts_.size(); ++n) {
+            if (!t.line(n).isEmpty()) {
+                messageTexts_[n] = t.line(n);
+            }
+        }
+    }
     if (t.find(QStringLiteral("LTclass"))) {
         for (int n = 0; n < classTexts_.size(); ++n) {
             if (!t.line(n).isEmpty()) {
@@ -759,6 +806,10 @@ void TFManager::hemtaMemoTexts() {
             memo->setPlainText(texts_.memo().join(QLatin1Char('\n')));
         }
     }
+}
+
+QString TFManager::message(int n) const {
+    return messageTexts_.value(n);
 }
 
 void TFManager::resetColors() {

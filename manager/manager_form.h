@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QTranslator;
 
 namespace common {
 class PupilRecord;
@@ -96,6 +97,8 @@ public:
     void BOkCodeMouseUp();
     void BCloseCodeClick();
     bool locked() const;
+    // The settings in the controls differ from those last read from or written to the file.
+    bool unsavedChanges();
 
     // Saving and printing.
     void BSparaMouseDown();
@@ -122,6 +125,7 @@ public:
 
     QFrame* PCode = nullptr;
     QLabel* LCodeHeading = nullptr;
+    QLabel* LCodeWrong = nullptr; // says that the code typed is not right
     QLabel* LCode = nullptr;
     QLineEdit* ECode = nullptr;
     QLabel* LRepeat = nullptr;
@@ -202,8 +206,29 @@ public:
     QChartView* ChartClass = nullptr;
     QPushButton* BExportClass = nullptr;
 
+    // A message of the manager in its language: line `n` of "LTmessages", else the built-in one.
+    QString message(int n) const;
+    enum Message {
+        MirrorMissing,
+        CodeCharacters,
+        FieldRefused,
+        FieldCut,
+        PrinterDidNotStart,
+        UnreadableOne,
+        UnreadableMany,
+        UnreadableMore,
+        SettingsUnreadable,
+        SettingsNotSaved,
+        SettingsWhatToDo,
+        AskSaveOnClose,
+        WrongCode,
+        SchoolTooShort,
+        MessageCount
+    };
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -240,7 +265,38 @@ private:
     void readSettingsFile(const QString& path, QStringList& told);
     // Writes Settings beside the program and reads the file back (only after a good write when
     // asked), telling each failure once.
-    void writeAndReadBackSettings(bool onlyWhenWritten);
+    // True when written. A failure is told in the manager's language, naming the file and what
+    // to do; the controls then keep what the teacher typed.
+    bool writeAndReadBackSettings();
+    // Qt's own dialogs (print, file) in the manager's language, where Qt has a translation.
+    void installQtTranslations();
+    // Reads the statistics on the first unlock: nothing of the pupils shows behind the code.
+    void showStatisticsOnce();
+    bool statisticsShown_ = false;
+    bool quitAtOnce_ = false;
+    common::SettingsRecord savedSettings_;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    QString qtTranslationLanguage_;
+    QStringList messageTexts_ = {
+        QStringLiteral("Something is wrong! The mirror-folder you have written does not exist!"),
+        QStringLiteral(
+            "The code may only hold letters, digits and signs of the Western alphabet."),
+        QStringLiteral(
+            "%1 holds characters the settings file cannot store and was not changed: %2"),
+        QStringLiteral("%1 is longer than the settings file holds and was cut: %2"),
+        QStringLiteral("Could not print: the printer did not start."),
+        QStringLiteral("Could not read a pupil file; it is not in the table:"),
+        QStringLiteral("Could not read %1 pupil files; they are not in the table:"),
+        QStringLiteral("... and %1 more."),
+        QStringLiteral("Could not read the settings file %1. The manager starts from the "
+                       "game's defaults."),
+        QStringLiteral("The settings were NOT saved: the file %1 cannot be written."),
+        QStringLiteral("Ask the computer's administrator to let you change the settings: on a "
+                       "computer with the installed game, to add you to the group "
+                       "zorvath-teachers (then log out and in again)."),
+        QStringLiteral("The settings have changed but are not saved. Save them now?"),
+        QStringLiteral("That code is not right."),
+        QStringLiteral("The school's name must have at least two characters.")};
     QList<QRadioButton*> languageButtons() const;
 
     common::SettingsRecord Settings;

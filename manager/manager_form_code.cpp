@@ -65,6 +65,7 @@ void TFManager::BCodeClick() {
 void TFManager::hideCodePanel() {
     ECode->clear();
     ERepeat->clear();
+    LCodeWrong->hide();
     PCode->hide();
 }
 
@@ -74,16 +75,23 @@ void TFManager::unlock() {
     hideCodePanel();
     setBottomBarEnabled(true);
     EKeySensor->setFocus();
+    showStatisticsOnce();
 }
 
 void TFManager::ECodeKeyDown() {
-    if (accessCodeIsRight(ECode->text(), Settings.accessCode(), masterAccessCode())) {
+    if (accessCodeIsRight(ECode->text(), Settings.accessCode())) {
         unlock();
         return;
     }
     if (ERepeat->isVisible()) {
         ERepeat->setFocus();
+        return;
     }
+    // Said on the panel itself: a box to click away would hide the code box.
+    LCodeWrong->setText(message(WrongCode));
+    LCodeWrong->show();
+    ECode->selectAll();
+    placePanels();
 }
 
 void TFManager::BOkCodeMouseUp() {
@@ -111,10 +119,7 @@ void TFManager::ERepeatKeyDown() {
     }
     // In memory only: the file changes through the panel's Save or the manager's Save.
     if (Settings.setAccessCode(storedFormOfNewCode(ERepeat->text())) == common::TextFit::Refused) {
-        platform::MessageBox::information(
-            QStringLiteral(
-                "The code may only hold letters, digits and signs of the Western alphabet."),
-            this);
+        platform::MessageBox::information(message(CodeCharacters), this);
     }
 }
 
@@ -124,11 +129,9 @@ void TFManager::BSetCodeClick() {
         codesDisagree();
         return;
     }
+    const QString previous = Settings.accessCode();
     if (Settings.setAccessCode(storedFormOfNewCode(code)) == common::TextFit::Refused) {
-        platform::MessageBox::information(
-            QStringLiteral(
-                "The code may only hold letters, digits and signs of the Western alphabet."),
-            this);
+        platform::MessageBox::information(message(CodeCharacters), this);
         ECode->setFocus();
         return;
     }
@@ -136,12 +139,18 @@ void TFManager::BSetCodeClick() {
     if (!problems.isEmpty()) {
         platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
     }
-    // A code that could not be written stays in memory instead of the file's old one.
-    writeAndReadBackSettings(true);
+    // A new code counts only once it is in the file: one that was never written would lock the
+    // teacher out next time, or leave the manager open to anyone.
+    if (!writeAndReadBackSettings()) {
+        Settings.setAccessCode(previous);
+        ECode->setFocus();
+        return;
+    }
     hideCodePanel();
     Book->setEnabled(true);
     setBottomBarEnabled(true);
     EKeySensor->setFocus();
+    showStatisticsOnce();
 }
 
 void TFManager::BCloseCodeClick() {

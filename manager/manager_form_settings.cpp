@@ -10,7 +10,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -39,16 +43,79 @@ void TFManager::FormShow() {
     if (QFileInfo::exists(current)) {
         readSettingsFile(current, told);
     }
-    // 3. and 4. The texts.
+    // 3. and 4. The texts; a settings file that could not be read is told in their language.
     loadManagerTexts();
-    // 5. Folders, controls and statistics.
-    initDrivesForMirror();
+    installQtTranslations();
+    for (const QString& path : told) {
+        platform::MessageBox::information(
+            message(SettingsUnreadable).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)),
+            this);
+    }
+    // 5. The controls. The pupils' files are read once the code is accepted: nothing of them,
+    // not even a message about a damaged one, shows behind the code panel.
     showSettings();
-    refreshFileList();
-    showStatistik();
+    savedSettings_ = Settings;
     // 6. The access code.
     startCodePanel();
     setWindowTitle(QStringLiteral("Zorvath Manager version 1.16   20031006"));
+}
+
+void TFManager::showStatisticsOnce() {
+    if (statisticsShown_) {
+        return;
+    }
+    statisticsShown_ = true;
+    initDrivesForMirror();
+    refreshFileList();
+    showStatistik();
+}
+
+void TFManager::installQtTranslations() {
+    const QString language = Settings.languageCode();
+    if (language == qtTranslationLanguage_) {
+        return;
+    }
+    qtTranslationLanguage_ = language;
+    if (qtTranslator_) {
+        QCoreApplication::removeTranslator(qtTranslator_.get());
+        qtTranslator_.reset();
+    }
+    const QString locale = qtLocaleOf(language);
+    if (locale.isEmpty()) {
+        return;
+    }
+    // Qt's own translations, where the system has them for the language (Debian's
+    // qt6-translations-l10n): the print and file dialogs, the buttons of message boxes.
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_", "qt_"}) {
+        if (translator->load(QLatin1String(catalogue) + locale, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            qtTranslator_ = std::move(translator);
+            break;
+        }
+    }
+}
+
+bool TFManager::unsavedChanges() {
+    const common::SettingsRecord before = Settings;
+    kopplaVariabler();
+    const common::SettingsRecord& now = Settings;
+    const common::SettingsRecord& saved = savedSettings_;
+    const bool differ =
+        now.languageCode() != saved.languageCode() || now.maximumTime() != saved.maximumTime() ||
+        now.bigModeAllowed() != saved.bigModeAllowed() ||
+        now.soundAllowed() != saved.soundAllowed() ||
+        now.saveToHardDiskAllowed() != saved.saveToHardDiskAllowed() ||
+        now.printerAllowed() != saved.printerAllowed() ||
+        now.changeFolderAllowed() != saved.changeFolderAllowed() ||
+        now.schoolName() != saved.schoolName() || now.townName() != saved.townName() ||
+        asFolder(now.resourcePath()) != asFolder(saved.resourcePath()) ||
+        asFolder(now.savePath()) != asFolder(saved.savePath()) ||
+        asFolder(now.mirrorPath()) != asFolder(saved.mirrorPath()) ||
+        now.accessCode() != saved.accessCode();
+    Settings = before;
+    return differ;
 }
 
 void TFManager::showSettings() {
@@ -94,17 +161,22 @@ QStringList TFManager::kopplaVariabler() {
     QStringList problems;
     auto check = [&](common::TextFit fit, const QString& what, const QString& value) {
         if (fit == common::TextFit::Refused) {
-            problems << QStringLiteral(
-                            "%1 holds characters the settings file cannot store and was not "
-                            "changed: %2")
-                            .arg(what, value);
+            problems << message(FieldRefused).arg(what, value);
         } else if (fit == common::TextFit::Cut) {
-            problems << QStringLiteral("%1 is longer than the settings file holds and was cut: %2")
-                            .arg(what, value);
+            problems << message(FieldCut).arg(what, value);
         }
     };
-    check(Settings.setSchoolName(ESkolNamn->text()), LSkolNamn->text(), ESkolNamn->text());
-    check(Settings.setTownName(EStadsNamn->text()), LStadsNamn->text(), EStadsNamn->text());
+    // Both programs ignore a settings file whose school name is shorter than two characters:
+    // such a name would throw every setting away, so the name typed is refused instead.
+    if (ESkolNamn->text().trimmed().size() < 2) {
+        problems << message(SchoolTooShort);
+        ESkolNamn->setText(Settings.schoolName());
+    } else {
+        check(Settings.setSchoolName(ESkolNamn->text().trimmed()), LSkolNamn->text(),
+              ESkolNamn->text());
+    }
+    check(Settings.setTownName(EStadsNamn->text().trimmed()), LStadsNamn->text(),
+          EStadsNamn->text());
     check(Settings.setResourcePath(EResPath->text()), LResPath->text(), EResPath->text());
     Settings.setShortResourcePath(EResPath->text());
     check(Settings.setSavePath(ESavePath->text()), LSavePath->text(), ESavePath->text());
@@ -136,29 +208,47 @@ void TFManager::BSparaMouseDown() {
     if (!problems.isEmpty()) {
         platform::MessageBox::information(problems.join(QLatin1Char('\n')), this);
     }
-    writeAndReadBackSettings(false);
-    showSettings();
+    // A failed write leaves the controls as typed: the teacher sees the message and what she
+    // typed, never the file's old values dressed up as saved.
+    if (writeAndReadBackSettings()) {
+        showSettings();
+    }
 }
 
 void TFManager::readSettingsFile(const QString& path, QStringList& told) {
     const common::SettingsFileResult read = common::ReadSettingsFile(path, Settings);
-    if (!read.message.isEmpty() && !told.contains(read.message)) {
-        told << read.message;
-        platform::MessageBox::information(read.message, this);
+    // Told by the caller, in the manager's language, once per file (the same file may be read by
+    // two names).
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (read.outcome == common::SettingsFileRead::Failed && !told.contains(file.isEmpty() ? path : file)) {
+        told << (file.isEmpty() ? path : file);
     }
 }
 
-void TFManager::writeAndReadBackSettings(bool onlyWhenWritten) {
+bool TFManager::writeAndReadBackSettings() {
     const QString path = settingsFilePath();
     const common::FileResult written = common::WriteSettingsFile(path, Settings);
+    if (!written) {
+        // The file the teacher would look for: where the link of an installed game leads.
+        const QString target = QFileInfo(path).canonicalFilePath();
+        platform::MessageBox::information(
+            message(SettingsNotSaved)
+                    .replace(QStringLiteral("%1"),
+                             QDir::toNativeSeparators(target.isEmpty() ? path : target)) +
+                QLatin1Char('\n') + message(SettingsWhatToDo),
+            this);
+        return false;
+    }
     QStringList told;
-    if (!written.message.isEmpty()) {
-        told << written.message;
-        platform::MessageBox::information(written.message, this);
+    readSettingsFile(path, told);
+    for (const QString& unread : told) {
+        platform::MessageBox::information(
+            message(SettingsUnreadable).replace(QStringLiteral("%1"), QDir::toNativeSeparators(unread)),
+            this);
     }
-    if ((written || !onlyWhenWritten) && QFileInfo::exists(path)) {
-        readSettingsFile(path, told);
-    }
+    savedSettings_ = Settings;
+    installQtTranslations();
+    return told.isEmpty();
 }
 
 void TFManager::BSparaMouseUp() {
@@ -175,8 +265,7 @@ void TFManager::BPrintClick() {
     const QImage image = grab().toImage();
     QPainter painter;
     if (!painter.begin(&target)) {
-        platform::MessageBox::information(
-            QStringLiteral("Could not print: the printer did not start."), this);
+        platform::MessageBox::information(message(PrinterDidNotStart), this);
         return;
     }
     const QRect page = painter.viewport();

@@ -42,10 +42,7 @@ void TFManager::initDrivesForMirror() {
     }
     setStatisticsFolder(Settings.resourcePath());
     if (!mirror.trimmed().isEmpty()) {
-        platform::MessageBox::information(
-            QStringLiteral(
-                "Something is wrong! The mirror-folder you have written does not exist!"),
-            this);
+        platform::MessageBox::information(message(MirrorMissing), this);
     }
 }
 
@@ -210,7 +207,9 @@ void TFManager::showStatistik() {
     const bool report = reportUnreadable_;
     reportUnreadable_ = false;
     if (report && !unreadable.isEmpty()) {
-        platform::MessageBox::information(unreadableFilesMessage(unreadable), this);
+        platform::MessageBox::information(unreadableFilesMessage(unreadable, {message(UnreadableOne), message(UnreadableMany),
+                                                       message(UnreadableMore)}),
+            this);
     }
     if (readAgain_) {
         readAgain_ = false;

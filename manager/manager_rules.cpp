@@ -1,9 +1,11 @@
 #include "manager_rules.h"
 
 #include "common/language_codes.h"
+#include "common/language_rules.h"
 #include "platform/volumes.h"
 #include "zorvath_build_settings.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
@@ -67,17 +69,19 @@ QStringList managerTextCandidates(const common::SettingsRecord& settings, const 
     const QString name = QStringLiteral("manager.txt");
     const QString language = textLanguage(settings);
     const QString program = asFolder(programFolder);
+    const QString english = common::englishLanguageCode();
+    const QString swedish = common::defaultLanguageCode();
     auto inText = [&](const QString& base, const QString& code) {
         return base + QStringLiteral("text/") + code + QLatin1Char('/') + name;
     };
     if (!isBlankPath(settings.resourcePath())) {
         const QString res = asFolder(settings.resourcePath());
-        return {inText(res, language), inText(res, QStringLiteral("eng")), program + name,
-                inText(res, QStringLiteral("eng")), inText(res, QStringLiteral("swe"))};
+        return {inText(res, language), inText(res, english), program + name, inText(res, english),
+                inText(res, swedish)};
     }
     const QString base = asFolder(root);
-    return {inText(base, language), inText(base, QStringLiteral("eng")), program + name,
-            inText(program, QStringLiteral("eng")), inText(program, QStringLiteral("swe"))};
+    return {inText(base, language), inText(base, english), program + name,
+            inText(program, english), inText(program, swedish)};
 }
 
 QString firstExistingFile(const QStringList& candidates) {
@@ -136,23 +140,26 @@ int maxTimeOnSave(const QString& box) {
 }
 
 const QStringList& languageButtonCodes() {
-    static const QStringList codes = {
-        QStringLiteral("dan"), QStringLiteral("eng"), QStringLiteral("fin"), QStringLiteral("fre"),
-        QStringLiteral("ger"), QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("nor"),
-        QStringLiteral("swe"), QStringLiteral("dut")};
-    return codes;
+    return common::languageCodes();
 }
 
 const QStringList& languageTakeOrder() {
-    static const QStringList codes = {
-        QStringLiteral("dan"), QStringLiteral("eng"), QStringLiteral("fin"), QStringLiteral("fre"),
-        QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("ger"), QStringLiteral("nor"),
-        QStringLiteral("swe"), QStringLiteral("dut")};
+    static const QStringList codes = [] {
+        QList<common::LanguageRules> rows = common::languageTable();
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.managerTakeRank < b.managerTakeRank;
+        });
+        QStringList out;
+        for (const common::LanguageRules& r : rows) {
+            out << r.code;
+        }
+        return out;
+    }();
     return codes;
 }
 
 QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
-    QString chosen = QStringLiteral("swe");
+    QString chosen = common::defaultLanguageCode();
     for (const QString& code : languageTakeOrder()) {
         for (const auto& [tickedCode, ticked] : ticks) {
             if (ticked && tickedCode == code) {
@@ -163,15 +170,47 @@ QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
     return chosen;
 }
 
-QString masterAccessCode() {
-    return QString::fromUtf8(ZORVATH_MASTER_CODE);
+QString qtLocaleOf(const QString& languageCode) {
+    static const std::pair<const char*, const char*> locales[] = {
+        {"dan", "da"}, {"eng", "en"}, {"fin", "fi"}, {"fre", "fr"}, {"ger", "de"},
+        {"isl", "is"}, {"ita", "it"}, {"nor", "nb"}, {"swe", "sv"}, {"dut", "nl"}};
+    for (const auto& [code, locale] : locales) {
+        if (languageCode == QLatin1String(code)) {
+            return QLatin1String(locale);
+        }
+    }
+    return {};
 }
 
-bool accessCodeIsRight(const QString& typed, const QString& stored, const QString& master) {
+QByteArray masterCodeDigest(const QString& code, const QByteArray& salt, int rounds) {
+    QByteArray digest =
+        QCryptographicHash::hash(salt + code.toUtf8(), QCryptographicHash::Sha256).toHex();
+    for (int round = 1; round < rounds; ++round) {
+        digest = QCryptographicHash::hash(digest + salt, QCryptographicHash::Sha256).toHex();
+    }
+    return digest;
+}
+
+bool isMasterCode(const QString& typed) {
+    if (typed.isEmpty()) {
+        return false;
+    }
+    const QByteArray expected(ZORVATH_MASTER_HASH);
+    const QByteArray digest =
+        masterCodeDigest(typed, QByteArrayLiteral(ZORVATH_MASTER_SALT), ZORVATH_MASTER_ROUNDS);
+    // Every byte compared, so the time taken says nothing about how much was right.
+    unsigned char differ = digest.size() == expected.size() ? 0 : 1;
+    for (qsizetype i = 0; i < std::min(digest.size(), expected.size()); ++i) {
+        differ |= static_cast<unsigned char>(digest[i] ^ expected[i]);
+    }
+    return differ == 0;
+}
+
+bool accessCodeIsRight(const QString& typed, const QString& stored) {
     if (!stored.isEmpty() && typed == stored) {
         return true;
     }
-    return !master.isEmpty() && typed == master;
+    return isMasterCode(typed);
 }
 
 QString storedFormOfNewCode(const QString& typed) {

@@ -56,11 +56,20 @@ const QStringList& languageTakeOrder();
 // The language code from ticked buttons (code -> ticked); "swe" when none is ticked.
 QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks);
 
-// The access code. The master code is a setting of the installation (a build setting).
+// The locale name of Qt's translations for a language code ("swe" -> "sv"); empty for a code
+// that is not one of the ten.
+QString qtLocaleOf(const QString& languageCode);
+
+// The access code. The master code is a setting of the installation (a build setting) that the
+// program holds only as a salted hash.
 constexpr int kAccessCodeCapacity = 20;
-QString masterAccessCode();
-// Right when the typed code equals a stored code that is not empty, or the master code.
-bool accessCodeIsRight(const QString& typed, const QString& stored, const QString& master);
+// A code as the master code is kept: the SHA-256 of salt and code, then `rounds` - 1 times that
+// of the hex digest and the salt, in hex.
+QByteArray masterCodeDigest(const QString& code, const QByteArray& salt, int rounds);
+// True when `typed` is the installation's master code.
+bool isMasterCode(const QString& typed);
+// Right when the typed code equals a stored code that is not empty, or is the master code.
+bool accessCodeIsRight(const QString& typed, const QString& stored);
 // A new code as it is stored: its first 20 characters.
 QString storedFormOfNewCode(const QString& typed);
 

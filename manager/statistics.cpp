@@ -148,18 +148,23 @@ StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& local
     return read;
 }
 
-QString unreadableFilesMessage(const QStringList& unreadable) {
+QString unreadableFilesMessage(const QStringList& unreadable, const QStringList& texts) {
     if (unreadable.isEmpty()) {
         return {};
     }
+    const auto text = [&texts](int n, const char* english) {
+        return texts.value(n).isEmpty() ? QString::fromLatin1(english) : texts[n];
+    };
     QStringList lines;
     lines << (unreadable.size() == 1
-                  ? QStringLiteral("Could not read a pupil file; it is not in the table:")
-                  : QStringLiteral("Could not read %1 pupil files; they are not in the table:")
-                        .arg(unreadable.size()));
+                  ? text(0, "Could not read a pupil file; it is not in the table:")
+                  : text(1, "Could not read %1 pupil files; they are not in the table:")
+                        .replace(QStringLiteral("%1"), QString::number(unreadable.size())));
     lines << unreadable.mid(0, kListedUnreadable);
     if (unreadable.size() > kListedUnreadable) {
-        lines << QStringLiteral("... and %1 more.").arg(unreadable.size() - kListedUnreadable);
+        lines << text(2, "... and %1 more.")
+                     .replace(QStringLiteral("%1"),
+                              QString::number(unreadable.size() - kListedUnreadable));
     }
     return lines.join(QLatin1Char('\n'));
 }

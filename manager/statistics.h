@@ -54,8 +54,9 @@ struct StatisticsRead {
 StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale);
 
 // The one message that names the files that could not be read (the first twenty of them and
-// how many more), empty when there are none.
-QString unreadableFilesMessage(const QStringList& unreadable);
+// how many more), empty when there are none. `texts` are its three lines in the manager's
+// language: for one file, for %1 files, and "%1 more"; the English ones when not given.
+QString unreadableFilesMessage(const QStringList& unreadable, const QStringList& texts = {});
 constexpr int kListedUnreadable = 20;
 
 // The newest pupil file of the mirror folder: when the game last wrote a copy there.

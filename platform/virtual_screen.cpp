@@ -7,15 +7,28 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 VirtualScreen* gCurrent = nullptr;
+
+// Opaque pictures in the display's own format copy without blending.
+QPixmap opaque(const QPixmap& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return picture;
+    }
+    QPixmap solid = QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_RGB32));
+    solid.setDevicePixelRatio(picture.devicePixelRatio());
+    return solid;
 }
+} // namespace
 
 VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     setObjectName(QStringLiteral("VirtualScreen"));
@@ -130,6 +143,89 @@ void VirtualScreen::raiseOverlays() {
 
 void VirtualScreen::paintNow() {
     viewport()->repaint();
+}
+
+QPoint VirtualScreen::deviceOffset(QPoint logical) const {
+    // Whole device pixels, so each step is a plain copy of the pictures.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QPointF shift = transform().map(QPointF(logical)) - transform().map(QPointF(0, 0));
+    return {int(std::round(shift.x() * ratio) / ratio), int(std::round(shift.y() * ratio) / ratio)};
+}
+
+void VirtualScreen::beginSlide(const QList<QWidget*>& moving) {
+    endSlide();
+    QRect area;
+    QList<QWidget*> shown;
+    for (QWidget* w : moving) {
+        if (w == nullptr || !w->isVisible()) {
+            continue;
+        }
+        const QRect onStage(w->mapTo(stage_, QPoint(0, 0)), w->size());
+        area |= mapFromScene(proxy_->mapToScene(QRectF(onStage))).boundingRect();
+        shown.append(w);
+    }
+    if (shown.isEmpty() || !isVisible()) {
+        return;
+    }
+    slide_.moving = opaque(viewport()->grab());
+    // Out of sight rather than hidden: hiding would move the keyboard focus.
+    const QPoint away(0, 4 * (logicalSize_.height() + 1200));
+    for (QWidget* w : shown) {
+        w->move(w->pos() + away);
+    }
+    slide_.still = opaque(viewport()->grab());
+    for (QWidget* w : shown) {
+        w->move(w->pos() - away);
+    }
+    slide_.area = area.adjusted(-1, -1, 1, 1) & viewport()->rect();
+    slide_.shown = {};
+    slide_.active = true;
+}
+
+void VirtualScreen::showSlideStep(QPoint offset) {
+    if (!slide_.active) {
+        paintNow();
+        return;
+    }
+    const QPoint next = deviceOffset(offset);
+    if (next == slide_.shown) {
+        return;
+    }
+    // What the moving picture covered and what it covers now; the rest of the display is unchanged.
+    const QRegion changed =
+        QRegion(slide_.area.translated(slide_.shown)) | slide_.area.translated(next);
+    slide_.shown = next;
+    viewport()->repaint(changed & viewport()->rect());
+}
+
+void VirtualScreen::endSlide() {
+    if (!slide_.active) {
+        return;
+    }
+    slide_ = Slide{};
+    viewport()->update();
+}
+
+void VirtualScreen::paintSlide(const QRegion& region) {
+    QPainter p(viewport());
+    p.setClipRegion(region);
+    const QRect at = slide_.area.translated(slide_.shown);
+    // The still picture where the moving one is not, then the moving one in its new place.
+    p.save();
+    p.setClipRegion(region - at);
+    p.drawPixmap(0, 0, slide_.still);
+    p.restore();
+    const qreal ratio = slide_.moving.devicePixelRatio();
+    const QRectF source(QPointF(slide_.area.topLeft()) * ratio, QSizeF(slide_.area.size()) * ratio);
+    p.drawPixmap(QRectF(at), slide_.moving, source);
+}
+
+bool VirtualScreen::viewportEvent(QEvent* event) {
+    if (slide_.active && event->type() == QEvent::Paint) {
+        paintSlide(static_cast<QPaintEvent*>(event)->region());
+        return true;
+    }
+    return QGraphicsView::viewportEvent(event);
 }
 
 QList<Form*> VirtualScreen::openForms() const {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QSize>
 
@@ -47,6 +48,16 @@ public:
     // Paints the whole screen now, without going through the event loop (a slide shows every step).
     void paintNow();
 
+    // A slide carries `moving` (a screen and the panels) across the screen by steps. The screen is
+    // pictured twice when it begins, with and without them; each step then paints only those two
+    // pictures, shifted, so a step costs one copy of the display's pixels however many widgets the
+    // screen holds. The widgets themselves still move, unseen, so they end where the slide left them.
+    void beginSlide(const QList<QWidget*>& moving);
+    // Shows the moving widgets `offset` logical pixels from where they stood when the slide began.
+    void showSlideStep(QPoint offset);
+    void endSlide();
+    bool sliding() const { return slide_.active; }
+
     // Forms that are open (shown and not yet closed), oldest first.
     QList<Form*> openForms() const;
 
@@ -63,10 +74,22 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refit();
+    QPoint deviceOffset(QPoint logical) const;
+    void paintSlide(const QRegion& region);
+
+    struct Slide {
+        bool active = false;
+        QPixmap still;  // the screen without the moving widgets
+        QPixmap moving; // the screen as it was, moving widgets and all
+        QRect area;     // where the moving widgets stood, in viewport pixels
+        QPoint shown;   // the offset on the display now, in viewport pixels
+    };
+    Slide slide_;
 
     QWidget* stage_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;

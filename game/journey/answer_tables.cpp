@@ -1,5 +1,7 @@
 #include "answer_tables.h"
 
+#include "common/language_codes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,11 +14,6 @@ static void initAnswerTableResources() {
 namespace game {
 
 namespace {
-
-const QStringList kLanguages = {QStringLiteral("swe"), QStringLiteral("dan"), QStringLiteral("nor"),
-                                QStringLiteral("eng"), QStringLiteral("ger"), QStringLiteral("fre"),
-                                QStringLiteral("isl"), QStringLiteral("ita"), QStringLiteral("fin"),
-                                QStringLiteral("dut")};
 
 void addFile(AnswerTables& tables, const QString& code, const QString& path) {
     QFile file(path);
@@ -36,7 +33,7 @@ void loadBuiltIn(AnswerTables& tables) {
     initAnswerTableResources();
     const QStringList families =
         QDir(QStringLiteral(":/answers/rooms")).entryList(QDir::Dirs, QDir::Name);
-    for (const QString& code : kLanguages) {
+    for (const QString& code : common::languageCodes()) {
         addFile(tables, code, QStringLiteral(":/answers/") + code + QStringLiteral(".txt"));
         for (const QString& family : families) {
             addFile(tables, code, QStringLiteral(":/answers/rooms/%1/%2.txt").arg(family, code));
@@ -116,6 +113,17 @@ const QStringList* AnswerTables::find(const QString& languageCode, int type, int
         entry = table->constFind(Key{type, -1});
     }
     return entry == table->constEnd() ? nullptr : &entry.value();
+}
+
+QList<AnswerTables::Entry> AnswerTables::entries(const QString& languageCode) const {
+    QList<Entry> out;
+    const auto table = tables_.constFind(languageCode);
+    if (table != tables_.constEnd()) {
+        for (auto it = table->constBegin(); it != table->constEnd(); ++it) {
+            out.append({it.key().type, it.key().subIndex, it.value()});
+        }
+    }
+    return out;
 }
 
 bool AnswerTables::hasEntry(const QString& languageCode, int type, int subIndex) const {

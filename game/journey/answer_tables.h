@@ -31,6 +31,13 @@ public:
     AnswerSlots lookup(const QString& languageCode, int type, int subIndex) const;
 
     QStringList languages() const { return tables_.keys(); }
+    // Every entry of one language's table, in no particular order (sub-index -1: "*").
+    struct Entry {
+        int type;
+        int subIndex;
+        QStringList answers;
+    };
+    QList<Entry> entries(const QString& languageCode) const;
     bool hasEntry(const QString& languageCode, int type, int subIndex) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "cards.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -56,7 +57,8 @@ void TFCard::fill(const QString& key) {
         main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
     QFont title =
         main != nullptr
-            ? (code == QLatin1String("ita") || card.smallTitle ? main->BFont14 : main->BFont16)
+            ? (common::languageRules(code).smallCardTitle || card.smallTitle ? main->BFont14
+                                                                             : main->BFont16)
             : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;

@@ -1,5 +1,6 @@
 #include "corridor_screen.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "intro_screen.h"
 #include "journey.h"
@@ -158,9 +159,10 @@ void TFKorr::setUp() {
     slide_ = 0;
     finished_ = false;
     state.ExitDirection = Exit::down;
-    if (state.languageCode() == QLatin1String("fre")) {
+    if (const int pixels =
+            common::languageRules(state.languageCode()).title(common::TitleSpot::Corridor)) {
         QFont f = LRumsNamn->font();
-        f.setPixelSize(17);
+        f.setPixelSize(pixels);
         LRumsNamn->setFont(f);
     }
     entry_ = shell_.texts().lookup(QStringLiteral("korr.txt"), key());

@@ -1,6 +1,7 @@
 #include "intro_screen.h"
 
 #include "common/text_file.h"
+#include "journey_rules.h"
 #include "platform/anim_strip.h"
 #include "platform/media_box.h"
 #include "platform/sound_player.h"
@@ -148,9 +149,7 @@ void TFIntro::start() {
     entry_ = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     shell_.texts().LookupText(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     step_ = 0;
-    shell_.media().LoadPicture(scrollPicture_, state.languageCode() == QLatin1String("swe")
-                                                   ? QStringLiteral("zor001")
-                                                   : QStringLiteral("zor001eng"));
+    shell_.media().LoadPicture(scrollPicture_, scrollPictureName(state.languageCode()));
     scrollPosition_ = height() + 1;
     const double f = state.cpuSpeed();
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));

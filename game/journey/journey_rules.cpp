@@ -1,5 +1,7 @@
 #include "journey_rules.h"
 
+#include "common/language_rules.h"
+
 namespace game {
 
 namespace {
@@ -9,21 +11,7 @@ const QChar kBullet(0x2022);
 } // namespace
 
 QString rulesPrefix(const QString& code) {
-    static const struct {
-        const char* code;
-        const char* prefix;
-    } table[] = {{"swe", "REGLER: "}, {"nor", "REGLER: "}, {"dan", "REGLER: "},
-                 {"eng", "RULES: "},  {"dut", "REGELS: "}, {"fre", "REGLES: "},
-                 {"ger", "REGELN: "}, {"isl", "REGLUR: "}, {"ita", "REGOLE: "}};
-    for (const auto& row : table) {
-        if (code == QLatin1String(row.code)) {
-            return QString::fromLatin1(row.prefix);
-        }
-    }
-    if (code == QLatin1String("fin")) {
-        return QStringLiteral("SÄÄNNÖT: ");
-    }
-    return QStringLiteral("RULES:");
+    return common::languageRules(code).rulesPrefix;
 }
 
 bool copyCardLines(const QStringList& lines, const QString& key,
@@ -104,7 +92,7 @@ CardContent helpCard(const QStringList& helps, const QString& key, const QString
         // still names the room.
         card.smallTitle = true;
     }
-    if (code == QLatin1String("swe")) {
+    if (common::languageRules(code).helpShowsBullet) {
         for (QString& line : card.text) {
             line.replace(kCurrencySign, kBullet);
         }
@@ -114,28 +102,7 @@ CardContent helpCard(const QStringList& helps, const QString& key, const QString
 }
 
 QString cinemaName(const QString& code) {
-    if (code == QLatin1String("swe") || code == QLatin1String("dan")) {
-        return QStringLiteral("BIOGRAFEN");
-    }
-    if (code == QLatin1String("nor")) {
-        return QStringLiteral("KINOEN");
-    }
-    if (code == QLatin1String("dut")) {
-        return QStringLiteral("DE BIOSCOOP");
-    }
-    if (code == QLatin1String("fin")) {
-        return QStringLiteral("ELOKUVATEATTERI");
-    }
-    if (code == QLatin1String("fre")) {
-        return QStringLiteral("LA SALLE DE CINÉMA");
-    }
-    if (code == QLatin1String("ita")) {
-        return QStringLiteral("IL CINEMA");
-    }
-    if (code == QLatin1String("ger")) {
-        return QStringLiteral("DAS KINO");
-    }
-    return QStringLiteral("THE CINEMA");
+    return common::languageRules(code).cinemaSign;
 }
 
 QRect movieScreenRect(int size) {
@@ -168,10 +135,7 @@ int victoryStepInterval(int step, const QString& code) {
     case 1:
         return 2000;
     case 2:
-        if (code == QLatin1String("eng")) {
-            return 25000;
-        }
-        return code == QLatin1String("ger") ? 20000 : 18000;
+        return common::languageRules(code).victoryGreetingMs;
     case 3:
         return 2500;
     case 4:
@@ -223,7 +187,7 @@ int scrollStep(double f) {
 }
 
 QString scrollPictureName(const QString& code) {
-    return code == QLatin1String("swe") ? QStringLiteral("zor001") : QStringLiteral("zor001eng");
+    return common::languageRules(code).scrollPicture;
 }
 
 QString languageResource(const QString& code, const QString& name) {
@@ -232,20 +196,6 @@ QString languageResource(const QString& code, const QString& name) {
 
 QString titlePictureName(const QString& code) {
     return languageResource(code, QStringLiteral("zor_") + code);
-}
-
-const std::array<LanguageChoice, 10>& languageChoices() {
-    static const std::array<LanguageChoice, 10> choices = {{{"RBDan", "Dansk", "dan"},
-                                                            {"RBeng", "English", "eng"},
-                                                            {"RBFin", "Suomi", "fin"},
-                                                            {"RBfre", "Français", "fre"},
-                                                            {"RBger", "Deutsch", "ger"},
-                                                            {"RBisl", "Íslenska", "isl"},
-                                                            {"RBita", "Italiano", "ita"},
-                                                            {"RBnor", "Norsk", "nor"},
-                                                            {"RBswe", "Svenska", "swe"},
-                                                            {"RBdut", "Dutch", "dut"}}};
-    return choices;
 }
 
 StartTick startTickWork(int tick) {

@@ -79,16 +79,6 @@ QString languageResource(const QString& languageCode, const QString& name);
 // The language's title picture of the finals.
 QString titlePictureName(const QString& languageCode);
 
-// ---- languages ----
-
-struct LanguageChoice {
-    const char* control; // radio button name
-    const char* caption;
-    const char* code;
-};
-// The ten languages of the language dialog, in its order.
-const std::array<LanguageChoice, 10>& languageChoices();
-
 // ---- start screen ----
 
 // What a tick of the start screen's opening sequence does.

@@ -1,5 +1,6 @@
 #include "language_dialog.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
@@ -35,10 +36,11 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     const QColor sand(236, 214, 170);
     LNamn = kit::label(PBack, QRect(10, 10, 324, 34), kit::face(QStringLiteral("Merlin"), 24, true),
                        kit::kGold);
-    const auto& choices = languageChoices();
-    for (size_t i = 0; i < choices.size(); ++i) {
-        auto* rb = new QRadioButton(QString::fromUtf8(choices[i].caption), PBack);
-        rb->setObjectName(QLatin1String(choices[i].control));
+    const auto& choices = common::languageTable();
+    for (size_t i = 0; i < radios.size(); ++i) {
+        const common::LanguageRules& language = choices[static_cast<qsizetype>(i)];
+        auto* rb = new QRadioButton(language.ownName, PBack);
+        rb->setObjectName(language.dialogControl);
         rb->setFont(kit::face(QStringLiteral("Comic Sans MS"), 17, true));
         rb->setGeometry(i < 5 ? 34 : 184, 56 + static_cast<int>(i % 5) * 34, 140, 30);
         QPalette p = rb->palette();
@@ -95,9 +97,9 @@ void TFLang::takeTexts() {
 void TFLang::run() {
     shell_.PlaySound(QStringLiteral("mysko2"));
     const GameState& state = shell_.state();
-    const auto& choices = languageChoices();
-    for (size_t i = 0; i < choices.size(); ++i) {
-        const QString code = QLatin1String(choices[i].code);
+    const auto& choices = common::languageTable();
+    for (size_t i = 0; i < radios.size(); ++i) {
+        const QString code = choices[static_cast<qsizetype>(i)].code;
         radios[i]->setChecked(code == state.languageCode());
         radios[i]->setEnabled(languageFolderExists(state.ResourceRoot, code));
     }
@@ -105,10 +107,10 @@ void TFLang::run() {
 }
 
 void TFLang::setNewLanguage() {
-    const auto& choices = languageChoices();
-    for (size_t i = 0; i < choices.size(); ++i) {
+    const auto& choices = common::languageTable();
+    for (size_t i = 0; i < radios.size(); ++i) {
         if (radios[i]->isChecked()) {
-            shell_.state().Settings.setLanguageCode(QLatin1String(choices[i].code));
+            shell_.state().Settings.setLanguageCode(choices[static_cast<qsizetype>(i)].code);
         }
     }
     Journey::of(shell_)->reloadTexts();

@@ -1,5 +1,6 @@
 #include "results_screen.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
@@ -189,7 +190,7 @@ void TFResult::keepMessageClearOfMarker() {
 
 void TFResult::showFork() {
     GameState& state = shell_.state();
-    if (!forkShown_ && state.languageCode() != QLatin1String("nor")) {
+    if (!forkShown_ && common::languageRules(state.languageCode()).forkSpeaks) {
         shell_.PlaySound(languageResource(state.languageCode(), QStringLiteral("veljveg")));
     }
     forkShown_ = true;
@@ -316,9 +317,10 @@ void TFKarta::takeTexts() {
     LNamn->setText(common::entryLine(rest, 0));
     LRest->setText(common::entryLine(rest, 1));
     LRoom->setText(common::entryLine(rest, 2));
-    const QString code = shell_.state().languageCode();
+    const int pixels =
+        common::languageRules(shell_.state().languageCode()).title(common::TitleSpot::MapRoomLine);
     QFont f = LRoom->font();
-    f.setPixelSize(code == QLatin1String("fre") || code == QLatin1String("ita") ? 16 : 19);
+    f.setPixelSize(pixels > 0 ? pixels : 19);
     LRoom->setFont(f);
 }
 

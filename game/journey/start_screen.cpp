@@ -1,5 +1,6 @@
 #include "start_screen.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
@@ -140,8 +141,9 @@ void TFStart::Timer1Timer() {
         break;
     case StartTick::StartLogo:
         VLogo->start();
-        if (state.languageCode() == QLatin1String("dan")) {
-            media.MediaBoxShow(MBlang, QLatin1Char('f'), 200, QStringLiteral("dan/logodan"));
+        if (const QString logo = common::languageRules(state.languageCode()).startLogo;
+            !logo.isEmpty()) {
+            media.MediaBoxShow(MBlang, QLatin1Char('f'), 200, logo);
         }
         setFocus();
         break;
@@ -164,7 +166,9 @@ void TFStart::takeTitles() {
     LTitelBack->setText(common::entryLine(entry, 0));
     MBStory->setToolTip(common::entryLine(entry, 1));
     MBFast->setToolTip(common::entryLine(entry, 2));
-    const int size = shell_.state().languageCode() == QLatin1String("fre") ? 23 : 37;
+    const int own =
+        common::languageRules(shell_.state().languageCode()).title(common::TitleSpot::StartScreen);
+    const int size = own > 0 ? own : 37;
     for (QLabel* l : {LTitelBack, LTitel}) {
         QFont f = l->font();
         f.setPixelSize(size);

@@ -5,6 +5,7 @@
 #include "common/windows1252.h"
 #include "game_state.h"
 #include "platform/message_box.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,8 +112,59 @@ QStringList pupilNamesIn(const QString& folder) {
     return names;
 }
 
+QString mirrorFileFor(const QString& mirrorFolder, const QString& name, const QString& code) {
+    QString firstFree;
+    for (int n = 1; n <= kMirrorNames; ++n) {
+        const QString candidate =
+            n == 1 ? name : name + QStringLiteral(" (%1)").arg(n);
+        const QString path = fileIn(mirrorFolder, candidate);
+        switch (common::fileKind(path)) {
+        case common::FileKind::Missing:
+            if (firstFree.isEmpty()) {
+                firstFree = path;
+            }
+            break;
+        case common::FileKind::Regular: {
+            common::PupilRecord existing;
+            // A file that cannot be read is another pupil's (a class folder lets nobody read
+            // another's copy) or damaged: either way it is not replaced.
+            if (common::ReadPupilFile(path, existing) && codeMatches(existing, code)) {
+                return path;
+            }
+            break;
+        }
+        case common::FileKind::Other:
+            break;
+        }
+    }
+    return firstFree;
+}
+
+namespace {
+
+MirrorCopy writeMirrorCopy(const QString& mirror, const QString& name, const QString& code,
+                           const common::PupilRecord& record) {
+    if (mirror.trimmed().isEmpty()) {
+        return MirrorCopy::NotSet;
+    }
+    if (!QFileInfo(mirror).isDir()) {
+        return MirrorCopy::Failed;
+    }
+    const QString file = mirrorFileFor(mirror, name, code);
+    if (file.isEmpty() || !common::WritePupilFile(file, record)) {
+        return MirrorCopy::Failed;
+    }
+    // In a class folder the copy is for the teachers (the folder's group), not the classmates.
+    if (platform::isSharedFolder(mirror) && !platform::keepForOwnerAndGroup(file)) {
+        return MirrorCopy::Failed;
+    }
+    return MirrorCopy::Written;
+}
+
+} // namespace
+
 SaveResult savePosition(GameState& state, const QString& folder, const QString& name,
-                        const QString& typedCode, double now) {
+                        const QString& typedCode, double now, MirrorCopy* mirror) {
     const QString code = trimmedCode(typedCode);
     if (name.isEmpty() || code.isEmpty()) {
         return SaveResult::MissingNameOrCode;
@@ -143,12 +195,11 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
     if (!written) {
         return SaveResult::WriteFailed;
     }
-    const QString mirror = state.Settings.mirrorPath();
-    if (!mirror.isEmpty() && QFileInfo(mirror).isDir()) {
-        // The instructor's copy follows the pupil's own file, so it never holds a position the
-        // pupil does not have. It is written silently: a mirror that cannot be written is the
-        // instructor's matter, and the manager shows when it was last written.
-        common::WritePupilFile(fileIn(mirror, name), record);
+    // The instructor's copy follows the pupil's own file, so it never holds a position the pupil
+    // does not have.
+    const MirrorCopy copy = writeMirrorCopy(state.Settings.mirrorPath(), name, code, record);
+    if (mirror != nullptr) {
+        *mirror = copy;
     }
     return SaveResult::Saved;
 }

@@ -26,13 +26,24 @@ QString saveFolderFor(const QString& settingsSavePath, const QString& programFol
 
 enum class SaveResult { Saved, WrongCode, BadName, MissingNameOrCode, WriteFailed, Unreadable };
 
+// What became of the instructor's copy of a saved position.
+enum class MirrorCopy { NotSet, Written, Failed };
+
+// The instructor's copy of a pupil's file in the mirror folder: "NAME.zv3" unless that holds
+// another pupil's position (another code, or a file this pupil may not read), then "NAME (2).zv3",
+// "NAME (3).zv3" ... The copy that already holds her code is taken wherever it lies, else the
+// first free name; empty when every name is taken. Another pupil's copy is never replaced.
+QString mirrorFileFor(const QString& mirrorFolder, const QString& name, const QString& code);
+constexpr int kMirrorNames = 99;
+
 // Saves the position under name and code into `folder` (ending in '/'); the mirror folder of the
-// settings, when set and an existing folder, gets its copy once the pupil's own file is in
-// place. An existing file is replaced only when it can be read and its code is the typed one
-// (Unreadable, after the reader's message, when it cannot); a failed write leaves the earlier
-// file as it was. The readers' and writers' messages are shown here.
+// settings, when set, gets its copy (mirrorFileFor) once the pupil's own file is in place. An
+// existing file is replaced only when it can be read and its code is the typed one (Unreadable,
+// after the reader's message, when it cannot); a failed write leaves the earlier file as it was.
+// The readers' and writers' messages of the pupil's own file are shown here; what became of the
+// copy goes to `mirror` and is the caller's to tell, since her own save stands either way.
 SaveResult savePosition(GameState& state, const QString& folder, const QString& name,
-                        const QString& code, double now);
+                        const QString& code, double now, MirrorCopy* mirror = nullptr);
 
 enum class FetchResult { Fetched, NoFile, WrongCode, BadName, Unreadable };
 

@@ -54,8 +54,6 @@ constexpr NamedResource kPictures[] = {
     {"zor616", "game end: the goodbye picture (198 x 300)"},
     {"zor001", "finals: the scroll, Swedish"},
     {"zor001eng", "finals: the scroll, other languages"},
-    {"swe/zor_swe", "finals: the Swedish title picture"},
-    {"eng/zor_eng", "finals: the English title picture"},
     {"zor407", "victory final: the torch figure (frames of 100 x 150)"},
     {"zor306", "rope-ladder screen: the ladder strip (frames of 110 x 307)"},
     {"zor309", "rope-ladder screen: the floor"},
@@ -111,6 +109,7 @@ constexpr NamedResource kPictures[] = {
 constexpr NamedResource kLanguagePictures[] = {
     {"per1_", "intro page of step 16"},
     {"per2_", "intro page of step 17"},
+    {"zor_", "the title picture: intro and finals"},
 };
 
 constexpr NamedResource kSounds[] = {

@@ -1,5 +1,7 @@
 #include "room_table.h"
 
+#include "common/language_rules.h"
+
 namespace game {
 
 namespace {
@@ -106,10 +108,6 @@ const struct { int room; const char* key; } kCorridors[] = {
     {55, "RTtower"}, {60, "RTchest"}, {66, "RTpil45"}, {70, "RTzorv"},
 };
 
-const struct { const char* language; const char* word; } kRoomWords[] = {
-    {"dan", " Rum "}, {"eng", "Room "}, {"fin", "Huone "}, {"fre", "Salle "}, {"ita", "Stanza "},
-    {"isl", "Salur "}, {"ger", "Raum "}, {"nor", " Rom "}, {"swe", " Rum "}, {"dut", "Kamer "},
-};
 // clang-format on
 
 RoomEntry entryOf(const Way& way, bool corridor) {
@@ -147,12 +145,7 @@ QString corridorKeyFor(int roomNumber) {
 }
 
 QString roomWord(const QString& languageCode) {
-    for (const auto& w : kRoomWords) {
-        if (languageCode == QLatin1String(w.language)) {
-            return QString::fromLatin1(w.word);
-        }
-    }
-    return {};
+    return common::languageRules(languageCode).roomWord;
 }
 
 QString roomCaption(const QString& languageCode, int roomNumber) {

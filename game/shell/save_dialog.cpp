@@ -419,12 +419,32 @@ void TFFil::spara() {
     const QString name = ENamn->text();
     const QString code = EKod->text();
     GameState& state = shell_.state();
-    const SaveResult result = savePosition(state, folder_, name, code, platform::Clock::now());
+    MirrorCopy mirror = MirrorCopy::NotSet;
+    const SaveResult result =
+        savePosition(state, folder_, name, code, platform::Clock::now(), &mirror);
     switch (result) {
-    case SaveResult::Saved:
+    case SaveResult::Saved: {
         saved_ = true;
-        ShowFileMessage(QStringLiteral("RTsparat"));
+        QStringList more;
+        if (mirror == MirrorCopy::Failed && !mirrorFailureTold_) {
+            mirrorFailureTold_ = true;
+            shell_.texts().LookupText2(QStringLiteral("files.txt"), QStringLiteral("RTspegelfel"));
+            for (int n = 0; n < 4; ++n) {
+                const QString line = common::entryLine(shell_.texts().MText, n);
+                if (line == QLatin1String("xx") || n + 1 >= shell_.texts().MText.size()) {
+                    break;
+                }
+                more.append(line);
+            }
+            if (more.isEmpty()) {
+                // An installation whose texts lack the entry still tells it.
+                more << QStringLiteral("Your teacher's copy could not be saved.")
+                     << QStringLiteral("Tell your teacher.");
+            }
+        }
+        ShowFileMessage(QStringLiteral("RTsparat"), more);
         break;
+    }
     case SaveResult::WrongCode:
         ShowFileMessage(QStringLiteral("RTfelkod"));
         break;
@@ -478,7 +498,7 @@ void TFFil::byta() {
     }
 }
 
-void TFFil::ShowFileMessage(const QString& key) {
+void TFFil::ShowFileMessage(const QString& key, const QStringList& more) {
     TFUsual& texts = shell_.texts();
     texts.LookupText2(QStringLiteral("files.txt"), key);
     const QStringList& lines = texts.MText;
@@ -503,6 +523,10 @@ void TFFil::ShowFileMessage(const QString& key) {
         shown.append(QString());
         shown.append(roomCaption(state.languageCode(), state.RoomNumber).trimmed());
         shown.append(QStringLiteral("   "));
+    }
+    if (!more.isEmpty()) {
+        shown.append(QString());
+        shown.append(more);
     }
     MMess->setPlainText(shown.join(QLatin1Char('\n')));
     if (PByta->isVisible()) {

@@ -81,7 +81,8 @@ public:
     void spara();
     void hemta();
     void byta();
-    void ShowFileMessage(const QString& key);
+    // `more` lines follow the entry's own (after an empty line).
+    void ShowFileMessage(const QString& key, const QStringList& more = {});
     void ShowFileError(int number);
     // A key in the message's focus catcher or a click on it.
     void dismissMessage();
@@ -117,6 +118,8 @@ private:
     bool fetched_ = false;
     bool changed_ = false;
     bool endRequested_ = false;
+    // The teacher's copy that could not be written is told once a run, not at every save.
+    bool mirrorFailureTold_ = false;
     bool handedOn_ = false;
     bool choosingDrive_ = false;
     std::function<QString()> removableVolume_;

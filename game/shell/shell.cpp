@@ -448,6 +448,15 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
     const bool left = direction == Exit::left;
     const bool down = direction == Exit::down;
     QElapsedTimer frame;
+    QList<QWidget*> moving = panels;
+    if (moveForm) {
+        moving.prepend(form);
+    }
+    const bool slides = plan.repetitions > 0 && plan.step != 0 && (up || left || down);
+    if (slides) {
+        screen_.beginSlide(moving);
+    }
+    QPoint travelled;
     for (int i = 0; i < plan.repetitions && plan.step != 0 && (up || left || down); ++i) {
         frame.start();
         QPoint by;
@@ -469,9 +478,11 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
         if (moveForm) {
             form->move(form->pos() + by);
         }
-        screen_.paintNow();
+        travelled += by;
+        screen_.showSlideStep(travelled);
         slideFrames_.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
+    screen_.endSlide();
     closePanelQuietly();
 }
 

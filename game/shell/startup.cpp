@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "common/language_codes.h"
+#include "common/language_rules.h"
 #include "common/record_files.h"
 #include "game_state.h"
 #include "pathes_dialog.h"
@@ -62,18 +63,8 @@ QString settingsFilePath(const GameState& state) {
 }
 
 QString languageEnglishName(const QString& code) {
-    static const struct {
-        const char* code;
-        const char* name;
-    } names[] = {{"dan", "Danish"},    {"nor", "Norwegian"}, {"swe", "Swedish"}, {"fin", "Finnish"},
-                 {"isl", "Icelandic"}, {"eng", "English"},   {"ger", "German"},  {"fre", "French"},
-                 {"dut", "Dutch"},     {"ita", "Italian"}};
-    for (const auto& n : names) {
-        if (code == QLatin1String(n.code)) {
-            return QLatin1String(n.name);
-        }
-    }
-    return code;
+    const common::LanguageRules& rules = common::languageRules(code);
+    return rules.englishName.isEmpty() ? code : rules.englishName;
 }
 
 bool hasTextFolder(const QString& root, const QString& languageCode) {
@@ -81,11 +72,15 @@ bool hasTextFolder(const QString& root, const QString& languageCode) {
 }
 
 QStringList gameLanguageCodes() {
-    // Swedish and English first: the languages every installation is most likely to have.
-    return {QStringLiteral("swe"), QStringLiteral("eng"), QStringLiteral("dan"),
-            QStringLiteral("nor"), QStringLiteral("fin"), QStringLiteral("isl"),
-            QStringLiteral("ger"), QStringLiteral("fre"), QStringLiteral("ita"),
-            QStringLiteral("dut")};
+    // The default language first, then English, the languages every installation is most
+    // likely to have; then the others in the table's order.
+    QStringList codes{common::defaultLanguageCode(), common::englishLanguageCode()};
+    for (const QString& code : common::languageCodes()) {
+        if (!codes.contains(code)) {
+            codes << code;
+        }
+    }
+    return codes;
 }
 
 QString installedLanguage(const GameState& state) {

@@ -1,78 +1,154 @@
-// The corridor riddles against the answer tables they are judged by: the solution a pupil
-// reaches, typed in full as a pupil types it, is right in each language, and the tempting wrong
-// answers each riddle sets up are wrong.
+// The corridor riddles against the answer tables they are judged by: for every language, the
+// solution a pupil reaches, typed in full as a pupil types it, is right, and the tempting wrong
+// answers each riddle sets up are wrong (the cases are tests/data/corridor_answers/<lang>.txt).
+// Every language's answer table keeps the forms the answer fields can match.
+#include "common/language_codes.h"
+#include "common/windows1252.h"
 #include "journey/answer_tables.h"
 #include "journey/corridor_rules.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using game::AnswerTables;
 using game::TypedAnswer;
 
+namespace {
+
+// The corridors that look their answer up (the chest 613 and the darts 614 do not).
+QList<int> lookedUpCorridors() {
+    QList<int> types;
+    for (int type = 601; type <= 616; ++type) {
+        if (type != 613 && type != 614) {
+            types << type;
+        }
+    }
+    return types;
+}
+
+QString casesFolder() {
+    return QStringLiteral(ZORVATH_CORRIDOR_CASES);
+}
+
+// The languages whose texts the sources hold: each must have its cases and its corridor answers.
+QStringList languagesWithTexts() {
+    return common::installedLanguages(QStringLiteral(ZORVATH_SOURCE_DATA "/"));
+}
+
+// The languages that have cases, and those that should.
+QStringList languagesToCheck() {
+    QStringList languages = languagesWithTexts();
+    for (const QString& file : QDir(casesFolder()).entryList({QStringLiteral("*.txt")})) {
+        const QString code = file.chopped(4);
+        if (!languages.contains(code)) {
+            languages << code;
+        }
+    }
+    return languages;
+}
+
+struct Case {
+    int type = 0;
+    QStringList right;
+    QStringList wrong;
+};
+
+// Reads "TYPE: RIGHT | RIGHT ... ! WRONG | WRONG ..." lines; a line of another form is an error.
+QList<Case> readCases(const QString& path, QStringList* errors) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors->append(path + QStringLiteral(": cannot be read"));
+        return {};
+    }
+    static const QRegularExpression form(QStringLiteral(R"(^(\d{3})\s*:\s*([^!]+?)\s*(?:!\s*(.*))?$)"));
+    const auto split = [](const QString& list) {
+        QStringList out;
+        for (const QString& part : list.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            if (!part.trimmed().isEmpty()) {
+                out << part.trimmed();
+            }
+        }
+        return out;
+    };
+    QList<Case> cases;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        const QRegularExpressionMatch m = form.match(line);
+        if (!m.hasMatch() || split(m.captured(2)).isEmpty()) {
+            errors->append(QStringLiteral("%1:%2: not TYPE: RIGHT | ... ! WRONG | ...")
+                               .arg(QFileInfo(path).fileName())
+                               .arg(i + 1));
+            continue;
+        }
+        cases.append({m.captured(1).toInt(), split(m.captured(2)), split(m.captured(3))});
+    }
+    return cases;
+}
+
+// What an answer field can hold: upper-case letters (national ones too), digits, space and
+// "-", ".", "/", ":", in characters the installation's code page has.
+QString formFault(const QString& answer) {
+    if (answer.isEmpty() || answer.size() > 27) {
+        return QStringLiteral("must be 1 to 27 characters");
+    }
+    for (const QChar c : answer) {
+        const bool letter = c.isLetter() && c == c.toUpper() && QString(c).toUpper() == QString(c);
+        if (!letter && !c.isDigit() && !QStringLiteral(" -./:").contains(c)) {
+            return QStringLiteral("holds \"%1\", which no answer field gives").arg(c);
+        }
+    }
+    if (!common::windows1252::encode(answer)) {
+        return QStringLiteral("has a character the code page lacks");
+    }
+    return {};
+}
+
+} // namespace
+
 class TestCorridorAnswers : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyLanguageWithTextsHasItsCases() {
+        for (const QString& language : languagesWithTexts()) {
+            QVERIFY2(QFile::exists(casesFolder() + QLatin1Char('/') + language +
+                                   QStringLiteral(".txt")),
+                     qPrintable(language + QStringLiteral(": no corridor cases")));
+        }
+    }
+
     void solutionsAreRightAndTrapsWrong_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("right");
         QTest::addColumn<QStringList>("wrong");
-        const auto row = [](const char* name, const char* language, int type, QStringList right,
-                            QStringList wrong) {
-            QTest::newRow(name) << QString::fromLatin1(language) << type << right << wrong;
-        };
-        // The land of the pyramids and the Nile.
-        row("swe land", "swe", 601, {QStringLiteral("EGYPTEN"), QStringLiteral("EGYPT")},
-            {QStringLiteral("NILEN")});
-        row("eng land", "eng", 601, {QStringLiteral("EGYPT"), QStringLiteral("EGIPT")},
-            {QStringLiteral("EGY")});
-        row("swe mummy", "swe", 602, {QStringLiteral("MUMIE"), QStringLiteral("MUMIEN")},
-            {QStringLiteral("FARAO")});
-        row("eng mummy", "eng", 602, {QStringLiteral("MUMMY"), QStringLiteral("MUMMIES")},
-            {QStringLiteral("PHARAOH")});
-        // Cheops's is B (146 m); C only looks tallest from its hill, A is the small one.
-        for (const char* language : {"swe", "eng"}) {
-            row(qPrintable(QStringLiteral("%1 pyramids").arg(QLatin1String(language))), language,
-                603, {QStringLiteral("B"), QStringLiteral("146"), QStringLiteral("CHEOPS")},
-                {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("144"),
-                 QStringLiteral("65")});
-            // Two coils, three arches, four strokes.
-            row(qPrintable(QStringLiteral("%1 years").arg(QLatin1String(language))), language, 604,
-                {QStringLiteral("234")}, {QStringLiteral("9"), QStringLiteral("432")});
-            // Five rows of 5, 4, 3, 2 and 1 blocks.
-            row(qPrintable(QStringLiteral("%1 blocks").arg(QLatin1String(language))), language, 605,
-                {QStringLiteral("15")}, {QStringLiteral("5"), QStringLiteral("25")});
-            // Four sides of 230 m.
-            row(qPrintable(QStringLiteral("%1 around").arg(QLatin1String(language))), language, 608,
-                {QStringLiteral("920"), QStringLiteral("920M")},
-                {QStringLiteral("230"), QStringLiteral("460")});
-            row(qPrintable(QStringLiteral("%1 river").arg(QLatin1String(language))), language, 606,
-                {QStringLiteral("NILE"), QStringLiteral("NILEN"), QStringLiteral("NIL")},
-                {QStringLiteral("EGYPT")});
-            // The magic square's missing number: 15 - 2 - 6.
-            row(qPrintable(QStringLiteral("%1 square").arg(QLatin1String(language))), language, 607,
-                {QStringLiteral("7")}, {QStringLiteral("15"), QStringLiteral("5")});
-            // Three big stars of 10 and seven small ones of 1.
-            row(qPrintable(QStringLiteral("%1 stars").arg(QLatin1String(language))), language, 609,
-                {QStringLiteral("37")}, {QStringLiteral("10"), QStringLiteral("73")});
-            // Eight strings and three strings.
-            row(qPrintable(QStringLiteral("%1 strings").arg(QLatin1String(language))), language,
-                611, {QStringLiteral("11")}, {QStringLiteral("8"), QStringLiteral("3")});
-            // Three statues of 7 m.
-            row(qPrintable(QStringLiteral("%1 obelisk").arg(QLatin1String(language))), language,
-                612, {QStringLiteral("21")}, {QStringLiteral("7"), QStringLiteral("10")});
-            // The storeroom's key jar: seven times eight.
-            row(qPrintable(QStringLiteral("%1 jar").arg(QLatin1String(language))), language, 615,
-                {QStringLiteral("56")}, {QStringLiteral("54"), QStringLiteral("15")});
-            row(qPrintable(QStringLiteral("%1 name").arg(QLatin1String(language))), language, 616,
-                {QStringLiteral("ZORVATH")}, {QStringLiteral("ZOR"), QStringLiteral("VEDOZA")});
+        for (const QString& language : languagesToCheck()) {
+            const QString path = casesFolder() + QLatin1Char('/') + language + QStringLiteral(".txt");
+            if (!QFile::exists(path)) {
+                continue; // told by everyLanguageWithTextsHasItsCases
+            }
+            QStringList errors;
+            const QList<Case> cases = readCases(path, &errors);
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+            QList<int> missing = lookedUpCorridors();
+            for (const Case& c : cases) {
+                missing.removeAll(c.type);
+                QTest::addRow("%s %d", qPrintable(language), c.type)
+                    << language << c.type << c.right << c.wrong;
+            }
+            QStringList without;
+            for (const int type : missing) {
+                without << QString::number(type);
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1: no case for the corridors %2")
+                                                       .arg(language, without.join(u' '))));
         }
-        row("swe sphinx", "swe", 610, {QStringLiteral("MÄNNISKA"), QStringLiteral("MÄNNISKAN")},
-            {QStringLiteral("SFINX")});
-        row("eng sphinx", "eng", 610,
-            {QStringLiteral("MAN"), QStringLiteral("HUMAN"), QStringLiteral("PERSON")},
-            {QStringLiteral("LION")});
     }
 
     void solutionsAreRightAndTrapsWrong() {
@@ -84,27 +160,85 @@ private slots:
         for (const QString& typed : right)
             QVERIFY2(game::checkCorridorAnswer(typed, accepted, QStringLiteral("x")) ==
                          TypedAnswer::Right,
-                     qPrintable(typed));
+                     qPrintable(typed + QStringLiteral(" is refused")));
         for (const QString& typed : wrong)
             QVERIFY2(game::checkCorridorAnswer(typed, accepted, QStringLiteral("x")) ==
                          TypedAnswer::Wrong,
-                     qPrintable(typed));
+                     qPrintable(typed + QStringLiteral(" is accepted")));
     }
 
+    void everyCorridorAnswerFitsTheFourCharactersThatCount_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languagesToCheck()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
     void everyCorridorAnswerFitsTheFourCharactersThatCount() {
         // A stored answer of five characters or more could never be matched.
-        for (const char* language : {"swe", "eng"}) {
-            for (int type = 601; type <= 616; ++type) {
-                if (type == 613 || type == 614)
-                    continue; // the chest and dart corridors make no lookup
-                const game::AnswerSlots found =
-                    AnswerTables::builtIn().lookup(QString::fromLatin1(language), type, 3);
-                QVERIFY2(found[0] != QLatin1String("x"),
-                         qPrintable(QStringLiteral("%1 %2").arg(language).arg(type)));
-                for (const QString& answer : found)
-                    QVERIFY2(answer.size() <= 4, qPrintable(answer));
+        QFETCH(QString, language);
+        for (const int type : lookedUpCorridors()) {
+            const game::AnswerSlots found = AnswerTables::builtIn().lookup(language, type, 3);
+            QVERIFY2(found[0] != QLatin1String("x"),
+                     qPrintable(QStringLiteral("%1 %2: no entry").arg(language).arg(type)));
+            for (const QString& answer : found)
+                QVERIFY2(answer.size() <= 4, qPrintable(answer));
+        }
+    }
+
+    // Every line of every language's table files is read (none dropped for its form), and
+    // every answer in them is one an answer field can hold.
+    void everyAnswerTableKeepsTheForms_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : common::languageCodes()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void everyAnswerTableKeepsTheForms() {
+        QFETCH(QString, language);
+        QStringList files{QStringLiteral(":/answers/%1.txt").arg(language)};
+        for (const QString& family :
+             QDir(QStringLiteral(":/answers/rooms")).entryList(QDir::Dirs, QDir::Name)) {
+            files << QStringLiteral(":/answers/rooms/%1/%2.txt").arg(family, language);
+        }
+        for (const QString& path : files) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue; // a family need not have every language yet
+            }
+            AnswerTables one;
+            QStringList errors;
+            one.addLanguage(language, QString::fromUtf8(file.readAll()), &errors);
+            QVERIFY2(errors.isEmpty(), qPrintable(path + QLatin1Char(' ') + errors.join(u' ')));
+        }
+        for (const AnswerTables::Entry& entry : AnswerTables::builtIn().entries(language)) {
+            QVERIFY(entry.answers.size() <= AnswerTables::kSlots);
+            for (const QString& answer : entry.answers) {
+                const QString fault = formFault(answer);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 %2: \"%3\" %4")
+                                                         .arg(entry.type)
+                                                         .arg(entry.subIndex)
+                                                         .arg(answer, fault)));
             }
         }
+    }
+
+    // The form check itself, on answers it must refuse.
+    void theFormCheckRefusesWhatNoFieldGives_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("national letters") << QStringLiteral("ÆØÅÄÖÞÐÉ") << true;
+        QTest::newRow("number and signs") << QStringLiteral("1/1000 0.001 3:4-5") << true;
+        QTest::newRow("lower case") << QStringLiteral("Egypt") << false;
+        QTest::newRow("sharp s has no capital") << QStringLiteral("STRAßE") << false;
+        QTest::newRow("a comma") << QStringLiteral("3,5") << false;
+        QTest::newRow("27 characters") << QStringLiteral("A").repeated(27) << true;
+        QTest::newRow("28 characters") << QStringLiteral("A").repeated(28) << false;
+        QTest::newRow("outside the code page") << QStringLiteral("ĀB") << false;
+    }
+    void theFormCheckRefusesWhatNoFieldGives() {
+        QFETCH(QString, answer);
+        QFETCH(bool, fits);
+        QCOMPARE(formFault(answer).isEmpty(), fits);
     }
 };
 

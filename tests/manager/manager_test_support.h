@@ -5,6 +5,7 @@
 #include "common/windows1252.h"
 #include "manager/manager_form.h"
 #include "manager/manager_rules.h"
+#include "zorvath_test_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,15 @@ inline void typeCode(QLineEdit* box, const QString& code) {
 }
 
 inline void unlockWithMaster(manager::TFManager& form) {
-    typeCode(form.ECode, manager::masterAccessCode());
+    typeCode(form.ECode, QStringLiteral(ZORVATH_MASTER_CODE));
     QTest::keyClick(form.ECode, Qt::Key_Return);
+}
+
+// The manager opened and unlocked: the pupils' files are read once the code is accepted.
+inline std::unique_ptr<manager::TFManager> openUnlocked(const Installation& installation) {
+    auto form = openManager(installation);
+    unlockWithMaster(*form);
+    return form;
 }
 
 // Presses and releases the Save button as a mouse does.

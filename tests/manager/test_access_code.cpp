@@ -1,11 +1,15 @@
 // The access-code panel: locked at start, the stored and the master code, choosing a new code.
 #include "manager_test_support.h"
 #include "recorded_messages.h"
+#include "shell/game_state.h"
+#include "shell/pupil_files.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using mtest::Installation;
 
@@ -56,7 +60,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("viaButton");
         QTest::newRow("enter") << "Sesam7" << false;
         QTest::newRow("ok button") << "Sesam7" << true;
-        QTest::newRow("master code") << manager::masterAccessCode() << false;
+        QTest::newRow("master code") << QStringLiteral(ZORVATH_MASTER_CODE) << false;
     }
     void theStoredCodeUnlocks() {
         QFETCH(QString, typed);
@@ -93,12 +97,69 @@ private Q_SLOTS:
         inst.writeSettings(withCode(inst, QStringLiteral("Sesam7")));
         auto form = mtest::openManager(inst);
         mtest::typeCode(form->ECode, typed);
+        QVERIFY(!form->LCodeWrong->isVisible());
         QTest::keyClick(form->ECode, Qt::Key_Return);
         QTest::mouseClick(form->BOkCode, Qt::LeftButton);
         QVERIFY(form->locked());
         QVERIFY(form->PCode->isVisible());
         QVERIFY(!form->BSpara->isEnabled());
+        // Said on the panel, in the manager's language; typing again takes it away.
+        QVERIFY(form->LCodeWrong->isVisible());
+        QCOMPARE(form->LCodeWrong->text(), QStringLiteral("Koden är inte rätt."));
+        QTest::keyClicks(form->ECode, QStringLiteral("S"));
+        QVERIFY(!form->LCodeWrong->isVisible());
         QVERIFY(messages.texts.isEmpty());
+    }
+
+    // Nothing of the pupils shows behind the code panel: neither their files' rows nor the
+    // message about a damaged one.
+    void thePupilsAreReadOnlyOnceTheCodeIsRight() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        Installation mirror;
+        common::SettingsRecord s = withCode(inst, QStringLiteral("Sesam7"));
+        s.setMirrorPath(mirror.folder());
+        inst.writeSettings(s);
+        game::GameState pupil;
+        pupil.RoomNumber = 3;
+        QCOMPARE(game::savePosition(pupil, mirror.folder(), QStringLiteral("ADA"),
+                                    QStringLiteral("k1"), 46000.0),
+                 game::SaveResult::Saved);
+        mtest::writeFile(mirror.folder() + QStringLiteral("BROKEN.zv3"), "short");
+        auto form = mtest::openManager(inst);
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(form->SGStat->rowCount(), 0);
+        QCOMPARE(form->FileListBox1->count(), 0);
+        mtest::typeCode(form->ECode, QStringLiteral("Sesam7"));
+        QTest::keyClick(form->ECode, Qt::Key_Return);
+        QVERIFY(!form->locked());
+        QCOMPARE(form->SGStat->rowCount(), 1);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].contains(QStringLiteral("BROKEN.zv3")));
+    }
+
+    // A new code counts only once it is in the file: otherwise the teacher would be locked out
+    // next time (or the manager left open) without knowing.
+    void aNewCodeThatCannotBeSavedIsNotTaken() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openManager(inst);
+        QVERIFY(QDir().mkpath(inst.settingsPath())); // the file cannot be written
+        mtest::typeCode(form->ECode, QStringLiteral("fresh"));
+        mtest::typeCode(form->ERepeat, QStringLiteral("fresh"));
+        QTest::mouseClick(form->BSetCode, Qt::LeftButton);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].startsWith(QStringLiteral("Inställningarna sparades INTE")));
+        QVERIFY(form->locked());
+        QVERIFY(form->PCode->isVisible());
+        QVERIFY(form->settings().accessCode().isEmpty());
+        // Once the file can be written, the same code is taken.
+        QVERIFY(QDir().rmdir(inst.settingsPath()));
+        QTest::mouseClick(form->BSetCode, Qt::LeftButton);
+        QVERIFY(!form->locked());
+        QCOMPARE(inst.readSettings().accessCode(), QStringLiteral("fresh"));
     }
 
     void codeBoxesAreMasked() {

@@ -263,11 +263,11 @@ private Q_SLOTS:
         c.inst.addTexts({"swe"});
         writeClass(c, 1000);
         QCOMPARE(c.pupils, 900);
-        auto form = mtest::openManager(c.inst);
+        auto form = mtest::openUnlocked(c.inst);
         QCOMPARE(form->SGStat->rowCount(), 900);
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY(messages.texts[0].startsWith(
-            QStringLiteral("Could not read 100 pupil files; they are not in the table:")));
+            QStringLiteral("Kunde inte läsa 100 elevfiler; de finns inte med i tabellen:")));
 
         // The class view on screen.
         std::map<int, qint64> shownFailures;
@@ -352,7 +352,7 @@ private Q_SLOTS:
         ClassFolder c;
         c.inst.addTexts({"eng"});
         writeClass(c, 40);
-        auto form = mtest::openManager(c.inst);
+        auto form = mtest::openUnlocked(c.inst);
         QCOMPARE(form->SGStat->rowCount(), 36);
         mtest::unlockWithMaster(*form);
         QVERIFY(form->BUpdate->isEnabled());
@@ -383,7 +383,7 @@ private Q_SLOTS:
         ClassFolder c;
         c.inst.addTexts({"eng"});
         writeClass(c, 3);
-        auto form = mtest::openManager(c.inst);
+        auto form = mtest::openUnlocked(c.inst);
         messages.texts.clear();
         const QString path = c.mirror.folder() + QStringLiteral("no such folder/x.csv");
         QVERIFY(!form->exportCsv(manager::TFManager::Export::ClassView, path));

@@ -3,11 +3,13 @@
 #include "manager_test_support.h"
 #include "platform/folder_list.h"
 #include "recorded_messages.h"
+#include "shell/game_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -68,17 +70,12 @@ private Q_SLOTS:
     // is the same damaged or special file, it is told once.
     void aBadSettingsFileReadTwiceIsToldOnce_data() {
         QTest::addColumn<QString>("fixture"); // a hostile settings file, or "fifo"
-        QTest::addColumn<QString>("message");
-        QTest::newRow("truncated") << "truncated.sys"
-                                   << "Could not get the Lerer-file(code 2)!";
-        QTest::newRow("oversized") << "oversized.sys"
-                                   << "Could not get the Lerer-file(code 2)!";
-        QTest::newRow("FIFO") << "fifo"
-                              << "Could not get the Lerer-file(code 1)!";
+        QTest::newRow("truncated") << "truncated.sys";
+        QTest::newRow("oversized") << "oversized.sys";
+        QTest::newRow("FIFO") << "fifo";
     }
     void aBadSettingsFileReadTwiceIsToldOnce() {
         QFETCH(QString, fixture);
-        QFETCH(QString, message);
         testsupport::RecordedMessages messages;
         Installation inst;
         inst.addTexts({"swe"});
@@ -91,7 +88,11 @@ private Q_SLOTS:
                                 inst.settingsPath()));
         }
         auto form = mtest::openManager(inst);
-        QCOMPARE(messages.texts, QStringList{message});
+        // In the manager's language, naming the file.
+        QCOMPARE(messages.texts,
+                 QStringList{QStringLiteral("Kunde inte läsa inställningsfilen %1. Programmet "
+                                            "börjar med spelets standardinställningar.")
+                                 .arg(QDir::toNativeSeparators(inst.settingsPath()))});
         QCOMPARE(form->settings().languageCode(), QStringLiteral("swe"));
         QVERIFY(form->PCode->isVisible());
         QVERIFY(!fifo || !fifo->readerWasStuck());
@@ -114,7 +115,6 @@ private Q_SLOTS:
         QCOMPARE(form->ESkolNamn->text(), QStringLiteral("Björkskolan"));
         QCOMPARE(form->LSkola->text(), QStringLiteral("Björkskolan"));
         QCOMPARE(form->EStadsNamn->text(), QStringLiteral("Umeå"));
-        QVERIFY(form->ESkolNamn->isReadOnly() && form->EStadsNamn->isReadOnly());
         QCOMPARE(form->EMaxTime->text(), QStringLiteral("3"));
         QVERIFY(!form->CBLjud->isChecked());
         QVERIFY(!form->CBPrinter->isChecked());
@@ -393,7 +393,7 @@ private Q_SLOTS:
         form->ESavePath->setText(longPath);
         mtest::pressSave(*form);
         QCOMPARE(messages.texts.size(), 1);
-        QVERIFY(messages.texts[0].contains(QStringLiteral("cut")));
+        QVERIFY(messages.texts[0].contains(QStringLiteral("kortades")));
         QCOMPARE(inst.readSettings().savePath(), longPath.left(100));
     }
 
@@ -445,6 +445,139 @@ private Q_SLOTS:
         });
         form->BPrintClick();
         QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // The settings file cannot be written (a folder stands in its place, as good as a file the
+    // teacher may not write): one message in the manager's language names it and says what to
+    // do, the controls keep what was typed, and leaving asks before it is lost.
+    void settingsThatCannotBeWrittenAreNotShownAsSaved() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        inst.writeSettings(manager::managerDefaults(inst.folder()));
+        auto form = mtest::openUnlocked(inst);
+        QVERIFY(QFile::remove(inst.settingsPath()));
+        QVERIFY(QDir().mkpath(inst.settingsPath()));
+        form->Book->setCurrentIndex(3);
+        form->EMaxTime->setText(QStringLiteral("3"));
+        mtest::pressSave(*form);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts[0].startsWith(
+            QStringLiteral("Inställningarna sparades INTE: filen %1 kan inte skrivas.")
+                .arg(QDir::toNativeSeparators(inst.settingsPath()))));
+        QVERIFY(messages.texts[0].contains(QStringLiteral("zorvath-teachers")));
+        QCOMPARE(form->EMaxTime->text(), QStringLiteral("3"));
+        QVERIFY(form->unsavedChanges());
+        messages.answer = false;
+        form->close();
+        QCOMPARE(messages.texts.size(), 2);
+        QVERIFY(!form->isVisible());
+    }
+
+    void leavingWithUnsavedChangesAsks_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("savedTime");
+        QTest::newRow("nothing changed, nothing asked") << false << true << 6;
+        QTest::newRow("changed, saved on leaving") << true << true << 2;
+        QTest::newRow("changed, left without saving") << true << false << 6;
+    }
+    void leavingWithUnsavedChangesAsks() {
+        QFETCH(bool, change);
+        QFETCH(bool, answer);
+        QFETCH(int, savedTime);
+        testsupport::RecordedMessages messages;
+        messages.answer = answer;
+        Installation inst;
+        inst.addTexts({"swe"});
+        inst.writeSettings(manager::managerDefaults(inst.folder()));
+        auto form = mtest::openUnlocked(inst);
+        if (change) {
+            form->EMaxTime->setText(QStringLiteral("2"));
+        }
+        QTest::mouseClick(form->BStop, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(messages.texts,
+                 change ? QStringList{QStringLiteral(
+                              "Inställningarna har ändrats men inte sparats. Vill du spara dem nu?")}
+                        : QStringList{});
+        QCOMPARE(inst.readSettings().maximumTime(), savedTime);
+    }
+
+    void theSchoolIsSetInTheManager_data() {
+        QTest::addColumn<QString>("school");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a name") << QStringLiteral("Norrskolan") << QStringLiteral("Norrskolan")
+                                << false;
+        QTest::newRow("blanks around it") << QStringLiteral("  Åsskolan ")
+                                          << QStringLiteral("Åsskolan") << false;
+        QTest::newRow("one character") << QStringLiteral("N") << QStringLiteral("Pyramid School")
+                                       << true;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("Pyramid School")
+                                     << true;
+    }
+    void theSchoolIsSetInTheManager() {
+        QFETCH(QString, school);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        common::SettingsRecord before = manager::managerDefaults(inst.folder());
+        before.setSchoolName(QStringLiteral("Pyramid School"));
+        inst.writeSettings(before);
+        auto form = mtest::openUnlocked(inst);
+        form->Book->setCurrentIndex(1);
+        QVERIFY(!form->ESkolNamn->isReadOnly() && !form->EStadsNamn->isReadOnly());
+        form->ESkolNamn->setText(school);
+        form->EStadsNamn->setText(QStringLiteral("Kiruna"));
+        mtest::pressSave(*form);
+        QCOMPARE(messages.texts,
+                 refused ? QStringList{QStringLiteral("Skolans namn måste ha minst två tecken.")}
+                         : QStringList{});
+        // The game takes the file (a name under two characters would make it ignore it all).
+        game::GameState game;
+        QCOMPARE(common::ReadSettingsFile(inst.settingsPath(), game.Settings).outcome,
+                 common::SettingsFileRead::Read);
+        QCOMPARE(game.Settings.schoolName(), stored);
+        QCOMPARE(game.Settings.townName(), QStringLiteral("Kiruna"));
+        QCOMPARE(form->LSkola->text(), stored);
+    }
+
+    void theStatisticsTakeTheWindowsWidth() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        auto form = mtest::openUnlocked(inst);
+        form->resize(1400, 800);
+        QCOMPARE(form->PBack->width(), 780);
+        form->Book->setCurrentIndex(6);
+        QVERIFY(form->PBack->width() >= 1400 - 24);
+        form->Book->setCurrentIndex(7);
+        QVERIFY(form->PBack->width() >= 1400 - 24);
+        form->Book->setCurrentIndex(3);
+        QCOMPARE(form->PBack->width(), 780);
+    }
+
+    // Qt's own dialogs (print, file, the buttons of questions) speak the manager's language where
+    // the system has Qt's translations.
+    void qtsDialogsSpeakTheManagersLanguage() {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFileInfo::exists(folder + QStringLiteral("/qt_sv.qm")) &&
+            !QFileInfo::exists(folder + QStringLiteral("/qtbase_sv.qm"))) {
+            QSKIP("Qt's Swedish translations are not installed (qt6-translations-l10n)");
+        }
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe", "eng"});
+        auto form = mtest::openUnlocked(inst);
+        const QString swedish = QCoreApplication::translate("QPrintDialog", "Print");
+        QVERIFY2(swedish != QStringLiteral("Print"), qPrintable(swedish));
+        form->Book->setCurrentIndex(4);
+        form->RBeng->setChecked(true);
+        mtest::pressSave(*form);
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
     }
 
     void stopClosesTheWindow() {

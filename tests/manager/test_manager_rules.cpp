@@ -4,7 +4,9 @@
 #include "manager/manager_text.h"
 #include "manager_test_support.h"
 #include "zorvath_build_settings.h"
+#include "zorvath_test_settings.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 using manager::asFolder;
@@ -199,7 +201,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("right");
-        const QString master = manager::masterAccessCode();
+        const QString master = QStringLiteral(ZORVATH_MASTER_CODE);
         QTest::newRow("empty stored never matches empty") << ""
                                                           << "" << false;
         QTest::newRow("empty stored, any code") << "abc"
@@ -218,12 +220,26 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(bool, right);
-        QCOMPARE(manager::accessCodeIsRight(typed, stored, manager::masterAccessCode()), right);
+        QCOMPARE(manager::accessCodeIsRight(typed, stored), right);
     }
 
-    void masterCodeIsTheInstallationSetting() {
-        QCOMPARE(manager::masterAccessCode(), QStringLiteral(ZORVATH_MASTER_CODE));
-        QVERIFY(!manager::masterAccessCode().isEmpty());
+    void masterCodeIsKeptAsASaltedHash() {
+        const QString master = QStringLiteral(ZORVATH_MASTER_CODE);
+        QVERIFY(manager::isMasterCode(master));
+        // The build's hash is the digest of this salt and code; another salt gives another.
+        const QByteArray salt = QByteArrayLiteral(ZORVATH_MASTER_SALT);
+        QCOMPARE(manager::masterCodeDigest(master, salt, ZORVATH_MASTER_ROUNDS),
+                 QByteArray(ZORVATH_MASTER_HASH));
+        QVERIFY(manager::masterCodeDigest(master, salt + "x", ZORVATH_MASTER_ROUNDS) !=
+                QByteArray(ZORVATH_MASTER_HASH));
+        // One round is the plain salted SHA-256, as the build computes it.
+        QCOMPARE(manager::masterCodeDigest(QStringLiteral("abc"), QByteArrayLiteral("s"), 1),
+                 QCryptographicHash::hash("sabc", QCryptographicHash::Sha256).toHex());
+        QVERIFY(!QByteArray(ZORVATH_MASTER_HASH).contains(master.toUtf8()));
+        for (const QString& wrong : {QString(), master.toUpper(), master + QLatin1Char(' '),
+                                     master.chopped(1)}) {
+            QVERIFY2(!manager::isMasterCode(wrong), qPrintable(wrong));
+        }
     }
 
     void newCodeIsCutTo20() {

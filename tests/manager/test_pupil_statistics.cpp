@@ -194,7 +194,7 @@ private Q_SLOTS:
             .writeTo(m + QStringLiteral("bertil.zv3"));
         mtest::writeFile(m + QStringLiteral("notes.txt"), "not a pupil file");
         inst.writeSettings(mirroredTo(inst, m));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('|')));
         QCOMPARE(form->statisticsFolder(), m);
         QCOMPARE(form->FileListBox1->count(), 2);
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(
             olle.save(m + QStringLiteral("OLLE.zv3"), QStringLiteral("K2"), kStart + seconds(12)));
         inst.writeSettings(mirroredTo(inst, m));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(form->SGStat->rowCount(), 2);
         QCOMPARE(rowOf(form->SGStat, 0),
@@ -247,7 +247,7 @@ private Q_SLOTS:
         inst.addTexts({"swe"});
         Installation mirror;
         inst.writeSettings(mirroredTo(inst, mirror.folder()));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QCOMPARE(form->SGStat->rowCount(), 0);
         QVERIFY(!form->SGStat->horizontalHeader()->isHidden());
         QVERIFY(messages.texts.isEmpty());
@@ -283,7 +283,7 @@ private Q_SLOTS:
             .skips(0)
             .writeTo(m + "zeke.zv3");
         inst.writeSettings(mirroredTo(inst, m));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QStringList listed;
         for (int i = 0; i < form->FileListBox1->count(); ++i) {
             listed << form->FileListBox1->item(i)->text();
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(listed, (QStringList{"anna.zv3", "empty.zv3", "huge-time.zv3", "oversized.zv3",
                                       "room73.zv3", "zeke.zv3"}));
         const QString once =
-            QStringLiteral("Could not read 4 pupil files; they are not in the table:\n"
+            QStringLiteral("Kunde inte läsa 4 elevfiler; de finns inte med i tabellen:\n"
                            "empty.zv3: it is not 2535 bytes long\n"
                            "huge-time.zv3: its saving time is not a date\n"
                            "oversized.zv3: it is not 2535 bytes long\n"
@@ -342,15 +342,14 @@ private Q_SLOTS:
             }
         }
         inst.writeSettings(mirroredTo(inst, m));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QCOMPARE(form->SGStat->rowCount(), readable);
-        // One message at most before the code panel, however many files are damaged.
+        // One message at most, however many files are damaged.
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY(messages.texts[0].startsWith(
-            QStringLiteral("Could not read %1 pupil files").arg(broken)));
+            QStringLiteral("Kunde inte läsa %1 elevfiler").arg(broken)));
         QVERIFY(messages.texts[0].endsWith(
-            QStringLiteral("... and %1 more.").arg(broken - manager::kListedUnreadable)));
-        QVERIFY(form->PCode->isVisible());
+            QStringLiteral("... och %1 till.").arg(broken - manager::kListedUnreadable)));
         QCOMPARE(rowOf(form->SGStat, 0).mid(0, 6),
                  (QStringList{"1", "pupil0000", "K0", "1", "00:00:00", "1"}));
         // The pure reader gives the same rows.
@@ -372,10 +371,10 @@ private Q_SLOTS:
             .skips(1)
             .writeTo(inst.folder() + "rut.zv3");
         inst.writeSettings(mirroredTo(inst, QStringLiteral("/no/such/mirror/")));
-        auto form = mtest::openManager(inst);
+        auto form = mtest::openUnlocked(inst);
         QCOMPARE(messages.texts,
                  QStringList{QStringLiteral(
-                     "Something is wrong! The mirror-folder you have written does not exist!")});
+                     "Något är fel! Spegelmappen som du har skrivit finns inte.")});
         QCOMPARE(form->statisticsFolder(), inst.folder());
         QCOMPARE(form->SGStat->rowCount(), 1);
         QCOMPARE(form->SGStat->item(0, 1)->text(), QStringLiteral("rut"));

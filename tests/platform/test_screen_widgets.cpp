@@ -115,6 +115,58 @@ private slots:
         QCOMPARE(shot.pixelColor(202, 250), QColor(Qt::black));
     }
 
+    // A slide shows the moving widgets shifted over what lay under them, keeps the keyboard where
+    // it was, and leaves the real widgets to be painted again when it ends.
+    void aSlideShowsTheMovingWidgetsShiftedOverWhatLayUnderThem() {
+        platform::VirtualScreen screen;
+        screen.resize(2048, 1536);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QWidget under(screen.stage());
+        under.setGeometry(0, 0, 1024, 768);
+        under.setAutoFillBackground(true);
+        QPalette blue = under.palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        under.setPalette(blue);
+        under.show();
+        platform::Form form;
+        QPalette white = form.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        form.setPalette(white);
+        auto* mark = new QWidget(&form);
+        mark->setGeometry(100, 100, 20, 20);
+        mark->setAutoFillBackground(true);
+        QPalette red = mark->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        mark->setPalette(red);
+        auto* answer = new QLineEdit(form.PBack);
+        form.showForm();
+        answer->setFocus();
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+
+        screen.beginSlide({&form});
+        QVERIFY(screen.sliding());
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+        // The form itself stays: what shows is the slide's picture of it.
+        screen.showSlideStep({0, 200});
+        // At scale 2: the strip the form left shows what lay under it; the red mark is 400
+        // display pixels lower.
+        QImage shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(1000, 100), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(210, 610), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(210, 210), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(1000, 1000), QColor(Qt::white));
+        screen.endSlide();
+        QVERIFY(!screen.sliding());
+        QCOMPARE(screen.stage()->focusWidget(), answer);
+        // The real widgets again, where the slide left them.
+        form.move(0, 300);
+        shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(210, 810), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(1000, 500), QColor(Qt::blue));
+    }
+
     void aRequestToCloseTheWindowGoesToTheGame() {
         platform::VirtualScreen screen;
         int requests = 0;

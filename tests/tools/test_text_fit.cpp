@@ -2,6 +2,8 @@
 // and just outside each way a text can overflow, and real screens of the game with a caption made
 // too long.
 #include "app/composition.h"
+#include "common/language_codes.h"
+#include "common/windows1252.h"
 #include "dist_game.h"
 #include "journey/cards.h"
 #include "journey/journey.h"
@@ -196,6 +198,32 @@ const std::vector<Case>& cases() {
 }
 
 // The whole game, rooms included, on the resources built into dist/.
+// One row for each language the built installation holds.
+void everyInstalledLanguage() {
+    QTest::addColumn<QString>("language");
+    const QStringList languages =
+        common::installedLanguages(QStringLiteral(ZORVATH_DIST_DIR) + QLatin1Char('/'));
+    QVERIFY(!languages.isEmpty());
+    for (const QString& language : languages) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Entry line 0 of a rules.txt key in the built installation, in its own bytes.
+QByteArray firstLineOf(const QString& language, const QByteArray& key) {
+    QFile file(QStringLiteral(ZORVATH_DIST_DIR "/text/%1/rules.txt").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].trimmed() == key) {
+            return lines[i + 1].trimmed();
+        }
+    }
+    return {};
+}
+
 struct Game : testsupport::DistGame {
     explicit Game(const QString& language) : DistGame(language, true) {}
 };
@@ -286,11 +314,7 @@ private slots:
     }
 
     // A real screen of the game fits, and stops fitting when a caption is made too long.
-    void aCaptionMadeTooLongOnAGameScreen_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("swe") << QStringLiteral("swe");
-        QTest::newRow("eng") << QStringLiteral("eng");
-    }
+    void aCaptionMadeTooLongOnAGameScreen_data() { everyInstalledLanguage(); }
     void aCaptionMadeTooLongOnAGameScreen() {
         QFETCH(QString, language);
         Game game(language);
@@ -332,16 +356,13 @@ private slots:
 
     // The renderer, the check that runs in CI, fails on an installation whose room title has
     // been made too long for its room, and names the text.
-    void theRendererFailsOnATitleTooLong_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("swe") << QStringLiteral("swe");
-        QTest::newRow("eng") << QStringLiteral("eng");
-    }
+    void theRendererFailsOnATitleTooLong_data() { everyInstalledLanguage(); }
     void theRendererFailsOnATitleTooLong() {
         QFETCH(QString, language);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QByteArray title = "Addition";
+        const QByteArray title = firstLineOf(language, "RTadd");
+        QVERIFY2(!title.isEmpty(), "the addition room has no title in this language");
         const QByteArray tooLong = (title + ' ').repeated(7).trimmed();
         const QString root =
             installationWithLine(dir, QStringLiteral("text/%1/rules.txt").arg(language),
@@ -360,7 +381,7 @@ private slots:
                  qPrintable(out.right(400)));
         const QString told = QStringLiteral("overflow %1 room01-addition: ").arg(language);
         QVERIFY2(err.contains(told), qPrintable(err.right(2000)));
-        QVERIFY(err.contains(QString::fromLatin1(tooLong)));
+        QVERIFY(err.contains(common::windows1252::decode(tooLong)));
     }
 };
 

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void setSchoolCreatesAFileTheGameTakes();
     void setSchoolForAProgramFolderElsewhere();
     void setSchoolKeepsTheOtherFields();
+    void setSchoolSetsTheLanguage();
     void setSchoolRefusesBadNames_data();
     void setSchoolRefusesBadNames();
     void lookupPrintsTheResultList();
@@ -245,6 +246,43 @@ void TestZorvathTool::setSchoolKeepsTheOtherFields() {
     s.setSchoolName(QStringLiteral("Nya skolan"));
     s.setTownName(QStringLiteral("Umeå"));
     QCOMPARE(back, s);
+}
+
+// The game can be started in any installed language; a code that is none of the ten is refused.
+void TestZorvathTool::setSchoolSetsTheLanguage() {
+    const QString program = dir_.filePath(QStringLiteral("finnish/"));
+    QDir().mkpath(program + QStringLiteral("text/fin"));
+    const QString file = program + QStringLiteral("zorvath3.sys");
+    const auto setSchool = [&](const QString& language) {
+        return runTool({QStringLiteral("records"), QStringLiteral("set-school"), file,
+                        QStringLiteral("--school"), QStringLiteral("Koulu"),
+                        QStringLiteral("--town"), QStringLiteral("Oulu"),
+                        QStringLiteral("--language"), language});
+    };
+    Run r = setSchool(QStringLiteral("fin"));
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    game::GameState state;
+    game::StartupServices services;
+    services.measureCpuSpeed = [] { return 1000.0; };
+    testsupport::RecordedMessages messages;
+    QVERIFY(game::runStartupChecks(state, program, services));
+    QCOMPARE(state.Settings.languageCode(), QStringLiteral("fin"));
+
+    // A language of the ten without its folder here is written, with a note.
+    r = setSchool(QStringLiteral("ita"));
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.contains("text/ita"));
+    common::SettingsRecord stored;
+    QVERIFY(common::ReadSettingsFile(file, stored).outcome == common::SettingsFileRead::Read);
+    QCOMPARE(stored.languageCode(), QStringLiteral("ita"));
+
+    for (const QString& wrong : {QStringLiteral("xyz"), QStringLiteral("SWE"), QString()}) {
+        r = setSchool(wrong);
+        QVERIFY2(r.exitCode != 0, qPrintable(wrong));
+        QVERIFY(common::ReadSettingsFile(file, stored).outcome == common::SettingsFileRead::Read);
+        QCOMPARE(stored.languageCode(), QStringLiteral("ita"));
+    }
 }
 
 void TestZorvathTool::setSchoolRefusesBadNames_data() {

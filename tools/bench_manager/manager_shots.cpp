@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
     bool ok = true;
     const char* const pages[] = {"title",    "school", "folders",   "variables",
                                  "language", "info",   "statistic", "class"};
-    for (const char* language : {"swe", "eng"}) {
+    for (const QString& language : sample::sourceLanguages()) {
         common::SettingsRecord settings = manager::managerDefaults(program);
         settings.setSchoolName(QStringLiteral("Björkskolan"));
         settings.setTownName(QStringLiteral("Umeå"));
-        settings.setLanguageCode(QLatin1String(language));
+        settings.setLanguageCode(language);
         settings.setMirrorPath(mirror);
         settings.setSavePath(program + QStringLiteral("pupils/"));
         settings.setMaximumTime(4);
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
         manager::TFManager form(program, services);
         form.resize(1024, 740);
         form.show();
-        const QString prefix = out + QStringLiteral("manager-%1-").arg(QLatin1String(language));
+        const QString prefix = out + QStringLiteral("manager-%1-").arg(language);
         ok &= save(prefix + QStringLiteral("0-locked.png"), form.grab().toImage());
-        form.ECode->setText(manager::masterAccessCode());
+        form.ECode->setText(QStringLiteral(ZORVATH_MASTER_CODE));
         form.ECodeKeyDown();
         for (int page = 0; page < form.Book->count(); ++page) {
             form.Book->setCurrentIndex(page);

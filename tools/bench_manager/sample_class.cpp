@@ -1,6 +1,7 @@
 #include "sample_class.h"
 
 #include "common/date_time.h"
+#include "common/language_codes.h"
 #include "common/pupil_record.h"
 #include "common/record_files.h"
 #include "common/windows1252.h"
@@ -95,9 +96,13 @@ void writeRealisticClass(const QString& folder) {
     }
 }
 
+QStringList sourceLanguages() {
+    return common::installedLanguages(QStringLiteral(ZORVATH_SOURCE_DIR "/data/"));
+}
+
 bool writeManagerTexts(const QString& programFolder) {
-    for (const char* language : {"swe", "eng"}) {
-        QFile source(QStringLiteral(ZORVATH_SOURCE_DIR "/data/text/") + QLatin1String(language) +
+    for (const QString& language : sourceLanguages()) {
+        QFile source(QStringLiteral(ZORVATH_SOURCE_DIR "/data/text/") + language +
                      QStringLiteral("/manager.txt"));
         if (!source.open(QIODevice::ReadOnly)) {
             return false;
@@ -105,8 +110,8 @@ bool writeManagerTexts(const QString& programFolder) {
         QString text = QString::fromUtf8(source.readAll());
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         const auto bytes = common::windows1252::encode(text);
-        if (!bytes || !writeBytes(programFolder + QStringLiteral("/text/") +
-                                      QLatin1String(language) + QStringLiteral("/manager.txt"),
+        if (!bytes || !writeBytes(programFolder + QStringLiteral("/text/") + language +
+                                      QStringLiteral("/manager.txt"),
                                   *bytes)) {
             return false;
         }

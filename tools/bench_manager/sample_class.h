@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sample {
 
@@ -13,7 +14,10 @@ int writeClassFolder(const QString& folder, int count, int brokenEvery);
 // Writes a few pupils with names, codes, times and failed rooms that read like a real class.
 void writeRealisticClass(const QString& folder);
 
-// Lays out an installation in the folder: "manager.txt" of both shipped languages under
+// The languages whose texts the sources hold (data/text/<lang>/).
+QStringList sourceLanguages();
+
+// Lays out an installation in the folder: "manager.txt" of every language of the sources under
 // text/<lang>/, converted to the installation's code page and line ends as the build does.
 bool writeManagerTexts(const QString& programFolder);
 

@@ -34,6 +34,9 @@ void addStoryPictures(std::vector<PictureSpec>& out);    // slides of the pyrami
 void addRoomPictures(std::vector<PictureSpec>& out);
 // Where the pictures that carry a language's words read them (data/text).
 void setPictureTextFolder(const QString& folder);
+// Entry lines of `key` in a language's UTF-8 text source, by the game's own lookup rule; with
+// an empty key, every line of the file. Empty (and told on stderr) when there is none.
+QStringList pictureTextLines(const QString& language, const QString& file, const QString& key);
 
 // Lays frames painted by `frame(i)` side by side into one strip.
 QImage strip(QSize frameSize, int frames, const std::function<QImage(int)>& frame);

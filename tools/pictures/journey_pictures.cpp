@@ -3,12 +3,14 @@
 // and the mummy of the finals, the scroll and title pictures, the torch, the rope ladder with
 // its roof and floor, and the info button.
 #include "catalogue.h"
+#include "common/language_codes.h"
 #include "glyphs.h"
 #include "journey/map_places.h"
 #include "materials.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -945,7 +947,14 @@ QImage scroll(bool swedish) {
 
 // The title picture of a language (640 x 480): the pyramid at dusk under the game's title.
 QImage titlePicture(const QString& title, const QString& subtitle) {
-    const double titleSize = title.size() > 18 ? 46 : 54;
+    // A longer title or subtitle is set smaller, down to what still reads across the picture.
+    const auto fitting = [](const QString& text, double size, double smallest) {
+        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 600)
+            size -= 1;
+        return size;
+    };
+    const double titleSize = fitting(title, title.size() > 18 ? 46 : 54, 30);
+    const double subtitleSize = fitting(subtitle, 30, 18);
     const QSize size(640, 480);
     QImage img = canvas(size);
     duskSky(img, 380, 1);
@@ -954,7 +963,7 @@ QImage titlePicture(const QString& title, const QString& subtitle) {
     darkenBand(img, 0, 120, 0.35f, 40);
     goldText(img, QRectF(0, 24, 640, 80), title, titleFont(titleSize), 4);
     darkenBand(img, 420, 480, 0.5f, 20);
-    goldText(img, QRectF(0, 420, 640, 50), subtitle, titleFont(30), 5);
+    goldText(img, QRectF(0, 420, 640, 50), subtitle, titleFont(subtitleSize), 5);
     return img;
 }
 
@@ -1130,15 +1139,20 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         [] { return scroll(true); });
     add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English",
         [] { return scroll(false); });
-    add("zor_swe", "jpg", {640, 480}, 1, 0, "finals: the Swedish title picture", [] {
-        // Shown at the start of the story and at the end of the game: words that fit both.
-        return titlePicture(QStringLiteral("Zorvaths pyramid"),
-                            QStringLiteral("Ett äventyr med matematik"));
-    });
-    add("zor_eng", "jpg", {640, 480}, 1, 0, "finals: the English title picture", [] {
-        return titlePicture(QStringLiteral("The Pyramid of Zorvath"),
-                            QStringLiteral("An adventure in mathematics"));
-    });
+    // Shown at the start of the story and at the end of the game, in each language's own words:
+    // the start screen's title over the info screen's subtitle.
+    for (const QString& code : common::languageCodes()) {
+        out.push_back({QStringLiteral("zor_") + code, QStringLiteral("jpg"), {640, 480}, 1, 0,
+                       QStringLiteral("finals: the title picture (") + code +
+                           QStringLiteral("), words of RTtitel and info.txt"),
+                       [code] {
+                           const QStringList title = pictureTextLines(
+                               code, QStringLiteral("files.txt"), QStringLiteral("RTtitel"));
+                           const QStringList info =
+                               pictureTextLines(code, QStringLiteral("info.txt"), QString());
+                           return titlePicture(title.value(0), info.value(1));
+                       }});
+    }
     add("zor407", "jpg", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
         return strip({100, 150}, 6, torchFrame);
     });

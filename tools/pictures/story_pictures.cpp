@@ -1,6 +1,7 @@
 // The pictures that tell: the slide show of the pyramid builders' numbers (after the corridor
 // around the pyramid), the intro story's scenes and its two instruction pages per language.
 #include "catalogue.h"
+#include "common/language_codes.h"
 #include "glyphs.h"
 #include "scenery.h"
 
@@ -20,31 +21,6 @@ constexpr double kPi = 3.14159265358979323846;
 QString& textFolder() {
     static QString folder;
     return folder;
-}
-
-// Entry lines of `key` in the language's UTF-8 text source, by the game's own lookup rule.
-QStringList entryLines(const QString& language, const QString& file, const QString& key) {
-    QFile f(textFolder() + QLatin1Char('/') + language + QLatin1Char('/') + file);
-    if (textFolder().isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        QTextStream(stderr) << "zorvath-pictures: the words of " << key << " come from "
-                            << f.fileName() << ": give --texts DATA_TEXT_FOLDER\n";
-        return {};
-    }
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed() != key)
-            continue;
-        QStringList out;
-        for (qsizetype j = i + 1; j < lines.size() && j <= i + 40; ++j) {
-            const QString line = lines[j].trimmed();
-            if (line == QLatin1String("*"))
-                break;
-            out << line;
-        }
-        return out;
-    }
-    QTextStream(stderr) << "zorvath-pictures: no entry " << key << " in " << f.fileName() << '\n';
-    return {};
 }
 
 const QColor kInk(20, 14, 8);
@@ -740,7 +716,7 @@ QImage instructionPage(const QString& language, const QString& key, bool journey
         torchWall(img, {{QPointF(320.0, 40.0), 400.0f, colour::torch, 1.0f}}, 0.4f, 1181);
         frieze(img, QRect(0, 0, 640, 40), FriezeStyle::Painted, 1182);
     }
-    const QStringList lines = entryLines(language, QStringLiteral("files.txt"), key);
+    const QStringList lines = pictureTextLines(language, QStringLiteral("files.txt"), key);
     const QRectF board = journey ? QRectF(40, 320, 560, 140) : QRectF(40, 120, 560, 300);
     const QRectF headBox = journey ? QRectF(20, 20, 600, 70) : QRectF(20, 48, 600, 64);
     goldText(img, lines.value(0), headBox,
@@ -764,6 +740,36 @@ QImage instructionPage(const QString& language, const QString& key, bool journey
 
 void setPictureTextFolder(const QString& folder) {
     textFolder() = folder;
+}
+
+QStringList pictureTextLines(const QString& language, const QString& file, const QString& key) {
+    QFile f(textFolder() + QLatin1Char('/') + language + QLatin1Char('/') + file);
+    if (textFolder().isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "zorvath-pictures: the words of " << language << '/' << file
+                            << " come from " << f.fileName() << ": give --texts DATA_TEXT_FOLDER\n";
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (key.isEmpty()) {
+        QStringList out;
+        for (const QString& line : lines)
+            out << line.trimmed();
+        return out;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed() != key)
+            continue;
+        QStringList out;
+        for (qsizetype j = i + 1; j < lines.size() && j <= i + 40; ++j) {
+            const QString line = lines[j].trimmed();
+            if (line == QLatin1String("*"))
+                break;
+            out << line;
+        }
+        return out;
+    }
+    QTextStream(stderr) << "zorvath-pictures: no entry " << key << " in " << f.fileName() << '\n';
+    return {};
 }
 
 void addStoryPictures(std::vector<PictureSpec>& out) {
@@ -798,8 +804,7 @@ void addStoryPictures(std::vector<PictureSpec>& out) {
     add("zor113a", page, "intro page 3: the passage into the pyramid", introCorridor);
     add("zor305", page, "intro page 4: the sleeping mummy and the hourglass", introTime);
     add("zor400", page, "intro page 7: the clock and the panel button", introPanel);
-    for (const char* lang : {"swe", "eng"}) {
-        const QString code = QString::fromLatin1(lang);
+    for (const QString& code : common::languageCodes()) {
         out.push_back({QStringLiteral("per1_") + code, QStringLiteral("jpg"), page, 1, 0,
                        QStringLiteral("intro page 8 (") + code +
                            QStringLiteral("): finding the way, words of RTper1"),

@@ -7,6 +7,7 @@
 // With --family only the rooms of the named families are drawn (and no corridors or screens).
 #include "app/composition.h"
 #include "app/room_families.h"
+#include "common/language_codes.h"
 #include "common/text_file.h"
 #include "contact_sheet.h"
 #include "journey/cards.h"
@@ -690,7 +691,8 @@ int main(int argc, char** argv) {
     }
     if (args.size() < 2) {
         QTextStream(stderr) << "usage: zorvath-screens [--part rooms|journey] INSTALLATION OUTDIR "
-                               "[--family NAME]... [LANG...]\n";
+                               "[--family NAME]... [LANG...]\n"
+                               "(no LANG: every language of the installation)\n";
         return 2;
     }
     const bool rooms = part != QLatin1String("journey");
@@ -707,7 +709,12 @@ int main(int argc, char** argv) {
         languages.remove(i, 2);
     }
     if (languages.isEmpty()) {
-        languages = {QStringLiteral("swe"), QStringLiteral("eng")};
+        // Every language the installation holds texts for.
+        languages = common::installedLanguages(QDir(args[0]).absolutePath() + QLatin1Char('/'));
+        if (languages.isEmpty()) {
+            QTextStream(stderr) << "zorvath-screens: " << args[0] << " holds no text/<language>/\n";
+            return 2;
+        }
     }
     const bool journey = part != QLatin1String("rooms") && families.isEmpty();
     platform::Timing::setSpeed(50);

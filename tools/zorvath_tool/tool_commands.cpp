@@ -1,5 +1,6 @@
 #include "tool_commands.h"
 
+#include "common/language_codes.h"
 #include "common/record_files.h"
 #include "common/text_file.h"
 #include "common/windows1252.h"
@@ -22,7 +23,8 @@ constexpr int kFailure = 1;
 const char* const kUsage =
     "usage:\n"
     "  zorvath-tool records show FILE\n"
-    "  zorvath-tool records set-school FILE --school NAME --town TOWN [--program-folder DIR]\n"
+    "  zorvath-tool records set-school FILE --school NAME --town TOWN [--language CODE]\n"
+    "                                 [--program-folder DIR]\n"
     "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
     "  zorvath-tool texts check ROOT [LANG...]\n";
 
@@ -84,6 +86,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
     QString school;
     QString town;
     QString programFolder;
+    QString language;
+    bool haveLanguage = false;
     bool haveSchool = false;
     bool haveTown = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -93,6 +97,9 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         } else if (args[i] == QLatin1String("--town") && i + 1 < args.size()) {
             town = args[++i];
             haveTown = true;
+        } else if (args[i] == QLatin1String("--language") && i + 1 < args.size()) {
+            language = args[++i];
+            haveLanguage = true;
         } else if (args[i] == QLatin1String("--program-folder") && i + 1 < args.size()) {
             // The folder the programs will run from, when the file is made elsewhere (a package).
             programFolder = args[++i];
@@ -108,6 +115,11 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
     if (school.trimmed().size() < 2) {
         err << "zorvath-tool: the school name must have at least 2 characters, or the game ignores "
                "the file\n";
+        return kFailure;
+    }
+    if (haveLanguage && !common::isLanguageCode(language)) {
+        err << "zorvath-tool: " << language << " is not a language code; the codes are "
+            << common::languageCodes().join(QLatin1Char(' ')) << "\n";
         return kFailure;
     }
     const QFileInfo info(path);
@@ -138,6 +150,15 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
             err << "zorvath-tool: the " << name
                 << " has a character the settings file cannot hold\n";
             return kFailure;
+        }
+    }
+    if (haveLanguage) {
+        settings.setLanguageCode(language);
+        const QString folder =
+            toolFolder(programFolder.isEmpty() ? info.absoluteDir().absolutePath() : programFolder);
+        if (!common::installedLanguages(folder).contains(language)) {
+            err << "zorvath-tool: note: " << folder << " has no text/" << language
+                << "/ folder; the game needs one under its resource path\n";
         }
     }
     if (const common::FileResult written = common::WriteSettingsFile(path, settings); !written) {

@@ -2,6 +2,8 @@
 // room: each at the size its screen shows it, and the contents the riddles and the screens rely
 // on: the dart board's rings where the scoring puts them, the key jar's number on the answer
 // spot, black pictures that are black, calm dark places where silver words are written.
+#include "common/language_codes.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -77,8 +79,16 @@ private slots:
             QTest::newRow(slide) << QString::fromLatin1(slide) << QSize(640, 460);
         for (const char* page :
              {"zor112", "zor115", "zor111", "zor117", "zor113", "zor113a", "zor305", "zor400",
-              "swe/per1_swe", "swe/per2_swe", "eng/per1_eng", "eng/per2_eng", "BBlack", "bBlack"})
+              "BBlack", "bBlack"})
             QTest::newRow(page) << QString::fromLatin1(page) << QSize(640, 480);
+        // The pages and the title picture with the words of every installed language.
+        for (const QString& code :
+             common::installedLanguages(QStringLiteral(ZORVATH_DIST_DIR) + QLatin1Char('/'))) {
+            for (const char* stem : {"per1_", "per2_", "zor_"}) {
+                const QString name = code + QLatin1Char('/') + QLatin1String(stem) + code;
+                QTest::newRow(qPrintable(name)) << name << QSize(640, 480);
+            }
+        }
     }
 
     void picturesHaveTheSizeTheirScreenShows() {

@@ -238,15 +238,6 @@ private slots:
         QCOMPARE(startTickInterval(8), 0);
         QCOMPARE(startTickWork(99), StartTick::Nothing);
     }
-
-    void tenLanguages() {
-        QStringList codes;
-        for (const LanguageChoice& choice : languageChoices()) {
-            codes << QLatin1String(choice.code);
-        }
-        QCOMPARE(codes, (QStringList{"dan", "eng", "fin", "fre", "ger", "isl", "ita", "nor", "swe",
-                                     "dut"}));
-    }
 };
 
 QTEST_APPLESS_MAIN(TestJourneyRules)

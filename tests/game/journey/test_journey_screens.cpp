@@ -1,6 +1,8 @@
 // The journey's screens in the real game: the shell, the text store and the resources built
 // into dist/, driven by the keys and clicks a pupil makes.
 #include "app/composition.h"
+#include "common/language_codes.h"
+#include "common/language_rules.h"
 #include "dist_game.h"
 #include "journey/cards.h"
 #include "journey/final_screen.h"
@@ -192,9 +194,16 @@ private slots:
                 auto* dialog = static_cast<TFLang*>(form);
                 QCOMPARE(dialog->LNamn->text(), QString::fromUtf8("Välj språk"));
                 QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("RBswe"))->isChecked());
-                // Only the two languages shipped here can be chosen.
-                QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("RBger"))->isEnabled());
-                QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng"))->isEnabled());
+                // Exactly the languages installed here can be chosen.
+                const QStringList installed =
+                    common::installedLanguages(game.state.ResourceRoot);
+                QVERIFY(installed.contains(QStringLiteral("eng")));
+                for (const common::LanguageRules& choice : common::languageTable()) {
+                    auto* radio = dialog->findChild<QRadioButton*>(choice.dialogControl);
+                    QVERIFY(radio != nullptr);
+                    QCOMPARE(radio->text(), choice.ownName);
+                    QCOMPARE(radio->isEnabled(), installed.contains(choice.code));
+                }
                 game.shot(QStringLiteral("language-swe"));
                 QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("RBeng")),
                                   Qt::LeftButton);

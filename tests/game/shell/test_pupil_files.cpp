@@ -13,6 +13,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace game;
 
@@ -36,7 +37,11 @@ private Q_SLOTS:
     void roomOneIsStoredAsOne();
     void wrongCodeNeverOverwrites();
     void rightCodeOverwritesAndTheMirrorFollows();
-    void aMirrorThatCannotBeWrittenIsSilent();
+    void aMirrorThatCannotBeWrittenIsToldToTheCaller_data();
+    void aMirrorThatCannotBeWrittenIsToldToTheCaller();
+    void pupilsOfTheSameNameKeepTheirOwnMirrorCopies();
+    void aMirrorFileThatCannotBeReadIsNeverReplaced();
+    void aCopyInAClassFolderIsForTheTeachersOnly();
     void refusedNamesLeaveNoFile_data();
     void refusedNamesLeaveNoFile();
     void nameWithBlanksIsKept();
@@ -139,15 +144,120 @@ void TestPupilFiles::rightCodeOverwritesAndTheMirrorFollows() {
     QVERIFY(!QFile::exists(mirror_ + QStringLiteral("EVA.zv3")));
 }
 
-void TestPupilFiles::aMirrorThatCannotBeWrittenIsSilent() {
-    // The mirror's copy cannot take the place of what stands there (a folder of that name).
-    QVERIFY(QDir().mkpath(mirror_ + QStringLiteral("FIA.zv3")));
+void TestPupilFiles::aMirrorThatCannotBeWrittenIsToldToTheCaller_data() {
+    QTest::addColumn<QString>("blocker"); // what stands in the mirror's way
+    QTest::newRow("no such folder") << "missing";
+    QTest::newRow("a file in place of the folder") << "file";
+    QTest::newRow("every name taken by other pupils") << "full";
+}
+
+void TestPupilFiles::aMirrorThatCannotBeWrittenIsToldToTheCaller() {
+    QFETCH(QString, blocker);
+    if (blocker == QLatin1String("missing")) {
+        state_.Settings.setMirrorPath(mirror_ + QStringLiteral("unmounted/"));
+    } else if (blocker == QLatin1String("file")) {
+        const QString file = dir_.filePath(QStringLiteral("not-a-folder"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        state_.Settings.setMirrorPath(file);
+    } else {
+        GameState other;
+        other.RoomNumber = 3;
+        for (int n = 1; n <= kMirrorNames; ++n) {
+            const QString name = n == 1 ? QStringLiteral("FIA") : QStringLiteral("FIA (%1)").arg(n);
+            QVERIFY(common::WritePupilFile(mirror_ + name + QStringLiteral(".zv3"),
+                                           other.PupilRecord));
+        }
+    }
     testsupport::RecordedMessages messages;
     state_.RoomNumber = 12;
-    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("K"), 46000.0),
+    MirrorCopy mirror = MirrorCopy::Written;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("K"), 46000.0,
+                          &mirror),
              SaveResult::Saved);
+    QCOMPARE(mirror, MirrorCopy::Failed);
     QCOMPARE(contents(folder_ + QStringLiteral("FIA.zv3"))[9], char(11));
+    // The save dialog tells it in the pupil's language; nothing English is shown here.
     QVERIFY(messages.texts.isEmpty());
+
+    state_.Settings.setMirrorPath(QString());
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("FIA"), QStringLiteral("K"), 46001.0,
+                          &mirror),
+             SaveResult::Saved);
+    QCOMPARE(mirror, MirrorCopy::NotSet);
+}
+
+void TestPupilFiles::pupilsOfTheSameNameKeepTheirOwnMirrorCopies() {
+    // Two pupils called ÅSA, each on her own account (her own save folder), one class mirror.
+    const QString asa = QStringLiteral("\u00c5SA");
+    const QString otherFolder = dir_.filePath(QStringLiteral("other-pupil/"));
+    QVERIFY(QDir().mkpath(otherFolder));
+    auto save = [&](const QString& folder, const QString& code, int room, double when) {
+        state_.RoomNumber = room;
+        MirrorCopy mirror = MirrorCopy::NotSet;
+        QCOMPARE(savePosition(state_, folder, asa, code, when, &mirror), SaveResult::Saved);
+        QCOMPARE(mirror, MirrorCopy::Written);
+    };
+    auto mirrored = [&](const QString& fileName) {
+        common::PupilRecord r;
+        if (!common::ReadPupilFile(mirror_ + fileName, r)) {
+            return std::pair<QString, int>{QString(), 0};
+        }
+        return std::pair<QString, int>{r.pupilCode(), r.room()};
+    };
+    const QString first = asa + QStringLiteral(".zv3");
+    const QString second = asa + QStringLiteral(" (2).zv3");
+    save(folder_, QStringLiteral("4321"), 8, 46000.0);
+    save(otherFolder, QStringLiteral("5085"), 15, 46000.1);
+    QCOMPARE(mirrored(first), (std::pair<QString, int>{QStringLiteral("4321"), 7}));
+    QCOMPARE(mirrored(second), (std::pair<QString, int>{QStringLiteral("5085"), 14}));
+    // Each goes on in her own copy; the pupils' own files are their own.
+    save(otherFolder, QStringLiteral("5085"), 21, 46000.2);
+    save(folder_, QStringLiteral("4321"), 10, 46000.3);
+    QCOMPARE(mirrored(first), (std::pair<QString, int>{QStringLiteral("4321"), 9}));
+    QCOMPARE(mirrored(second), (std::pair<QString, int>{QStringLiteral("5085"), 20}));
+    QCOMPARE(contents(folder_ + first), contents(mirror_ + first));
+    QCOMPARE(contents(otherFolder + first), contents(mirror_ + second));
+    QCOMPARE(QDir(mirror_).entryList(QDir::Files).size(), 2);
+
+    // The teacher removed the first ÅSA's copy: the second keeps hers, with no new copy beside it.
+    QVERIFY(QFile::remove(mirror_ + first));
+    save(otherFolder, QStringLiteral("5085"), 22, 46000.4);
+    QCOMPARE(mirrored(second), (std::pair<QString, int>{QStringLiteral("5085"), 21}));
+    QVERIFY(!QFile::exists(mirror_ + first));
+}
+
+void TestPupilFiles::aMirrorFileThatCannotBeReadIsNeverReplaced() {
+    // A damaged copy whose code cannot be checked stays as it is; the copy goes beside it.
+    const QByteArray damaged = contents(testsupport::hostileFile(QStringLiteral("pupil/truncated.zv3")));
+    QVERIFY(!damaged.isEmpty());
+    QFile f(mirror_ + QStringLiteral("GUN.zv3"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(damaged) == damaged.size());
+    f.close();
+    state_.RoomNumber = 6;
+    MirrorCopy mirror = MirrorCopy::NotSet;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("GUN"), QStringLiteral("77"), 46000.0,
+                          &mirror),
+             SaveResult::Saved);
+    QCOMPARE(mirror, MirrorCopy::Written);
+    QCOMPARE(contents(mirror_ + QStringLiteral("GUN.zv3")), damaged);
+    QCOMPARE(contents(mirror_ + QStringLiteral("GUN (2).zv3")),
+             contents(folder_ + QStringLiteral("GUN.zv3")));
+}
+
+void TestPupilFiles::aCopyInAClassFolderIsForTheTeachersOnly() {
+    // A class folder (sticky, shared by the pupils): the copy is readable by its pupil and the
+    // folder's group, nobody else. An ordinary mirror keeps the permissions it always had.
+    QVERIFY(::chmod(QFile::encodeName(mirror_).constData(), 01777) == 0);
+    state_.RoomNumber = 4;
+    QCOMPARE(savePosition(state_, folder_, QStringLiteral("HUGO"), QStringLiteral("1"), 46000.0),
+             SaveResult::Saved);
+    const QFileDevice::Permissions mode =
+        QFileInfo(mirror_ + QStringLiteral("HUGO.zv3")).permissions();
+    QVERIFY(mode & QFileDevice::ReadGroup);
+    QVERIFY(!(mode & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup)));
+    QVERIFY(QFileInfo(folder_ + QStringLiteral("HUGO.zv3")).permissions() &
+            QFileDevice::ReadOther);
 }
 
 void TestPupilFiles::refusedNamesLeaveNoFile_data() {

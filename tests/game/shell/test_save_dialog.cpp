@@ -53,6 +53,10 @@ RTsparat
 Saved!
 xx
 *
+RTspegelfel
+No copy for the teacher!
+xx
+*
 RThemtat
 Fetched!
 xx
@@ -220,6 +224,7 @@ private Q_SLOTS:
     void savingInRoomTenStoresNineAndFetchingResumesThere();
     void theWrongCodeNeverOverwrites();
     void theMirrorCopyFollowsThePupilsOwnFile();
+    void aMirrorCopyThatFailsIsToldOnce();
     void aDamagedOrSpecialFileGivesOneMessage_data();
     void aDamagedOrSpecialFileGivesOneMessage();
     void aRefusedNameLeavesNoFileAnywhere_data();
@@ -333,6 +338,21 @@ void TestSaveDialog::theMirrorCopyFollowsThePupilsOwnFile() {
     QCOMPARE(t.f.messages.texts,
              QStringList{QStringLiteral("Could not save or read.\nLook in %1 please.")
                              .arg(QDir::toNativeSeparators(t.saveFolder))});
+}
+
+void TestSaveDialog::aMirrorCopyThatFailsIsToldOnce() {
+    DialogFixture t;
+    t.f.state.RoomNumber = 5;
+    // The teacher's folder is gone (a share not mounted): the pupil's own save still stands.
+    t.f.state.Settings.setMirrorPath(t.mirrorFolder + QStringLiteral("unmounted/"));
+    QString first;
+    QString second;
+    QVERIFY(t.save(QStringLiteral("CID"), QStringLiteral("K"), &first));
+    QVERIFY(t.save(QStringLiteral("CID"), QStringLiteral("K"), &second));
+    QCOMPARE(first, QStringLiteral("Saved!\n\nNo copy for the teacher!"));
+    QCOMPARE(second, QStringLiteral("Saved!"));
+    QVERIFY(QFileInfo::exists(t.saveFolder + QStringLiteral("CID.zv3")));
+    QVERIFY(t.f.messages.texts.isEmpty());
 }
 
 void TestSaveDialog::aDamagedOrSpecialFileGivesOneMessage_data() {

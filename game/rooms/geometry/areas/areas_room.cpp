@@ -1,5 +1,6 @@
 #include "areas_room.h"
 
+#include "common/language_rules.h"
 #include "areas_figure.h"
 #include "common/text_file.h"
 #include "platform/anim_strip.h"
@@ -144,10 +145,10 @@ TFArea* TFArea::open(RoomServices& services, const RoomEntry& entry) {
 
 void TFArea::start() {
     GameState& state = this->state();
-    const QString language = state.languageCode();
-    if (language == QLatin1String("fre") || language == QLatin1String("ita")) {
+    if (const int pixels =
+            common::languageRules(state.languageCode()).title(common::TitleSpot::Areas)) {
         QFont f = LRumsNamn->font();
-        f.setPixelSize(language == QLatin1String("fre") ? 24 : 21);
+        f.setPixelSize(pixels);
         LRumsNamn->setFont(f);
     }
     state.ExitDirection = Exit::down;

@@ -1,5 +1,6 @@
 #include "coordinates_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "coordinates_grid.h"
 #include "platform/random.h"
@@ -133,9 +134,10 @@ TFKKD* TFKKD::open(RoomServices& services, const RoomEntry& entry) {
 }
 
 void TFKKD::start() {
-    if (state().languageCode() == QLatin1String("fre")) {
+    if (const int pixels =
+            common::languageRules(state().languageCode()).title(common::TitleSpot::Coordinates)) {
         QFont f = LRumsNamn->font();
-        f.setPixelSize(21);
+        f.setPixelSize(pixels);
         LRumsNamn->setFont(f);
     }
     state().ExitDirection = Exit::down;

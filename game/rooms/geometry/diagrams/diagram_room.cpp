@@ -1,5 +1,6 @@
 #include "diagram_room.h"
 
+#include "common/language_rules.h"
 #include "diagram_chart.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
@@ -102,8 +103,9 @@ void TFDiag::start() {
     GameState& state = this->state();
     state.ExitDirection = Exit::down;
     platform::Random::randomize();
-    if (state.languageCode() == QLatin1String("fre")) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), 17, true));
+    if (const int pixels =
+            common::languageRules(state.languageCode()).title(common::TitleSpot::Diagrams)) {
+        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
     }
     const diagrams::ChartPictures pictures = diagrams::picturesFor(chart_);
     services().media().LoadBitmap(rightMark_, pictures.right);

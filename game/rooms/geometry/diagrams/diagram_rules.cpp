@@ -1,5 +1,6 @@
 #include "diagram_rules.h"
 
+#include "common/language_rules.h"
 #include "platform/random.h"
 #include "rooms/kit/room_protocol_rules.h"
 
@@ -197,7 +198,7 @@ DiagramTask taskFor(Chart chart, int number, const Values& v, const QStringList&
         case 4:
             t.lettersAllowed = true;
             lookUp(513);
-            if (languageCode == QLatin1String("dan")) {
+            if (common::languageRules(languageCode).lineChartSmallest) {
                 t.accepted[0] = QString::number(v.smallest);
                 within(v.smallest, 35);
             }

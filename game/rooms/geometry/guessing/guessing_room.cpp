@@ -1,5 +1,6 @@
 #include "guessing_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
@@ -91,8 +92,9 @@ TFGis* TFGis::open(RoomServices& services, const RoomEntry& entry) {
 void TFGis::start() {
     GameState& state = this->state();
     state.ExitDirection = Exit::down;
-    if (state.languageCode() == QLatin1String("fre")) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), 16, true));
+    if (const int pixels =
+            common::languageRules(state.languageCode()).title(common::TitleSpot::Guessing)) {
+        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
     }
     QPixmap background;
     services().media().LoadPicture(background, QStringLiteral("zor304"));

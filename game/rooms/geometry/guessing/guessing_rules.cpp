@@ -1,5 +1,6 @@
 #include "guessing_rules.h"
 
+#include "common/language_rules.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -87,7 +88,7 @@ Candidate drawCandidate(int kind, int lower, int upper, const QStringList& entry
         break;
     }
     }
-    if (arithmetic && languageCode == QLatin1String("ita")) {
+    if (arithmetic && common::languageRules(languageCode).guessingLeadIn) {
         c.text = entryLines.value(15) + u' ' + c.text;
     }
     return c;

@@ -1,5 +1,6 @@
 #include "prefix_room.h"
 
+#include "common/language_rules.h"
 #include "platform/anim_strip.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
@@ -72,8 +73,8 @@ void TFPrefix::start() {
         l->clear();
     }
     const QString language = state.languageCode();
-    if (language == QLatin1String("fre") || language == QLatin1String("ita")) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), 16, true));
+    if (const int pixels = common::languageRules(language).title(common::TitleSpot::Prefixes)) {
+        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
     }
     round_ = std::make_unique<prefixes::PrefixRound>(
         kind_, language, [this](int type, int sub) { return services().answerSlots(type, sub); });

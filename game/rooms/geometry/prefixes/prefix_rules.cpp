@@ -1,5 +1,6 @@
 #include "prefix_rules.h"
 
+#include "common/language_rules.h"
 #include "rooms/kit/room_protocol_rules.h"
 
 #include <utility>
@@ -30,7 +31,7 @@ bool isPrefixKind(Kind kind) {
 }
 
 int taskCount(Kind kind, const QString& languageCode) {
-    return kind == Kind::Prefix2 && languageCode == QLatin1String("nor") ? 5 : 6;
+    return kind == Kind::Prefix2 ? common::languageRules(languageCode).prefixTasks : 6;
 }
 
 int answerTableType(Kind kind) {

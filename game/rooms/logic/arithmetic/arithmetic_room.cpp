@@ -1,5 +1,6 @@
 #include "arithmetic_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/random.h"
 #include "rooms/kit/answer_box.h"
@@ -146,14 +147,10 @@ void TFHead::start() {
         }
     }
 
-    const QString language = state.languageCode();
-    if (language == QLatin1String("fre")) {
+    if (const int pixels =
+            common::languageRules(state.languageCode()).title(common::TitleSpot::Arithmetic)) {
         QFont f = LRumsNamn->font();
-        f.setPixelSize(24);
-        LRumsNamn->setFont(f);
-    } else if (language == QLatin1String("ita")) {
-        QFont f = LRumsNamn->font();
-        f.setPixelSize(21);
+        f.setPixelSize(pixels);
         LRumsNamn->setFont(f);
     }
 
@@ -189,10 +186,10 @@ void TFHead::start() {
     parameters.a = a_;
     parameters.b = b_;
     parameters.roomNumber = state.RoomNumber;
-    parameters.languageCode = language;
+    parameters.languageCode = state.languageCode();
     const arithmetic::ProblemSet problems = arithmetic::generateProblems(parameters);
     round_ = std::make_unique<arithmetic::ArithmeticRound>(kind_, problems, retry_, hourglass_,
-                                                           language, state.TestAnswer);
+                                                           state.languageCode(), state.TestAnswer);
     for (int row = 1; row <= arithmetic::ProblemCount; ++row) {
         ProblemLabels[static_cast<std::size_t>(row - 1)]->setText(
             problems[static_cast<std::size_t>(row - 1)].text);

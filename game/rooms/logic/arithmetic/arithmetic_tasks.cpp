@@ -1,5 +1,6 @@
 #include "arithmetic_tasks.h"
 
+#include "common/language_rules.h"
 #include "platform/random.h"
 #include "rooms/kit/room_protocol_rules.h"
 
@@ -17,10 +18,6 @@ constexpr int RedrawLimit = 10000;
 
 // Character 149 of the Windows Western code page.
 constexpr char16_t MultiplicationDot = u'\u2022';
-
-QString language(const QString& code) {
-    return code.trimmed().toLower();
-}
 
 QString number(int value) {
     return QString::number(value);
@@ -42,7 +39,7 @@ int roundedQuotient(int x, int y) {
 }
 
 QString divisionSign(const QString& code) {
-    return language(code) == QLatin1String("ger") ? QStringLiteral(":") : QStringLiteral("/");
+    return common::languageRules(code).divisionSign;
 }
 
 QString operatorText(Kind kind, Operation operation, const QString& code) {
@@ -364,12 +361,12 @@ QString problemText(Kind kind, Operation operation, int a, int first, int second
     const int hint = widthHint(kind, a);
     const QString firstText = paddedOperand(first, hint, true);
     QString secondText = paddedOperand(second, hint, false);
-    const QString code = language(languageCode);
-    if (kind == Kind::ProcAv && code == QLatin1String("fin")) {
-        secondText += QStringLiteral(":sta");
+    const common::LanguageRules& rules = common::languageRules(languageCode);
+    if (kind == Kind::ProcAv) {
+        secondText += rules.percentOfEnd;
     }
     QString sign = operatorText(kind, operation, languageCode);
-    if ((code == QLatin1String("swe") || code == QLatin1String("dan")) && sign.contains(u'x')) {
+    if (rules.multiplicationDot && sign.contains(u'x')) {
         sign = QStringLiteral(" ") + QChar(MultiplicationDot);
     }
     const QString end = kind == Kind::Over ? QStringLiteral("^") : QStringLiteral("=");
@@ -394,52 +391,11 @@ QString equationText(int equationKind, int x, int y, int z) {
 }
 
 QString percentOfWord(const QString& languageCode) {
-    const QString code = language(languageCode);
-    if (code == QLatin1String("dan") || code == QLatin1String("isl")) {
-        return QStringLiteral("af ");
-    }
-    if (code == QLatin1String("eng")) {
-        return QStringLiteral("of ");
-    }
-    if (code == QLatin1String("ger")) {
-        return QStringLiteral("von ");
-    }
-    if (code == QLatin1String("fre")) {
-        return QStringLiteral("de ");
-    }
-    if (code == QLatin1String("ita")) {
-        return QStringLiteral("di ");
-    }
-    if (code == QLatin1String("fin")) {
-        return {};
-    }
-    return QStringLiteral("av ");
+    return common::languageRules(languageCode).percentOfWord;
 }
 
 QString percentWhatWord(const QString& languageCode) {
-    const QString code = language(languageCode);
-    if (code == QLatin1String("dan")) {
-        return QStringLiteral(" af ");
-    }
-    if (code == QLatin1String("dut")) {
-        return QStringLiteral(" van ");
-    }
-    if (code == QLatin1String("eng")) {
-        return QStringLiteral(" of ");
-    }
-    if (code == QLatin1String("ger")) {
-        return QStringLiteral("von ");
-    }
-    if (code == QLatin1String("fre")) {
-        return QStringLiteral(" de ");
-    }
-    if (code == QLatin1String("isl")) {
-        return QStringLiteral("af ");
-    }
-    if (code == QLatin1String("ita")) {
-        return QStringLiteral(" di ");
-    }
-    return QStringLiteral(" av ");
+    return common::languageRules(languageCode).percentWhatWord;
 }
 
 std::optional<int> readWholeNumber(const QString& text) {
@@ -485,8 +441,7 @@ bool isRightAnswer(Kind kind, const QString& typed, const QString& expected,
 
 QString answerMark(Kind kind, bool right, const QString& languageCode) {
     if (right) {
-        return language(languageCode) == QLatin1String("ita") ? QStringLiteral("Ok")
-                                                              : QStringLiteral("R");
+        return common::languageRules(languageCode).rightMark;
     }
     return kind == Kind::Over ? QStringLiteral("-") : QStringLiteral(" ");
 }

@@ -1,5 +1,6 @@
 #include "flash_numbers_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/analog_clock.h"
 #include "platform/clock.h"
@@ -130,8 +131,9 @@ void TFMinnas::start() {
         services().media().picture(clock ? QStringLiteral("PKlock1") : QStringLiteral("zor506"));
     wrongMark_ =
         services().media().picture(clock ? QStringLiteral("PKlock2") : QStringLiteral("zor506g"));
-    if (state().languageCode() == QLatin1String("fre")) {
-        LRumsNamn->setFixedHeight(68);
+    if (const int height = common::languageRules(state().languageCode())
+                               .title(common::TitleSpot::FlashNumbersLine)) {
+        LRumsNamn->setFixedHeight(height);
     }
     EReturn->setFocus();
     nextTask();

@@ -1,5 +1,6 @@
 #include "units_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/anim_strip.h"
 #include "platform/random.h"
@@ -269,11 +270,9 @@ TFTerm::TFTerm(RoomServices& services, const RoomEntry& entry)
     IBack->lower();
     services.media().LoadPicture(right_, QStringLiteral("zor515"));
     services.media().LoadPicture(wrong_, QStringLiteral("zor515g"));
-    if (state().languageCode() == QLatin1String("fre") ||
-        state().languageCode() == QLatin1String("ita")) {
-        LRumsNamn->setFont(kit::face(QStringLiteral("Comic Sans MS"),
-                                     state().languageCode() == QLatin1String("fre") ? 20 : 21,
-                                     true));
+    if (const int pixels =
+            common::languageRules(state().languageCode()).title(common::TitleSpot::Units)) {
+        LRumsNamn->setFont(kit::face(QStringLiteral("Comic Sans MS"), pixels, true));
     }
     const QFont rowFont = kit::face(QStringLiteral("Comic Sans MS"), 22, true);
     for (int r = 1; r <= units::RowCount; ++r) {

@@ -1,5 +1,6 @@
 #include "rooms/logic/units/units_rules.h"
 
+#include "common/language_rules.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -38,8 +39,7 @@ QString micrometre() {
 }
 
 bool usesMile(const QString& lang) {
-    return lang == QLatin1String("swe") || lang == QLatin1String("nor") ||
-           lang == QLatin1String("fin") || lang == QLatin1String("dut");
+    return common::languageRules(lang).milesInUnits;
 }
 
 // factor > 0 multiplies, factor < 0 divides by −factor (a power of ten).

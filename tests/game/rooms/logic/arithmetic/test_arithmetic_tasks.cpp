@@ -39,9 +39,10 @@ bool dotLanguage(const QString& lang) {
     return lang == QLatin1String("swe") || lang == QLatin1String("dan");
 }
 
-// The words of the percent kinds, as the pupils of each language read them.
+// The words of the percent kinds, as the pupils of each language read them (a Dutch pupil
+// reads "van", of, in both).
 const std::map<QString, QString> OfWords{
-    {"swe", "av "}, {"nor", "av "},  {"dut", "av "}, {"dan", "af "}, {"isl", "af "},
+    {"swe", "av "}, {"nor", "av "},  {"dut", "van "}, {"dan", "af "}, {"isl", "af "},
     {"eng", "of "}, {"ger", "von "}, {"fre", "de "}, {"ita", "di "}, {"fin", ""}};
 const std::map<QString, QString> WhatWords{
     {"swe", " av "}, {"nor", " av "}, {"fin", " av "}, {"dan", " af "}, {"dut", " van "},

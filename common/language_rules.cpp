@@ -1,0 +1,160 @@
+#include "language_rules.h"
+
+namespace common {
+
+namespace {
+
+using S = TitleSpot;
+
+// Title sizes of a row: (spot, pixels) pairs, every other spot the screen's own.
+std::array<int, kTitleSpots> titleSizes(std::initializer_list<std::pair<TitleSpot, int>> sizes) {
+    std::array<int, kTitleSpots> out{};
+    for (const auto& [spot, pixels] : sizes) {
+        out[static_cast<std::size_t>(spot)] = pixels;
+    }
+    return out;
+}
+
+LanguageRules row(const char* code, const char* ownName, const char* control,
+                  const char* englishName, const char* voice, const char* roomWord,
+                  const char* rulesPrefix, const char* cinemaSign, const char* percentOf,
+                  const char* percentWhat) {
+    LanguageRules r;
+    r.code = QString::fromLatin1(code);
+    r.ownName = QString::fromUtf8(ownName);
+    r.dialogControl = QString::fromLatin1(control);
+    r.englishName = QString::fromLatin1(englishName);
+    r.voice = QString::fromLatin1(voice);
+    r.roomWord = QString::fromLatin1(roomWord);
+    r.rulesPrefix = QString::fromUtf8(rulesPrefix);
+    r.cinemaSign = QString::fromUtf8(cinemaSign);
+    r.percentOfWord = QString::fromLatin1(percentOf);
+    r.percentWhatWord = QString::fromLatin1(percentWhat);
+    r.divisionSign = QStringLiteral("/");
+    r.rightMark = QStringLiteral("R");
+    r.scrollPicture = QStringLiteral("zor001eng");
+    return r;
+}
+
+QList<LanguageRules> makeTable() {
+    QList<LanguageRules> t;
+
+    LanguageRules dan = row("dan", "Dansk", "RBDan", "Danish", "da", " Rum ", "REGLER: ",
+                            "BIOGRAFEN", "af ", " af ");
+    dan.multiplicationDot = true;
+    dan.lineChartSmallest = true;
+    dan.startLogo = QStringLiteral("dan/logodan");
+    dan.managerTakeRank = 0;
+    t << dan;
+
+    LanguageRules eng = row("eng", "English", "RBeng", "English", "en-gb", "Room ", "RULES: ",
+                            "THE CINEMA", "of ", " of ");
+    eng.victoryGreetingMs = 25000;
+    eng.managerTakeRank = 1;
+    t << eng;
+
+    // Finnish puts the case ending on the base in place of a word before it.
+    LanguageRules fin = row("fin", "Suomi", "RBFin", "Finnish", "fi", "Huone ",
+                            "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", " av ");
+    fin.percentOfEnd = QStringLiteral(":sta");
+    fin.milesInUnits = true;
+    fin.managerTakeRank = 2;
+    t << fin;
+
+    LanguageRules fre = row("fre", "Français", "RBfre", "French", "fr-fr", "Salle ", "REGLES: ",
+                            "LA SALLE DE CINÉMA", "de ", " de ");
+    fre.managerTakeRank = 3;
+    fre.titles = titleSizes({{S::StartScreen, 23},
+                             {S::MapRoomLine, 16},
+                             {S::Corridor, 17},
+                             {S::Arithmetic, 24},
+                             {S::Areas, 24},
+                             {S::Units, 20},
+                             {S::Coordinates, 21},
+                             {S::Guessing, 16},
+                             {S::Prefixes, 16},
+                             {S::Diagrams, 17},
+                             {S::FlashNumbersLine, 68}});
+    t << fre;
+
+    LanguageRules ger = row("ger", "Deutsch", "RBger", "German", "de", "Raum ", "REGELN: ",
+                            "DAS KINO", "von ", "von ");
+    ger.divisionSign = QStringLiteral(":");
+    ger.victoryGreetingMs = 20000;
+    ger.managerTakeRank = 6;
+    t << ger;
+
+    LanguageRules isl = row("isl", "Íslenska", "RBisl", "Icelandic", "is", "Salur ",
+                            "REGLUR: ", "THE CINEMA", "af ", "af ");
+    isl.managerTakeRank = 4;
+    t << isl;
+
+    LanguageRules ita = row("ita", "Italiano", "RBita", "Italian", "it", "Stanza ", "REGOLE: ",
+                            "IL CINEMA", "di ", " di ");
+    ita.rightMark = QStringLiteral("Ok");
+    ita.guessingLeadIn = true;
+    ita.smallCardTitle = true;
+    ita.managerTakeRank = 5;
+    ita.titles = titleSizes({{S::MapRoomLine, 16},
+                             {S::Arithmetic, 21},
+                             {S::Areas, 23},
+                             {S::Units, 21},
+                             {S::Prefixes, 16}});
+    t << ita;
+
+    LanguageRules nor = row("nor", "Norsk", "RBnor", "Norwegian", "nb", " Rom ", "REGLER: ",
+                            "KINOEN", "av ", " av ");
+    nor.prefixTasks = 5;
+    nor.forkSpeaks = false;
+    nor.milesInUnits = true;
+    nor.managerTakeRank = 7;
+    t << nor;
+
+    LanguageRules swe = row("swe", "Svenska", "RBswe", "Swedish", "sv", " Rum ", "REGLER: ",
+                            "BIOGRAFEN", "av ", " av ");
+    swe.multiplicationDot = true;
+    swe.helpShowsBullet = true;
+    swe.milesInUnits = true;
+    swe.scrollPicture = QStringLiteral("zor001");
+    swe.managerTakeRank = 8;
+    t << swe;
+
+    // A Dutch pupil reads "van" (of), not the Swedish "av", in both percent problems.
+    LanguageRules dut = row("dut", "Nederlands", "RBdut", "Dutch", "nl", "Kamer ", "REGELS: ",
+                            "DE BIOSCOOP", "van ", " van ");
+    dut.milesInUnits = true;
+    dut.managerTakeRank = 9;
+    t << dut;
+
+    return t;
+}
+
+LanguageRules makeUnknown() {
+    LanguageRules r = row("", "", "", "", "", "", "RULES:", "THE CINEMA", "av ", " av ");
+    r.managerTakeRank = -1;
+    return r;
+}
+
+} // namespace
+
+const QList<LanguageRules>& languageTable() {
+    static const QList<LanguageRules> table = makeTable();
+    return table;
+}
+
+const LanguageRules& languageRules(const QString& code) {
+    static const LanguageRules unknown = makeUnknown();
+    const QString wanted = code.trimmed().toLower();
+    for (const LanguageRules& r : languageTable()) {
+        if (r.code == wanted) {
+            return r;
+        }
+    }
+    return unknown;
+}
+
+bool isKnownLanguage(const QString& code) {
+    return !languageRules(code).code.isEmpty();
+}
+
+} // namespace common

@@ -1,0 +1,213 @@
+// The table of language rules against what each language's screens must do, for all ten codes
+// and every rule; the build's voices against the table's.
+#include "common/language_codes.h"
+#include "common/language_rules.h"
+#include "common/windows1252.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using common::LanguageRules;
+using common::TitleSpot;
+
+namespace {
+
+struct Expected {
+    const char* code;
+    const char* ownName;
+    const char* control;
+    const char* englishName;
+    const char* voice;
+    const char* roomWord;
+    const char* rulesPrefix;
+    const char* cinema;
+    const char* percentOf;
+    const char* percentOfEnd;
+    const char* percentWhat;
+    const char* division;
+    bool dot;
+    const char* rightMark;
+    int prefixTasks;
+    bool forkSpeaks;
+    int greetingMs;
+    bool bullet;
+    bool miles;
+    bool lineChartSmallest;
+    bool guessingLeadIn;
+    const char* startLogo;
+    const char* scroll;
+    bool smallCardTitle;
+    // start, map room line, corridor, arithmetic, areas, units, coordinates, guessing,
+    // prefixes, diagrams, flash numbers line height
+    std::array<int, common::kTitleSpots> titles;
+};
+
+// clang-format off
+const Expected kExpected[] = {
+    {"dan", "Dansk", "RBDan", "Danish", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", "", " af ", "/",
+     true, "R", 6, true, 18000, false, false, true, false, "dan/logodan", "zor001eng", false, {}},
+    {"eng", "English", "RBeng", "English", "en-gb", "Room ", "RULES: ", "THE CINEMA", "of ", "", " of ", "/",
+     false, "R", 6, true, 25000, false, false, false, false, "", "zor001eng", false, {}},
+    {"fin", "Suomi", "RBFin", "Finnish", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", ":sta", " av ", "/",
+     false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
+    {"fre", "Français", "RBfre", "French", "fr-fr", "Salle ", "REGLES: ", "LA SALLE DE CINÉMA", "de ", "", " de ", "/",
+     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false,
+     {23, 16, 17, 24, 24, 20, 21, 16, 16, 17, 68}},
+    {"ger", "Deutsch", "RBger", "German", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", "", "von ", ":",
+     false, "R", 6, true, 20000, false, false, false, false, "", "zor001eng", false, {}},
+    {"isl", "Íslenska", "RBisl", "Icelandic", "is", "Salur ", "REGLUR: ", "THE CINEMA", "af ", "", "af ", "/",
+     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
+    {"ita", "Italiano", "RBita", "Italian", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", "", " di ", "/",
+     false, "Ok", 6, true, 18000, false, false, false, true, "", "zor001eng", true,
+     {0, 16, 0, 21, 23, 21, 0, 0, 16, 0, 0}},
+    {"nor", "Norsk", "RBnor", "Norwegian", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", "", " av ", "/",
+     false, "R", 5, false, 18000, false, true, false, false, "", "zor001eng", false, {}},
+    {"swe", "Svenska", "RBswe", "Swedish", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", "", " av ", "/",
+     true, "R", 6, true, 18000, true, true, false, false, "", "zor001", false, {}},
+    {"dut", "Nederlands", "RBdut", "Dutch", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", "", " van ", "/",
+     false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
+};
+// clang-format on
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// ZORVATH_VOICE_<code> of the build's speech list.
+QHash<QString, QString> buildVoices() {
+    QHash<QString, QString> voices;
+    QFile file(QStringLiteral(ZORVATH_SPEECH_LIST));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return voices;
+    }
+    static const QRegularExpression voice(
+        QStringLiteral(R"(^\s*set\(ZORVATH_VOICE_([a-z]+)\s+([A-Za-z-]+)\s*\))"),
+        QRegularExpression::MultilineOption);
+    auto it = voice.globalMatch(QString::fromUtf8(file.readAll()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        voices.insert(m.captured(1), m.captured(2));
+    }
+    return voices;
+}
+
+} // namespace
+
+class TestLanguageRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyRuleOfEveryLanguage_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kExpected)); ++i) {
+            QTest::newRow(kExpected[i].code) << i;
+        }
+    }
+    void everyRuleOfEveryLanguage() {
+        QFETCH(int, row);
+        const Expected& e = kExpected[row];
+        const LanguageRules& r = common::languageRules(u(e.code));
+        QCOMPARE(r.code, u(e.code));
+        QCOMPARE(r.ownName, u(e.ownName));
+        QCOMPARE(r.dialogControl, u(e.control));
+        QCOMPARE(r.englishName, u(e.englishName));
+        QCOMPARE(r.voice, u(e.voice));
+        QCOMPARE(r.roomWord, u(e.roomWord));
+        QCOMPARE(r.rulesPrefix, u(e.rulesPrefix));
+        QCOMPARE(r.cinemaSign, u(e.cinema));
+        QCOMPARE(r.percentOfWord, u(e.percentOf));
+        QCOMPARE(r.percentOfEnd, u(e.percentOfEnd));
+        QCOMPARE(r.percentWhatWord, u(e.percentWhat));
+        QCOMPARE(r.divisionSign, u(e.division));
+        QCOMPARE(r.multiplicationDot, e.dot);
+        QCOMPARE(r.rightMark, u(e.rightMark));
+        QCOMPARE(r.prefixTasks, e.prefixTasks);
+        QCOMPARE(r.forkSpeaks, e.forkSpeaks);
+        QCOMPARE(r.victoryGreetingMs, e.greetingMs);
+        QCOMPARE(r.helpShowsBullet, e.bullet);
+        QCOMPARE(r.milesInUnits, e.miles);
+        QCOMPARE(r.lineChartSmallest, e.lineChartSmallest);
+        QCOMPARE(r.guessingLeadIn, e.guessingLeadIn);
+        QCOMPARE(r.startLogo, u(e.startLogo));
+        QCOMPARE(r.scrollPicture, u(e.scroll));
+        QCOMPARE(r.smallCardTitle, e.smallCardTitle);
+        for (int spot = 0; spot < common::kTitleSpots; ++spot) {
+            QCOMPARE(r.title(static_cast<TitleSpot>(spot)), e.titles[std::size_t(spot)]);
+        }
+        // What a screen shows must be writable in the installation's code page.
+        for (const QString& shown : {r.ownName, r.roomWord, r.rulesPrefix, r.cinemaSign,
+                                     r.percentOfWord, r.percentWhatWord, r.rightMark}) {
+            QVERIFY2(common::windows1252::encode(shown).has_value(), qPrintable(shown));
+        }
+    }
+
+    void theTenInTheDialogsOrder() {
+        QCOMPARE(common::languageCodes(),
+                 (QStringList{"dan", "eng", "fin", "fre", "ger", "isl", "ita", "nor", "swe", "dut"}));
+        QCOMPARE(common::languageTable().size(), qsizetype(std::size(kExpected)));
+        for (qsizetype i = 0; i < common::languageTable().size(); ++i) {
+            QCOMPARE(common::languageTable()[i].code, u(kExpected[i].code));
+        }
+    }
+
+    // The manager takes the last ticked language in an order of its own.
+    void theManagersTakeOrder() {
+        QList<const LanguageRules*> rows;
+        for (const LanguageRules& r : common::languageTable()) {
+            rows << &r;
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](auto* a, auto* b) { return a->managerTakeRank < b->managerTakeRank; });
+        QStringList order;
+        for (const LanguageRules* r : rows) {
+            order << r->code;
+        }
+        QCOMPARE(order,
+                 (QStringList{"dan", "eng", "fin", "fre", "isl", "ita", "ger", "nor", "swe", "dut"}));
+    }
+
+    void aCodeIsFoundTrimmedInAnyCase() {
+        QCOMPARE(common::languageRules(QStringLiteral(" NOR")).prefixTasks, 5);
+        QVERIFY(common::isKnownLanguage(QStringLiteral("Ita")));
+    }
+
+    void aCodeOutsideTheTenGetsTheDefaults_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("unknown") << "xyz";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a name") << "Swedish";
+    }
+    void aCodeOutsideTheTenGetsTheDefaults() {
+        QFETCH(QString, code);
+        const LanguageRules& r = common::languageRules(code);
+        QVERIFY(!common::isKnownLanguage(code));
+        QVERIFY(r.code.isEmpty());
+        QVERIFY(r.roomWord.isEmpty());
+        QCOMPARE(r.rulesPrefix, QStringLiteral("RULES:"));
+        QCOMPARE(r.cinemaSign, QStringLiteral("THE CINEMA"));
+        QCOMPARE(r.percentOfWord, QStringLiteral("av "));
+        QCOMPARE(r.percentWhatWord, QStringLiteral(" av "));
+        QCOMPARE(r.divisionSign, QStringLiteral("/"));
+        QCOMPARE(r.rightMark, QStringLiteral("R"));
+        QCOMPARE(r.prefixTasks, 6);
+        QVERIFY(r.forkSpeaks);
+        QCOMPARE(r.victoryGreetingMs, 18000);
+        QCOMPARE(r.scrollPicture, QStringLiteral("zor001eng"));
+        for (int spot = 0; spot < common::kTitleSpots; ++spot) {
+            QCOMPARE(r.title(static_cast<TitleSpot>(spot)), 0);
+        }
+    }
+
+    // The build speaks each language in the voice the table names.
+    void theBuildSpeaksInTheTablesVoices() {
+        const QHash<QString, QString> voices = buildVoices();
+        QCOMPARE(voices.size(), common::languageTable().size());
+        for (const LanguageRules& r : common::languageTable()) {
+            QCOMPARE(voices.value(r.code), r.voice);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLanguageRules)
+#include "test_language_rules.moc"
