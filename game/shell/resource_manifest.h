@@ -18,7 +18,8 @@ struct NamedResource {
 // A font file of system/ and the face name it must make known.
 struct FontResource {
     const char* file;
-    const char* face;
+    const char* face;   // the name the screens ask for
+    const char* family; // the font's own family, onto which the face is mapped
 };
 
 // Entry lines firstLine..lastLine (entry line 0 is the first line after the key line) of `key`

@@ -100,21 +100,26 @@ private slots:
     void fontsCarryTheFacesTheGameRegisters_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         for (const game::FontResource& font : game::resourceManifest().fonts) {
             const QString file = QString::fromLatin1(font.file);
             QTest::newRow(font.file)
-                << file << QString::fromLatin1(font.face) << (file == QLatin1String("comicbd.ttf"));
+                << file << QString::fromLatin1(font.face) << QString::fromLatin1(font.family)
+                << (file == QLatin1String("comicbd.ttf"));
         }
     }
 
     void fontsCarryTheFacesTheGameRegisters() {
         QFETCH(QString, file);
         QFETCH(QString, face);
+        QFETCH(QString, family);
         QFETCH(bool, bold);
         const int id = QFontDatabase::addApplicationFont(dist(QStringLiteral("system/") + file));
         QVERIFY2(id >= 0, qPrintable(file));
-        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{face});
+        // Each font under its own name; the face the screens ask for is only mapped onto it.
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{family});
+        QVERIFY(family.compare(face, Qt::CaseInsensitive) != 0);
         QRawFont raw(dist(QStringLiteral("system/") + file), 24);
         QVERIFY(raw.isValid());
         // The letters of the languages the game speaks, digits and the signs of the problems.
