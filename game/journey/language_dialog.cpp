@@ -120,7 +120,7 @@ void TFLang::setNewLanguage() {
 void TFLang::playSample(const QString& name) {
     const GameState& state = shell_.state();
     const QString sound = languageResource(state.languageCode(), name);
-    if (QFile::exists(SoundPathInRoot(state, sound))) {
+    if (!findSoundFile(SoundPathInRoot(state, sound)).isEmpty()) {
         shell_.PlaySound(sound);
     } else {
         shell_.PlaySound(languageResource(state.languageCode(), QStringLiteral("RTMum")));

@@ -187,9 +187,9 @@ void Media::PlaySound(const QString& name, bool loop) {
         }
     }
     player.stop();
-    QString file = platform::findFileIgnoringCase(SoundPathInProgram(state_, cut));
+    QString file = findSoundFile(SoundPathInProgram(state_, cut));
     if (file.isEmpty()) {
-        file = platform::findFileIgnoringCase(SoundPathInRoot(state_, cut));
+        file = findSoundFile(SoundPathInRoot(state_, cut));
     }
     if (!file.isEmpty() && !cut.isEmpty()) {
         player.play(file, loop);

@@ -1,6 +1,7 @@
 #include "resource_paths.h"
 
 #include "game_state.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +73,16 @@ QString MoviePathInProgram(const GameState& state, const QString& name) {
     return moviePath(state.ProgramFolder, name);
 }
 
+QString findSoundFile(const QString& wavePath) {
+    if (QString found = platform::findFileIgnoringCase(wavePath); !found.isEmpty()) {
+        return found;
+    }
+    if (!wavePath.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+        return {};
+    }
+    return platform::findFileIgnoringCase(wavePath.chopped(4) + QStringLiteral(".opus"));
+}
+
 QString CurrentFolderPath() {
     return asFolder(QDir::currentPath());
 }
@@ -89,8 +100,8 @@ QString chooseResourceFile(const GameState& state, ResourceKind kind, const QStr
         inRoot = PicturePathInRoot(state, name);
         break;
     case ResourceKind::Sound:
-        inProgram = SoundPathInProgram(state, name);
-        inRoot = SoundPathInRoot(state, name);
+        inProgram = findSoundFile(SoundPathInProgram(state, name));
+        inRoot = findSoundFile(SoundPathInRoot(state, name));
         break;
     case ResourceKind::Movie:
         inProgram = MoviePathInProgram(state, name);
