@@ -15,6 +15,8 @@ public:
     static constexpr int kSize = 2535;
     static constexpr int kRoomCount = 70;
     static constexpr int kEntrySize = 35;
+    // A pupil carries at most four rope ladders; a count above that is damage.
+    static constexpr int kMaxSkips = 4;
 
     struct Offset {
         static constexpr int pupilCode = 0;       // short text, capacity 8, scrambled

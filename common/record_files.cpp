@@ -2,9 +2,12 @@
 
 #include "file_kind.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +110,10 @@ QString pupilRecordDamage(const PupilRecord& record) {
     if (!isRecordDate(record.savingTime())) {
         return QStringLiteral("its saving time is not a date");
     }
+    if (record.skipsLeft() > PupilRecord::kMaxSkips) {
+        return QStringLiteral("%1 rope ladders is more than a pupil can carry")
+            .arg(record.skipsLeft());
+    }
     return {};
 }
 
@@ -152,6 +159,26 @@ bool mayReplace(const QString& path) {
     return fileKind(path) != FileKind::Other && !QFileInfo(path).isDir();
 }
 
+// A save stopped half-way (the program killed, the power gone) leaves its temporary file, the
+// target's name and six letters or digits. One older than any save can take, with room for the
+// clocks of a share's computers to differ, is removed when its folder is next written. Only
+// regular files named so are touched; links are never followed.
+void removeStaleTemporaries(const QString& path, const QString& targetPattern) {
+    constexpr int kStaleSeconds = 10 * 60;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QRegularExpression ours(
+        QRegularExpression::anchoredPattern(targetPattern + QStringLiteral("\\.[A-Za-z0-9]{6}")),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-kStaleSeconds);
+    const QFileInfoList entries = folder.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (ours.match(entry.fileName()).hasMatch() && entry.lastModified() < stale) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
 } // namespace
 
 SettingsFileResult ReadSettingsFile(const QString& path, SettingsRecord& settings) {
@@ -180,6 +207,7 @@ FileResult WriteSettingsFile(const QString& path, const SettingsRecord& settings
     if (!mayReplace(path)) {
         return failure("Could not save the Lerer-file(code 2)!", notAFile());
     }
+    removeStaleTemporaries(path, QRegularExpression::escape(QFileInfo(path).fileName()));
     switch (writeFileAtomically(path, SettingsRecord::kSize,
                                 [&](QIODevice& d) { return writeSettingsRecord(d, settings); })) {
     case WriteOutcome::Ok:
@@ -213,10 +241,13 @@ FileResult ReadPupilFile(const QString& path, PupilRecord& buffer) {
 }
 
 FileResult WritePupilFile(const QString& path, const PupilRecord& buffer) {
-    if (!mayReplace(path)) {
+    // A link, even one that leads nowhere yet, would put the file outside its folder.
+    if (!mayReplace(path) || QFileInfo(path).isSymLink()) {
         // As for a file that cannot be created: the caller reports it with its own message.
         return failure(nullptr, notAFile());
     }
+    removeStaleTemporaries(path, QStringLiteral(".+") +
+                                     QRegularExpression::escape(pupilFileExtension()));
     switch (writeFileAtomically(path, PupilRecord::kSize,
                                 [&](QIODevice& d) { return writePupilRecord(d, buffer); })) {
     case WriteOutcome::Ok:

@@ -27,7 +27,11 @@ QStringList splitTextLines(const QByteArray& bytes) {
 }
 
 TextFileRead readTextLines(QIODevice& device, QStringList& lines) {
-    const QByteArray bytes = device.readAll();
+    // One byte past the cap tells a file that is too long from one that just fits.
+    const QByteArray bytes = device.read(kTextFileMaxBytes + 1);
+    if (bytes.size() > kTextFileMaxBytes) {
+        return TextFileRead::ReadError;
+    }
     // A file that could not be read to its end is not taken half.
     if (!device.isSequential() && !device.atEnd()) {
         return TextFileRead::ReadError;
@@ -48,6 +52,9 @@ TextFileRead readTextLines(const QString& path, QStringList& lines) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
         return TextFileRead::CannotOpen;
+    }
+    if (file.size() > kTextFileMaxBytes) {
+        return TextFileRead::ReadError;
     }
     QStringList read;
     const TextFileRead result = readTextLines(file, read);

@@ -14,6 +14,9 @@ namespace common {
 QStringList splitTextLines(const QByteArray& bytes);
 
 enum class TextFileRead { Ok, Missing, CannotOpen, ReadError };
+// The longest text file read. Real ones are about 40 KB; a longer one is damage and is refused
+// as a read error before it is read, so it can never take the memory.
+constexpr qint64 kTextFileMaxBytes = 8 * 1024 * 1024;
 // Reads all lines of a text file; `lines` is replaced only when the read succeeds. Only a
 // regular file is read: anything else cannot be opened.
 TextFileRead readTextLines(const QString& path, QStringList& lines);

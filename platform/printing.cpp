@@ -1,5 +1,6 @@
 #include "printing.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,19 +37,31 @@ bool Printing::printWidgetArea(QWidget* widget, const QRect& area, QWidget* dial
     if (!confirmed) {
         return false;
     }
+    // The form's image, drawn at twice its size so that text stays clear on paper. Rendering the
+    // widgets at the printer's resolution took over a gigabyte for one page.
+    constexpr qreal kSharpness = 2;
+    QImage image((QSizeF(area.size()) * kSharpness).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(kSharpness);
+    image.fill(Qt::white);
+    {
+        QPainter onImage(&image);
+        onImage.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        widget->render(&onImage, QPoint(0, 0), QRegion(area),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(page.width() / area.width(), page.height() / area.height());
-    painter.translate((page.width() - area.width() * scale) / 2,
-                      (page.height() - area.height() * scale) / 2);
-    painter.scale(scale, scale);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    widget->render(&painter, QPoint(0, 0), QRegion(area),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QSizeF printed = QSizeF(area.size()) * scale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF((page.width() - printed.width()) / 2,
+                                     (page.height() - printed.height()) / 2),
+                             printed),
+                      image);
     painter.end();
     return true;
 }

@@ -8,8 +8,7 @@ class QWidget;
 
 namespace platform {
 
-// Printing a screen: the print dialog, then the area of the widget drawn onto the page (as
-// drawing, not as a screenshot, so text stays sharp on paper).
+// Printing a screen: the print dialog, then the image of the widget's area scaled onto the page.
 class Printing {
 public:
     // Shows the print dialog; true when the user confirmed it.

@@ -8,6 +8,7 @@
 #include "shell.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace game {
 
@@ -34,8 +35,28 @@ TFVlogo::TFVlogo(Shell& shell) : platform::Form(nullptr, Placement::Centred), sh
 }
 
 void TFVlogo::run() {
+    // The logo's first frame stands at once, so the wait before the movie is no black screen.
+    // (An installation without it waits on black, as the wait did before, without a message.)
+    QPixmap still;
+    if (shell_.media().LoadPictureFile(still, QStringLiteral("logostill.jpg"))) {
+        PMovie->setFrame(still.toImage());
+    }
+    QPointer<TFVlogo> self(this);
+    showForm();
+    // Drawn before the sound starts: the first sound of a run starts the media framework, which
+    // can take a few tenths of a second and would hold the first picture back.
+    for (int i = 0; i < 20 && self && !painted_; ++i) {
+        shell_.WaitMilliseconds(10);
+    }
+    if (!self || !isOpen()) {
+        return;
+    }
     shell_.PlaySound(QStringLiteral("zorv2"));
     shell_.WaitMilliseconds(1500);
+    // A click during the wait skips the logo; the form may be freed already.
+    if (!self || !isOpen()) {
+        return;
+    }
     PMovie->move(224, 168);
     const GameState& state = shell_.state();
     QString file = platform::findFileIgnoringCase(MoviePathInRoot(state, QStringLiteral("vlogo")));
@@ -43,12 +64,12 @@ void TFVlogo::run() {
         file = platform::findFileIgnoringCase(MoviePathInProgram(state, QStringLiteral("vlogo")));
     }
     if (file.isEmpty()) {
-        deleteLater();
+        close();
         return;
     }
     if (!player_->open(file)) {
+        close();
         platform::MessageBox::information(movieDriverMessage());
-        deleteLater();
         return;
     }
     started_ = true;
@@ -60,6 +81,11 @@ void TFVlogo::FormClose() {
     if (started_) {
         player_->stop();
     }
+}
+
+void TFVlogo::paintEvent(QPaintEvent* event) {
+    painted_ = true;
+    platform::Form::paintEvent(event);
 }
 
 void TFVlogo::mousePressEvent(QMouseEvent* event) {

@@ -17,7 +17,8 @@ class TFVlogo : public platform::Form {
 public:
     explicit TFVlogo(Shell& shell);
 
-    // Sound, pause, then the movie until it ends or is clicked. The form is freed afterwards.
+    // The movie's first frame at once; sound, pause, then the movie until it ends or is clicked.
+    // The form is freed afterwards.
     void run();
 
     platform::MoviePanel* PMovie = nullptr;
@@ -25,11 +26,13 @@ public:
 protected:
     void FormClose() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Shell& shell_;
     platform::MoviePlayer* player_ = nullptr;
     bool started_ = false;
+    bool painted_ = false;
 };
 
 // The lines of the message shown when a movie cannot be played.

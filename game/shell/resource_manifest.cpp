@@ -1,5 +1,7 @@
 #include "shell/resource_manifest.h"
 
+#include "faces.h"
+
 namespace game {
 
 namespace {
@@ -30,6 +32,7 @@ constexpr NamedResource kPictures[] = {
     {"zor41513", "hourglass, step 13"},
     {"zor41514", "hourglass, step 14 (run out)"},
     {"Vlogo", "the maker's logo strip of the start screen (frames of 100 x 110)"},
+    {"logostill", "logo screen: the first frame of the movie vlogo, shown during the wait"},
     // The journey's screens.
     {"mBlack", "start screen: black face of the picture buttons before they appear"},
     {"zor412a", "start screen: straight to room 1, few colours"},
@@ -199,8 +202,11 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", "Merlin"},      {"tt0604m_.ttf", "DomCasual BT"}, {"head.ttf", "Head"},
-    {"comic.ttf", "Comic Sans MS"}, {"comicbd.ttf", "Comic Sans MS"},
+    {"merlinn.ttf", faces::merlin, "Berenika"},
+    {"tt0604m_.ttf", faces::domCasual, "Kaushan Script"},
+    {"head.ttf", faces::head, "Zorvath Head"},
+    {"comic.ttf", faces::comic, "Comic Neue"},
+    {"comicbd.ttf", faces::comic, "Comic Neue"},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",
@@ -252,6 +258,8 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTfilknapp", 0, 3, "save dialog buttons: save, fetch, change, close"},
     {"files.txt", "RTavsluta", 0, 3, "end question: two lines, yes, no"},
     {"files.txt", "RTsparat", 0, 0, "message after saving"},
+    {"files.txt", "RTsparatannan", 0, 2,
+     "said before RTsparat when the save folder cannot be written; line 2 %s the folder used"},
     {"files.txt", "RThemtat", 0, 0, "message after fetching"},
     {"files.txt", "RTbytt", 0, 0, "message after changing room"},
     {"files.txt", "RTfelkod", 0, 0, "message: wrong name or code"},

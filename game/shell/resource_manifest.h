@@ -18,7 +18,8 @@ struct NamedResource {
 // A font file of system/ and the face name it must make known.
 struct FontResource {
     const char* file;
-    const char* face;
+    const char* face;   // the name the screens ask for
+    const char* family; // the font's own family, onto which the face is mapped
 };
 
 // Entry lines firstLine..lastLine (entry line 0 is the first line after the key line) of `key`
@@ -42,7 +43,7 @@ struct AnswerNeed {
 struct ResourceManifest {
     std::span<const NamedResource> pictures;     // pic/<name>.jpg or pic/<name>.bmp
     std::span<const NamedResource> sounds;       // sound/<name>.wav
-    std::span<const NamedResource> spokenSounds; // sound/<language>/<name>.wav, one per language
+    std::span<const NamedResource> spokenSounds; // sound/<language>/<name>.opus, one per language
     std::span<const NamedResource> movies;       // movie/<name>.avi
     std::span<const FontResource> fonts;         // system/<file>
     std::span<const char* const> textFiles;      // text/<language>/<file>

@@ -42,7 +42,7 @@ QString withSlash(QString path) {
 }
 
 QFont comic(int pixels, bool bold = false) {
-    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
+    return kit::face(faces::comic, pixels, bold);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pixels,
@@ -428,14 +428,7 @@ void TFFil::spara() {
         QStringList more;
         if (mirror == MirrorCopy::Failed && !mirrorFailureTold_) {
             mirrorFailureTold_ = true;
-            shell_.texts().LookupText2(QStringLiteral("files.txt"), QStringLiteral("RTspegelfel"));
-            for (int n = 0; n < 4; ++n) {
-                const QString line = common::entryLine(shell_.texts().MText, n);
-                if (line == QLatin1String("xx") || n + 1 >= shell_.texts().MText.size()) {
-                    break;
-                }
-                more.append(line);
-            }
+            more = messageLines(QStringLiteral("RTspegelfel"), 4);
             if (more.isEmpty()) {
                 // An installation whose texts lack the entry still tells it.
                 more << QStringLiteral("Your teacher's copy could not be saved.")
@@ -516,6 +509,7 @@ void TFFil::ShowFileMessage(const QString& key, const QStringList& more) {
     }
     if (key == QLatin1String("RTsparat")) {
         shell_.PlaySound(QStringLiteral("git"));
+        shown = savedElsewhereLines() + shown;
     }
     if (key == QLatin1String("RThemtat") || key == QLatin1String("RTbytt")) {
         // The room's word goes with its number ("Rum 4"), so the number does not stand alone.
@@ -540,6 +534,41 @@ void TFFil::ShowFileMessage(const QString& key, const QStringList& more) {
     PMess->show();
     PMess->raise();
     EMessFing->setFocus();
+}
+
+QStringList TFFil::messageLines(const QString& key, int most) const {
+    const QStringList entry = shell_.texts().lookup(QStringLiteral("files.txt"), key);
+    QStringList lines;
+    for (int n = 0; n < most && n + 1 < entry.size(); ++n) {
+        const QString line = common::entryLine(entry, n);
+        if (line == QLatin1String("xx")) {
+            break;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList TFFil::savedElsewhereLines() {
+    const QString wanted = shell_.state().Settings.savePath();
+    if (savedElsewhereTold_ || wanted.trimmed().isEmpty() || withSlash(wanted) == folder_ ||
+        folder_ != saveHome()) {
+        return {};
+    }
+    // The settings' save folder could not be written: the pupil hears once where her file went.
+    savedElsewhereTold_ = true;
+    QStringList lines = messageLines(QStringLiteral("RTsparatannan"), 4);
+    if (lines.isEmpty()) {
+        // An installation whose texts lack the entry still tells it.
+        lines << QStringLiteral("The school's save folder cannot be written to,")
+              << QStringLiteral("so your place is saved in this folder instead:")
+              << QStringLiteral("%s");
+    }
+    for (QString& line : lines) {
+        line.replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder_));
+    }
+    lines.prepend(QString());
+    return lines;
 }
 
 void TFFil::ShowFileError(int number) {

@@ -100,6 +100,11 @@ private:
     void setPlace(const QString& root);
     // The save folder of the settings when it exists, else the program folder.
     QString saveHome() const;
+    // Said once a game with the saved message when the position went elsewhere than the
+    // settings' save folder because that cannot be written: "RTsparatannan" with the folder used.
+    QStringList savedElsewhereLines();
+    // The lines of a files.txt message up to its line "xx", at most `most`.
+    QStringList messageLines(const QString& key, int most) const;
     // What the drive box offers a pupil.
     QList<platform::Volume> places() const;
     void refillNames();
@@ -120,6 +125,7 @@ private:
     bool endRequested_ = false;
     // The teacher's copy that could not be written is told once a run, not at every save.
     bool mirrorFailureTold_ = false;
+    bool savedElsewhereTold_ = false;
     bool handedOn_ = false;
     bool choosingDrive_ = false;
     std::function<QString()> removableVolume_;

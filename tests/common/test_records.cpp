@@ -115,6 +115,9 @@ private Q_SLOTS:
     void specialFilesAreNeitherReadNorReplaced();
     void aFailureCountStopsAtItsLargest_data();
     void aFailureCountStopsAtItsLargest();
+    void aPupilFileIsNeverWrittenThroughALink_data();
+    void aPupilFileIsNeverWrittenThroughALink();
+    void staleTemporaryFilesOfOursAreRemovedOnTheNextWrite();
 
 private:
     QTemporaryDir dir_;
@@ -238,8 +241,10 @@ void TestRecords::settingsRoundTripKeepsEveryByte() {
 void TestRecords::pupilRoundTripKeepsEveryByte() {
     for (quint32 seed = 1; seed <= 20; ++seed) {
         QByteArray b = randomBytes(2535, seed);
-        // A room and times the game writes; everything else as random as it comes.
+        // A room, times and a rope-ladder count the game writes; everything else as random as
+        // it comes.
         b[9] = static_cast<char>(1 + seed % 71);
+        b[26] = static_cast<char>(seed % 5);
         const double start = 45000.0 + seed;
         const double saved = start + 0.01 * seed;
         memcpy(b.data() + 10, &start, 8);
@@ -531,6 +536,9 @@ void TestRecords::hostilePupilFiles_data() {
         {"room72.zv3", room.arg(72)},
         {"room73.zv3", room.arg(73)},
         {"room255.zv3", room.arg(255)},
+        {"ladders4.zv3", {}},
+        {"ladders5.zv3", QStringLiteral("5 rope ladders is more than a pupil can carry")},
+        {"ladders255.zv3", QStringLiteral("255 rope ladders is more than a pupil can carry")},
     };
     QStringList listed;
     for (const auto& [file, reason] : rows) {
@@ -686,6 +694,78 @@ void TestRecords::aFailureCountStopsAtItsLargest() {
     QCOMPARE(p.roomResult(5).failures, after);
     p.addRoomFailure(71); // no entry: nothing changes
     QCOMPARE(p.roomResult(71).failures, 0);
+}
+
+void TestRecords::aPupilFileIsNeverWrittenThroughALink_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("dangling link") << false;
+    QTest::newRow("link to a pupil file elsewhere") << true;
+}
+
+void TestRecords::aPupilFileIsNeverWrittenThroughALink() {
+    QFETCH(bool, targetExists);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("x.zv3"));
+    if (targetExists) {
+        writeBytes(target, randomBytes(PupilRecord::kSize, 3));
+    }
+    const QByteArray before = readAll(target);
+    const QString link = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".zv3");
+    QVERIFY(QFile::link(target, link));
+    const common::FileResult written = common::WritePupilFile(link, PupilRecord::fresh());
+    QVERIFY(!written);
+    QCOMPARE(written.reason, QStringLiteral("it is not a regular file"));
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    QCOMPARE(readAll(target), before);
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void TestRecords::staleTemporaryFilesOfOursAreRemovedOnTheNextWrite() {
+    QTemporaryDir folder;
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const auto make = [&](const char* name, bool old) {
+        const QString p = folder.filePath(QString::fromLatin1(name));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush(); // the write would set the time again
+        if (old) {
+            QVERIFY(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    };
+    make("OLD.zv3.Ab12Cd", true);
+    make("other.ZV3.x9Y8z7", true);
+    make("zorvath3.sys.Qw3Er4", true);
+    // A save of another computer may be writing this one right now.
+    make("NEW.zv3.abcdef", false);
+    // Not our pattern: kept whatever their age.
+    make("OLD.zv3", true);
+    make("notes.txt.abcdef", true);
+    make("OLD.zv3.abc", true);
+    make("OLD.zv3.abcdefg", true);
+    make("OLD.zv3.ab-d_f", true);
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("OLD.zv3")),
+                        folder.filePath(QStringLiteral("link.zv3.abcdef"))));
+    const auto names = [&] {
+        QStringList listed =
+            QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        listed.sort();
+        return listed;
+    };
+
+    QVERIFY(common::WritePupilFile(folder.filePath(QStringLiteral("PUPIL.zv3")),
+                                   PupilRecord::fresh()));
+    const QStringList afterPupil{"NEW.zv3.abcdef", "OLD.zv3",          "OLD.zv3.ab-d_f",
+                                 "OLD.zv3.abc",    "OLD.zv3.abcdefg",  "PUPIL.zv3",
+                                 "link.zv3.abcdef", "notes.txt.abcdef", "zorvath3.sys.Qw3Er4"};
+    QCOMPARE(names().join(' '), afterPupil.join(' '));
+
+    QVERIFY(common::WriteSettingsFile(folder.filePath(QStringLiteral("zorvath3.sys")),
+                                      SettingsRecord::gameDefaults(QStringLiteral("/game/"))));
+    QStringList afterSettings = afterPupil;
+    afterSettings.removeOne(QStringLiteral("zorvath3.sys.Qw3Er4"));
+    afterSettings << QStringLiteral("zorvath3.sys");
+    QCOMPARE(names(), afterSettings);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -1,6 +1,7 @@
 // The keyed text files: how lines are read and how the lookup finds an entry.
 #include "common/text_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void entryLineCountsFromTheLineAfterTheKey();
     void linesAreSplitAndDecoded();
     void readMessages();
+    void hugeFileIsARefusedReadError_data();
+    void hugeFileIsARefusedReadError();
+    void deviceIsReadUpToTheCap();
 };
 
 void TestTextFile::lookup_data() {
@@ -138,6 +142,48 @@ void TestTextFile::readMessages() {
     QCOMPARE(closed, common::TextFileRead::CannotOpen);
     QCOMPARE(common::textFileMessage(closed, folder),
              QStringLiteral("Could not open the textfile(code 1)!"));
+    QCOMPARE(list, lines({"old"}));
+}
+
+void TestTextFile::hugeFileIsARefusedReadError_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("one byte past the cap") << common::kTextFileMaxBytes + 1;
+    QTest::newRow("three gigabytes") << qint64(3) * 1024 * 1024 * 1024;
+}
+
+void TestTextFile::hugeFileIsARefusedReadError() {
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("games.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RTnim\r\nNim\r\n*\r\n");
+    // Sparse: the size costs no disk.
+    QVERIFY(f.resize(size));
+    f.close();
+
+    QStringList list = lines({"old"});
+    const common::TextFileRead read = common::readTextLines(path, list);
+    QCOMPARE(read, common::TextFileRead::ReadError);
+    QCOMPARE(common::textFileMessage(read, path),
+             QStringLiteral("Could not fetch the textfile(code 2)!"));
+    QCOMPARE(list, lines({"old"}));
+}
+
+void TestTextFile::deviceIsReadUpToTheCap() {
+    QByteArray bytes("RTk\r\nline\r\n*\r\n");
+    bytes.append(common::kTextFileMaxBytes - bytes.size(), ' ');
+    QBuffer fits(&bytes);
+    QVERIFY(fits.open(QIODevice::ReadOnly));
+    QStringList list;
+    QCOMPARE(common::readTextLines(fits, list), common::TextFileRead::Ok);
+    QCOMPARE(list.value(1), QStringLiteral("line"));
+
+    bytes.append(' ');
+    QBuffer tooLong(&bytes);
+    QVERIFY(tooLong.open(QIODevice::ReadOnly));
+    list = lines({"old"});
+    QCOMPARE(common::readTextLines(tooLong, list), common::TextFileRead::ReadError);
     QCOMPARE(list, lines({"old"}));
 }
 

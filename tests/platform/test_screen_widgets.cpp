@@ -4,6 +4,7 @@
 #include "platform/jpeg_image.h"
 #include "platform/media_box.h"
 #include "platform/picture_button.h"
+#include "platform/printing.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +43,22 @@ public:
 
 protected:
     void FormClose() override { ++closes; }
+};
+
+// A widget that notes the width of the device every paint of it really goes to.
+class PaintProbe : public QWidget {
+public:
+    using QWidget::QWidget;
+    QList<int> devices; // widths of the devices painted on
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        // The device is the widget itself while it is rendered elsewhere; the engine tells where.
+        QPaintDevice* target = p.paintEngine()->paintDevice();
+        devices << (target != nullptr ? target->width() : -1);
+        p.fillRect(rect(), Qt::darkYellow);
+    }
 };
 
 } // namespace
@@ -532,6 +551,38 @@ private slots:
         QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(&round, Qt::LeftButton, {}, QPoint(1, 1)); // outside the circle
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // A printed screen is the form's image scaled onto the page: no widget paints at the
+    // printer's resolution (that took over a gigabyte for one page).
+    void aPrintIsTheFormsImageOnThePage() {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
+        platform::Printing::installDialog([pdf](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        QWidget form;
+        form.resize(800, 600);
+        auto* probe = new PaintProbe(&form);
+        probe->setGeometry(100, 100, 640, 480);
+        probe->devices.clear();
+        const bool printed =
+            platform::Printing::printWidgetArea(&form, QRect(100, 100, 640, 480), nullptr);
+        platform::Printing::installDialog({});
+        QVERIFY(printed);
+        QVERIFY(!probe->devices.isEmpty());
+        // At most the form's image at twice its size; at the printer's resolution the same
+        // page is over 13000 pixels wide.
+        for (int width : std::as_const(probe->devices)) {
+            QVERIFY2(width > 0 && width <= 2 * 640, qPrintable(QString::number(width)));
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/Subtype /Image"));
     }
 };
 

@@ -1,12 +1,16 @@
 // Times every painted step of the slide that carries a screen and the panels away, on the real
 // display (run under Xvfb at the size to measure). Prints one line per direction and the worst.
 //   zorvath-slide-bench [installation folder]
+// With --print it prints a sample room (F5) to a PDF file and tells the resident memory before
+// and at the peak of the print.
+//   zorvath-slide-bench folder --print out.pdf
 // With --show it instead holds a sample room with the panels and the open button panel on the
 // screen for a number of seconds, for screenshots (normal or big mode), or the about screens.
 //   zorvath-slide-bench folder --show normal|big|hourglass|about1|about2 seconds
 
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/printing.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
@@ -19,13 +23,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPrinter>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -67,6 +75,28 @@ platform::Form* makeRoom(game::Shell& shell) {
     return room;
 }
 
+// A line of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:"), -1 when it cannot be read.
+long statusKilobytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// From here on the peak is measured anew (writing 5 to clear_refs resets VmHWM).
+void resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) {
+        refs.write("5");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +129,27 @@ int main(int argc, char** argv) {
     screen.showOnWholeScreen();
     platform::Timing::waitMilliseconds(800);
 
+    const QString pdf =
+        argc > 3 && QByteArray(argv[2]) == "--print" ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!pdf.isEmpty()) {
+        platform::Form* room = makeRoom(shell);
+        state.CurrentScreen = room;
+        room->showForm();
+        platform::Timing::waitMilliseconds(300);
+        platform::Printing::installDialog([&pdf](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        const long before = statusKilobytes("VmRSS:");
+        resetPeakMemory();
+        shell.PrintScreen();
+        const long peak = statusKilobytes("VmHWM:");
+        std::printf("resident before the print: %.1f MB\n", double(before) / 1024.0);
+        std::printf("peak during the print:     %.1f MB\n", double(peak) / 1024.0);
+        std::printf("PDF: %.1f KB\n", double(QFileInfo(pdf).size()) / 1024.0);
+        return 0;
+    }
     if (!show.isEmpty()) {
         QTimer::singleShot(holdSeconds * 1000, &app, &QCoreApplication::quit);
         if (show.startsWith(QLatin1String("about"))) {

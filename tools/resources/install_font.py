@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""Installs one free font under the file name and face name the game registers.
+"""Installs one free font under the file name the game registers.
 
-usage: install_font.py SOURCE OUTPUT FACE [--remap FROM=TO ...]
+usage: install_font.py SOURCE OUTPUT [--family NAME --remap FROM=TO ...]
 
-The family inside the file becomes FACE, so that registering the file makes exactly that face
-known and the screens find it by name. The style (regular, bold) is kept. --remap makes the
-character FROM show the glyph of the character TO (code points in hex, e.g. 5E=2248).
-Renaming is also what the fonts' licence asks of a changed font: a modified font may not keep
-its reserved name. The copyright line stays, and the description says where the font came from.
+Without options the font is copied as it is, keeping its own family name: the program maps the
+face names its screens ask for onto it. --remap makes the character FROM show the glyph of the
+character TO (code points in hex, e.g. 5E=2248); a font changed so must carry a family of its
+own (--family), as the fonts' licence asks of a modified font (it may not keep its reserved
+name). The style (regular, bold) and the copyright line stay, and the description says where the
+font came from.
 """
 
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 
@@ -31,9 +33,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("source")
     parser.add_argument("output")
-    parser.add_argument("face")
+    parser.add_argument("--family")
     parser.add_argument("--remap", action="append", default=[])
     args = parser.parse_args()
+    if args.remap and not args.family:
+        fail(f"{args.source}: a changed font needs a family of its own (--family)")
+    if not args.family:
+        copy(args.source, args.output)
+        return
+    args.face = args.family
 
     try:
         font = TTFont(args.source)
@@ -64,7 +72,7 @@ def main():
             fail(f"{args.source}: has no glyph for U+{target_cp:04X} to show for U+{source_cp:04X}")
 
     names.names = [n for n in names.names if n.nameID not in DROPPED]
-    description = f"Made for Zorvath from {original}; family renamed to {args.face}"
+    description = f"Made for Zorvath from {original}; changed, so named {args.face}"
     if remaps:
         description += "; " + ", ".join(f"U+{s:04X} shows U+{t:04X}" for s, t in remaps)
     for record_id, value in ((FAMILY, args.face), (SUBFAMILY, style), (UNIQUE, f"{full}; Zorvath"),
@@ -89,6 +97,25 @@ def main():
     except Exception as e:
         os.unlink(temporary)
         fail(f"{args.output}: cannot write: {e}")
+
+
+def copy(source, output):
+    """The font as Debian ships it, written whole or not at all."""
+    try:
+        TTFont(source)
+    except Exception as e:  # fontTools raises many kinds for a broken file
+        fail(f"{source}: not a font: {e}")
+    folder = os.path.dirname(os.path.abspath(output))
+    os.makedirs(folder, exist_ok=True)
+    fd, temporary = tempfile.mkstemp(dir=folder, prefix=".font-")
+    os.close(fd)
+    try:
+        shutil.copyfile(source, temporary)
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, output)
+    except Exception as e:
+        os.unlink(temporary)
+        fail(f"{output}: cannot write: {e}")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 //
 //   zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER [TITLE-FONT]
 //
-// writes FOLDER/frame0000.png ... One scene per movie; every frame is a pure function of its
+// writes FOLDER/frame0000.png ... (given a file STILL.jpg in place of FOLDER, the first frame
+// alone as that picture). One scene per movie; every frame is a pure function of its
 // number, so a rebuild gives the same movie. The scenes share the game's look: warm sandstone,
 // the gold 233,165,22, torchlight and hieroglyph bands.
 
@@ -299,8 +300,9 @@ void drawLogo(Scene& s) {
     const double appear = ease(s.t, 0.42, 0.62);
     drawGoldTitle(s, QStringLiteral("ZORVATH"), QRectF(0, s.h * 0.62, s.w, s.h * 0.2), s.h * 0.17,
                   appear, -0.2 + 1.4 * ease(s.t, 0.6, 0.95));
-    // Fade in from black and out at the very end.
-    const double black = std::max(1.0 - ease(s.t, 0.0, 0.1), ease(s.t, 0.94, 1.0));
+    // Out to black at the very end. It starts lit, as its still (the first frame) stands on the
+    // logo screen before it plays.
+    const double black = ease(s.t, 0.94, 1.0);
     if (black > 0) {
         p.fillRect(QRectF(0, 0, s.w, s.h), QColor(0, 0, 0, int(255 * black)));
     }
@@ -600,7 +602,7 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 5 || args.size() > 6) {
-        err << "usage: zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER [TITLE-FONT]\n";
+        err << "usage: zorvath-moviemaker SCENE WIDTH HEIGHT FRAMES FOLDER|STILL.jpg [TITLE-FONT]\n";
         return 2;
     }
     SceneTable scenes = {
@@ -632,6 +634,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    if (args[4].endsWith(QLatin1String(".jpg"))) {
+        // A still: the movie's first frame as a picture, for a screen to show before it plays.
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Scene s{painter, double(width), double(height), 0.0, 0, family};
+        scene(s);
+        painter.end();
+        if (!image.save(args[4], "JPG", 92)) {
+            err << "zorvath-moviemaker: cannot write " << args[4] << "\n";
+            return 1;
+        }
+        return 0;
     }
     const QDir folder(args[4]);
     if (!QDir().mkpath(folder.path())) {

@@ -24,7 +24,7 @@ const char* const kUsage =
     "usage:\n"
     "  zorvath-tool records show FILE\n"
     "  zorvath-tool records set-school FILE --school NAME --town TOWN [--language CODE]\n"
-    "                                 [--program-folder DIR]\n"
+    "                                 [--program-folder DIR] [--mirror-folder DIR]\n"
     "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
     "  zorvath-tool texts check ROOT [LANG...]\n";
 
@@ -87,6 +87,8 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
     QString town;
     QString programFolder;
     QString language;
+    QString mirror;
+    bool haveMirror = false;
     bool haveLanguage = false;
     bool haveSchool = false;
     bool haveTown = false;
@@ -103,6 +105,10 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         } else if (args[i] == QLatin1String("--program-folder") && i + 1 < args.size()) {
             // The folder the programs will run from, when the file is made elsewhere (a package).
             programFolder = args[++i];
+        } else if (args[i] == QLatin1String("--mirror-folder") && i + 1 < args.size()) {
+            // Where the game puts the teacher's copy of every saved position (a class folder).
+            mirror = args[++i];
+            haveMirror = true;
         } else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             path = args[i];
         } else {
@@ -149,6 +155,16 @@ int recordsSetSchool(const QStringList& args, QTextStream& err) {
         case common::TextFit::Refused:
             err << "zorvath-tool: the " << name
                 << " has a character the settings file cannot hold\n";
+            return kFailure;
+        }
+    }
+    if (haveMirror) {
+        if (!mirror.isEmpty() && !mirror.endsWith(QLatin1Char('/'))) {
+            mirror += QLatin1Char('/');
+        }
+        if (settings.setMirrorPath(mirror) != common::TextFit::Fits) {
+            err << "zorvath-tool: the mirror folder must be at most 100 characters of the "
+                   "Western alphabet\n";
             return kFailure;
         }
     }

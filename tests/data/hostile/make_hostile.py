@@ -26,7 +26,7 @@ def scrambled(text):
 
 
 def pupil(room=9, start=46000.25, saving=46000.3125, code="KOD", fails=None, titles=None,
-          code_length=None, title_length=None):
+          code_length=None, title_length=None, ladders=1):
     b = bytearray(2535)
     raw = scrambled(code)
     b[0] = len(raw) if code_length is None else code_length
@@ -34,7 +34,7 @@ def pupil(room=9, start=46000.25, saving=46000.3125, code="KOD", fails=None, tit
     b[9] = room
     b[10:18] = struct.pack("<d", start)
     b[18:26] = struct.pack("<d", saving)
-    b[26] = 1
+    b[26] = ladders
     for r, (title, count) in (fails or {4: ("Adding up", 2)}).items():
         at = 29 + 35 * (r - 1)
         b[at:at + 31] = short_text(30, title, title_length)
@@ -87,6 +87,8 @@ def main():
     write("pupil", "past-year-9999.zv3", pupil(saving=2958466.0))
     for room in (0, 72, 73, 255):
         write("pupil", "room%d.zv3" % room, pupil(room=room))
+    for ladders in (4, 5, 255):
+        write("pupil", "ladders%d.zv3" % ladders, pupil(ladders=ladders))
 
     write("settings", "valid.sys", settings())
     write("settings", "truncated.sys", settings()[:599])

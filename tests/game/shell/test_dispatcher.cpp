@@ -1,9 +1,13 @@
 #include "platform/form.h"
 #include "platform/virtual_keys.h"
+#include "platform/movie_player.h"
+#include "shell/logo_screen.h"
 #include "shell/panels.h"
 #include "shell/room_table.h"
 #include "shell_fixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -356,6 +360,11 @@ private slots:
                                             "color=c=blue:size=192x144:rate=10", "-t", "0.5",
                                             "-c:v", "mjpeg", f.inRoot("movie/vlogo.avi")}),
                  0);
+        // The movie's first frame as a picture: it stands at once, through the wait.
+        QDir().mkpath(f.inRoot("pic"));
+        QImage still(192, 144, QImage::Format_RGB32);
+        still.fill(Qt::red);
+        QVERIFY(still.save(f.inRoot("pic/logostill.jpg"), "JPG"));
         f.withMain();
         Journey j(f);
         QStringList inFront;
@@ -365,7 +374,20 @@ private slots:
                 inFront << form->objectName();
             }
         };
+        QStringList duringWait;
+        QColor shownDuringWait;
+        QTimer::singleShot(0, [&] {
+            for (platform::Form* form : f.screen.openForms()) {
+                duringWait << form->objectName();
+                if (auto* logo = qobject_cast<game::TFVlogo*>(form)) {
+                    shownDuringWait = logo->PMovie->grab().toImage().pixelColor(96, 72);
+                }
+            }
+        });
         f.main->FormActivate();
+        QCOMPARE(duringWait, QStringList{"FVlogo"});
+        QVERIFY2(shownDuringWait.red() > 200 && shownDuringWait.blue() < 60,
+                 qPrintable(shownDuringWait.name()));
         QCOMPARE(j.take(), QStringList{"start"});
         QVERIFY(inFront.isEmpty()); // the logo has closed by itself at the end of its movie
         QVERIFY(f.messages.texts.isEmpty());

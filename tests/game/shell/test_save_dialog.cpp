@@ -53,6 +53,10 @@ RTsparat
 Saved!
 xx
 *
+RTsparatannan
+The save folder cannot be written.
+Saved in %s instead.
+*
 RTspegelfel
 No copy for the teacher!
 xx
@@ -234,6 +238,7 @@ private Q_SLOTS:
     void changingRoomOnlyBack();
     void onlyDriveAWithoutDiskShowsError9();
     void onlyDriveAWritesThere();
+    void aSaveFolderThatCannotBeWrittenSaysWhereThePositionWent();
     void endQuestionByKeys();
     void itOpensInTheSaveFolderWithTheNameFirst_data();
     void itOpensInTheSaveFolderWithTheNameFirst();
@@ -535,6 +540,27 @@ void TestSaveDialog::onlyDriveAWritesThere() {
     }));
     QVERIFY(QFileInfo::exists(stickRoot + QStringLiteral("EVA.zv3")));
     QVERIFY(!QFileInfo::exists(t.saveFolder + QStringLiteral("EVA.zv3")));
+}
+
+void TestSaveDialog::aSaveFolderThatCannotBeWrittenSaysWhereThePositionWent() {
+    DialogFixture t;
+    // A folder nobody may write to (a missing one fails for every user, root too).
+    t.f.state.Settings.setSavePath(t.saveFolder + QStringLiteral("gone/"));
+    t.f.state.RoomNumber = 4;
+    QString message;
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    const QString used = t.f.state.ProgramFolder;
+    QVERIFY(QFileInfo::exists(used + QStringLiteral("DAN.zv3")));
+    QCOMPARE(message, QStringLiteral("The save folder cannot be written.\nSaved in ") +
+                          QDir::toNativeSeparators(used) + QStringLiteral(" instead.\n\nSaved!"));
+
+    // Said once a game.
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    QCOMPARE(message, QStringLiteral("Saved!"));
+    // Where the save folder can be written, the saved message is all.
+    t.f.state.Settings.setSavePath(t.saveFolder);
+    QVERIFY(t.save(QStringLiteral("DAN"), QStringLiteral("K"), &message));
+    QCOMPARE(message, QStringLiteral("Saved!"));
 }
 
 void TestSaveDialog::itOpensInTheSaveFolderWithTheNameFirst_data() {
