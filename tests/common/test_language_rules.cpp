@@ -199,6 +199,32 @@ private slots:
         }
     }
 
+    // The README tells which languages are installed: exactly the text folders of the sources,
+    // by their English names.
+    void theReadmeNamesTheInstalledLanguages() {
+        QFile readme(QStringLiteral(ZORVATH_README));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        static const QRegularExpression line(QStringLiteral("^Languages installed: (.*)\\.$"),
+                                             QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), "README.md has no line \"Languages installed: ...\"");
+        QStringList named;
+        for (const QString& part : m.captured(1).split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch name =
+                QRegularExpression(QStringLiteral("^(\\w+) \\((\\w+)\\)$")).match(part);
+            QVERIFY2(name.hasMatch(), qPrintable(part));
+            QCOMPARE(common::languageRules(name.captured(2)).englishName, name.captured(1));
+            named << name.captured(2);
+        }
+        QStringList installed = common::installedLanguages(QStringLiteral(ZORVATH_SOURCE_DATA "/"));
+        installed.sort();
+        named.sort();
+        QVERIFY2(named == installed,
+                 qPrintable(QStringLiteral("README.md names %1; data/text/ holds %2")
+                                .arg(named.join(u' '), installed.join(u' '))));
+    }
+
     // The build speaks each language in the voice the table names.
     void theBuildSpeaksInTheTablesVoices() {
         const QHash<QString, QString> voices = buildVoices();
