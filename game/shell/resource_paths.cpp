@@ -1,7 +1,6 @@
 #include "resource_paths.h"
 
 #include "game_state.h"
-#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,16 +29,6 @@ QString moviePath(const QString& root, const QString& name) {
 }
 
 } // namespace
-
-QString asFolder(QString path) {
-    if (path.size() == 1) {
-        path += QLatin1Char(':');
-    }
-    if (!path.endsWith(QLatin1Char('/'))) {
-        path += QLatin1Char('/');
-    }
-    return path;
-}
 
 QString TextPathInRoot(const GameState& state, const QString& name) {
     return textPath(state.ResourceRoot, state, name);
@@ -71,16 +60,6 @@ QString MoviePathInRoot(const GameState& state, const QString& name) {
 
 QString MoviePathInProgram(const GameState& state, const QString& name) {
     return moviePath(state.ProgramFolder, name);
-}
-
-QString findSoundFile(const QString& wavePath) {
-    if (QString found = platform::findFileIgnoringCase(wavePath); !found.isEmpty()) {
-        return found;
-    }
-    if (!wavePath.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
-        return {};
-    }
-    return platform::findFileIgnoringCase(wavePath.chopped(4) + QStringLiteral(".opus"));
 }
 
 QString CurrentFolderPath() {
