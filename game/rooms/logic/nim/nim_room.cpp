@@ -300,7 +300,7 @@ void TFNim::showOutcome(bool pupilWon) {
     LQuest2->clear();
     // A line across the panel, on a dark band with a margin: gold straight on the gold-orange
     // bricks could hardly be read, and the longest line filled the panel edge to edge.
-    LQuest1->setGeometry(20, 150, 600, 56);
+    LQuest1->setGeometry(20, 140, 600, 76); // room for a long line on two
     LQuest1->setFont(kit::face(faces::comic, 26, true));
     LQuest1->setAlignment(Qt::AlignCenter);
     LQuest1->setWordWrap(true);
