@@ -317,9 +317,11 @@ Task AreasRound::circleTask(int number) {
             ellipse(QRectF(centre.x() - 3, centre.y() - 3, 6, 6), Ink::Yellow, true));
         t.figure.strokes.append(
             polyline({{centre.x() - r, centre.y()}, {centre.x() + r, centre.y()}}, Ink::Yellow, 2));
+        // Under the middle of the diameter, well inside the circle: towards the rim the label
+        // of a small circle crossed its line.
         t.figure.labels.append({4,
                                 QStringLiteral("D = ") + measure(m_.d, Centimetres),
-                                {centre.x() + r / 2, centre.y() + 20},
+                                {centre.x(), centre.y() + 22},
                                 Ink::Yellow});
         t.figure.pixelsPerUnit = CircleScale;
     }

@@ -257,6 +257,11 @@ void TestAreasRules::circleFiguresShowTheirMeasures() {
             QCOMPARE(circle.kind, Stroke::Kind::Ellipse);
             QVERIFY(showsUnits(circle.box.width(), d, f.pixelsPerUnit));
             QVERIFY(showsUnits(circle.box.height(), d, f.pixelsPerUnit));
+            // The label stands well inside the circle, so its line never crosses it: a label
+            // of about 100 px around its centre keeps clear of the rim.
+            const QPointF fromCentre = f.labels[0].centre - circle.box.center();
+            QVERIFY(std::hypot(std::abs(fromCentre.x()) + 50, std::abs(fromCentre.y()) + 12) <
+                    circle.box.width() / 2);
             const int r = d / 2;
             const int expected = i == 1 ? r : i == 2 ? 3 * d : 3 * r * r;
             QCOMPARE(t[i].expected, QString::number(expected));
