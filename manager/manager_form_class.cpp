@@ -4,6 +4,7 @@
 #include "statistics.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -103,7 +104,9 @@ QWidget* TFManager::buildClassPage() {
     ChartClass->setObjectName(QStringLiteral("ChartClass"));
     ChartClass->setRenderHint(QPainter::Antialiasing);
     ChartClass->setMinimumHeight(250);
-    layout->addWidget(ChartClass, 3);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(ChartClass, 3);
 
     SGClass = new QTableWidget(0, 4, page);
     SGClass->setObjectName(QStringLiteral("SGClass"));
@@ -119,13 +122,104 @@ QWidget* TFManager::buildClassPage() {
     SGClass->setColumnWidth(0, 60);
     SGClass->setColumnWidth(1, 260);
     SGClass->setColumnWidth(2, 140);
-    layout->addWidget(SGClass, 2);
+    left->addWidget(SGClass, 2);
+    columns->addLayout(left, 3);
+
+    // How far the class has come: how many pupils' files resume in each room.
+    auto* right = new QVBoxLayout;
+    LProgressHeading = new QLabel(gridTexts_[2], page);
+    LProgressHeading->setFont(bold);
+    right->addWidget(LProgressHeading);
+    auto* progress = new QChart;
+    progress->legend()->hide();
+    progress->setBackgroundBrush(kCream);
+    progress->setBackgroundPen(QPen(kSand, 1));
+    progress->setBackgroundRoundness(4);
+    progress->setMargins(QMargins(6, 6, 10, 6));
+    progress->setAnimationOptions(QChart::NoAnimation);
+    auto* reached = new QBarSet(gridTexts_[4]);
+    reached->setBrush(kSand);
+    reached->setPen(QPen(kBrown, 1));
+    reached->setLabelColor(kBrown);
+    auto* perRoom = new QBarSeries;
+    perRoom->append(reached);
+    perRoom->setBarWidth(0.8);
+    perRoom->setLabelsVisible(true);
+    progress->addSeries(perRoom);
+    auto* roomAxis = new QBarCategoryAxis;
+    auto* pupilAxis = new QValueAxis;
+    pupilAxis->setLabelFormat(QStringLiteral("%d"));
+    pupilAxis->setRange(0, 4);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(roomAxis), static_cast<QAbstractAxis*>(pupilAxis)}) {
+        axis->setLabelsColor(kBrown);
+        axis->setLinePen(QPen(kBrown, 1));
+        axis->setGridLineColor(kSand);
+        axis->setTitleBrush(kBrown);
+    }
+    roomAxis->setGridLineVisible(false);
+    progress->addAxis(roomAxis, Qt::AlignBottom);
+    progress->addAxis(pupilAxis, Qt::AlignLeft);
+    perRoom->attachAxis(roomAxis);
+    perRoom->attachAxis(pupilAxis);
+    ChartProgress = new QChartView(progress, page);
+    ChartProgress->setObjectName(QStringLiteral("ChartProgress"));
+    ChartProgress->setRenderHint(QPainter::Antialiasing);
+    ChartProgress->setMinimumHeight(250);
+    right->addWidget(ChartProgress, 3);
+    SGProgress = new QTableWidget(0, 2, page);
+    SGProgress->setObjectName(QStringLiteral("SGProgress"));
+    SGProgress->verticalHeader()->hide();
+    SGProgress->verticalHeader()->setDefaultSectionSize(22);
+    SGProgress->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGProgress->setAlternatingRowColors(true);
+    SGProgress->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SGProgress->horizontalHeader()->setStretchLastSection(true);
+    SGProgress->setHorizontalHeaderLabels({gridTexts_[3], gridTexts_[4]});
+    right->addWidget(SGProgress, 2);
+    columns->addLayout(right, 2);
+    layout->addLayout(columns, 1);
 
     connect(BExportClass, &QPushButton::clicked, this, [this] { BExportClick(Export::ClassView); });
     return page;
 }
 
+void TFManager::showProgressView() {
+    const QList<std::pair<int, int>> reached = classTally_.pupilsPerRoom();
+    LProgressHeading->setText(gridTexts_[2]);
+    SGProgress->setHorizontalHeaderLabels({gridTexts_[3], gridTexts_[4]});
+    SGProgress->setRowCount(static_cast<int>(reached.size()));
+    QStringList rooms;
+    QList<qreal> pupils;
+    int most = 0;
+    for (int row = 0; row < reached.size(); ++row) {
+        const auto [room, count] = reached[row];
+        for (int column = 0; column < 2; ++column) {
+            auto* item = new QTableWidgetItem(QString::number(column == 0 ? room : count));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SGProgress->setItem(row, column, item);
+        }
+        rooms << QString::number(room);
+        pupils << count;
+        most = std::max(most, count);
+    }
+    QChart* chart = ChartProgress->chart();
+    auto* series = static_cast<QBarSeries*>(chart->series().constFirst());
+    QBarSet* set = series->barSets().constFirst();
+    auto* roomAxis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    auto* pupilAxis = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    set->remove(0, set->count());
+    set->setLabel(gridTexts_[4]);
+    roomAxis->setTitleText(gridTexts_[3]);
+    pupilAxis->setTitleText(gridTexts_[4]);
+    roomAxis->setCategories(rooms);
+    set->append(pupils);
+    pupilAxis->setRange(0, std::max(most, 4));
+    pupilAxis->applyNiceNumbers();
+}
+
 void TFManager::showClassView() {
+    showProgressView();
     const QList<RoomFailures> rooms = classTally_.rooms();
     LClassHeading->setText(classTexts_[0]);
     BExportClass->setText(classTexts_[5]);
@@ -188,21 +282,42 @@ QList<QStringList> TFManager::exportRecords(Export what) const {
             records << QStringList{QString::number(r.room), r.title, QString::number(r.pupils),
                                    QString::number(r.failures)};
         }
-        return records;
-    }
-    QStringList headings;
-    for (int column = 0; column < SGStat->columnCount(); ++column) {
-        const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
-        headings << (heading != nullptr ? heading->text() : QString());
-    }
-    records << headings;
-    for (int row = 0; row < SGStat->rowCount(); ++row) {
-        QStringList cells;
+    } else {
+        // The grid as it shows (sorted, filtered), a failed room's title and count in columns
+        // of their own so that a spreadsheet can add the counts up.
+        QStringList headings;
         for (int column = 0; column < SGStat->columnCount(); ++column) {
-            const QTableWidgetItem* item = SGStat->item(row, column);
-            cells << (item != nullptr ? item->text() : QString());
+            const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
+            const QString text = heading != nullptr ? heading->text() : QString();
+            headings << text;
+            if (column > 5 && column < kStatColumns) {
+                headings << text + QLatin1Char(' ') + gridTexts_[5];
+            }
         }
-        records << cells;
+        records << headings;
+        for (int row = 0; row < SGStat->rowCount(); ++row) {
+            if (SGStat->isRowHidden(row)) {
+                continue;
+            }
+            QStringList cells;
+            for (int column = 0; column < SGStat->columnCount(); ++column) {
+                const QTableWidgetItem* item = SGStat->item(row, column);
+                const QString text = item != nullptr ? item->text() : QString();
+                if (column > 5 && column < kStatColumns) {
+                    const auto [title, count] = splitFailedRoomCell(text);
+                    cells << title << count;
+                } else {
+                    cells << text;
+                }
+            }
+            records << cells;
+        }
+    }
+    // Names and titles come from pupils: none may run as a formula in the teacher's sheet.
+    for (QStringList& record : records) {
+        for (QString& cell : record) {
+            cell = spreadsheetText(cell);
+        }
     }
     return records;
 }
@@ -215,7 +330,7 @@ QString TFManager::exportSuggestion(Export what) const {
 bool TFManager::exportCsv(Export what, const QString& path) {
     // Written whole or not at all: a spreadsheet never meets half a file.
     QSaveFile file(path);
-    const QByteArray bytes = csvDocument(exportRecords(what));
+    const QByteArray bytes = csvDocument(exportRecords(what), csvSeparator(QLocale()));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         platform::MessageBox::information(
             QString(classTexts_[13]).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)),
