@@ -21,8 +21,11 @@ QByteArray shifted(const QByteArray& bytes, int shift) {
 QByteArray readShortBytes(std::span<const std::uint8_t> field) {
     const std::size_t capacity = field.size() - 1;
     const std::size_t length = std::min<std::size_t>(field[0], capacity);
-    return QByteArray(reinterpret_cast<const char*>(field.data() + 1),
-                      static_cast<qsizetype>(length));
+    const auto* first = field.data() + 1;
+    // The text ends at a NUL byte: no program writes one into a text, and past the real text
+    // of a damaged length byte the field holds the writer's NUL padding.
+    const auto* end = std::find(first, first + length, std::uint8_t{0});
+    return QByteArray(reinterpret_cast<const char*>(first), static_cast<qsizetype>(end - first));
 }
 
 QString readShortText(std::span<const std::uint8_t> field) {

@@ -8,9 +8,10 @@ namespace common {
 
 // A short text of capacity n: a length byte and n character bytes in Windows-1252.
 
-// The text held by a field; a length byte above the capacity counts as the capacity.
+// The text held by a field; a length byte above the capacity counts as the capacity, and the
+// text ends at a NUL byte (the padding after the text of a damaged length byte).
 QString readShortText(std::span<const std::uint8_t> field);
-// The raw character bytes (length clamped to the capacity), for scrambling.
+// The raw character bytes (length clamped to the capacity, cut at a NUL), for scrambling.
 QByteArray readShortBytes(std::span<const std::uint8_t> field);
 
 enum class TextFit { Fits, Cut, Refused };

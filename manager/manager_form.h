@@ -315,6 +315,8 @@ private:
     QString resourceRoot_;
     QString managerTextPath_;
     QString statFolder_;
+    // The entries of the folder that can never be read ("NAME: why"), named in the message.
+    QStringList refusedFiles_;
     ManagerServices services_;
     ManagerText texts_;
     QButtonGroup* languageGroup_ = nullptr;

@@ -108,8 +108,10 @@ void TFManager::refreshFileList() {
     // The folder is read anew: the files that cannot be read are told once more.
     reportUnreadable_ = true;
     FileListBox1->clear();
-    for (const QString& path : pupilFilesIn(statFolder_)) {
-        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), FileListBox1);
+    const PupilFolder folder = pupilFolder(statFolder_);
+    refusedFiles_ = folder.refused;
+    for (const QString& path : folder.files) {
+        auto* item = new QListWidgetItem(shownName(QFileInfo(path).fileName()), FileListBox1);
         item->setData(Qt::UserRole, path);
     }
 }
@@ -182,12 +184,14 @@ void TFManager::showStatistik() {
             unreadable.clear();
         };
         for (qsizetype i = 0; i < paths.size(); ++i) {
-            const common::FileResult read = common::ReadPupilFile(paths[i], buffer);
-            if (read) {
-                rows.append(pupilRow(static_cast<int>(i), paths[i], buffer, locale));
+            StatisticsRow row;
+            const QString problem =
+                readPupilRow(paths[i], static_cast<int>(i), locale, buffer, row);
+            if (problem.isEmpty()) {
+                rows.append(row);
                 tally.add(buffer);
             } else {
-                unreadable << names[i] + QStringLiteral(": ") + read.reason;
+                unreadable << names[i] + QStringLiteral(": ") + problem;
             }
             if (rows.size() + unreadable.size() >= kSliceFiles || slice.elapsed() >= kSliceMs) {
                 handOver(static_cast<int>(i + 1));
@@ -248,17 +252,26 @@ void TFManager::showStatistik() {
     PReading->hide();
     setReadingControlsEnabled(true);
 
-    // The widths of the columns are their least; a column grows when its cells need more.
+    // The widths of the columns are their least; a column grows when its cells need more, up
+    // to a most, so one long file name cannot push the other columns off the window (its cell
+    // ends in "…" and its tip shows it whole).
     for (int column = 0; column < kGridColumns; ++column) {
         SGStat->resizeColumnToContents(column);
         const int least =
             column < kStatColumns ? kStatColumnWidths[static_cast<std::size_t>(column)] : 110;
-        if (SGStat->columnWidth(column) < least) {
-            SGStat->setColumnWidth(column, least);
+        SGStat->setColumnWidth(column,
+                               std::clamp(SGStat->columnWidth(column), least, kStatColumnMost));
+    }
+    for (int row = 0; row < SGStat->rowCount(); ++row) {
+        if (QTableWidgetItem* name = SGStat->item(row, 1)) {
+            name->setToolTip(name->text());
         }
     }
     SGStat->setSortingEnabled(true);
     applyFilter();
+    // Every file of the folder is in the table or named here, in the order of their names.
+    unreadable << refusedFiles_;
+    unreadable.sort(Qt::CaseInsensitive);
     showClassView();
     showMirrorCopy();
     reading_ = false;

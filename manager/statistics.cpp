@@ -5,30 +5,77 @@
 #include "common/record_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 
 namespace manager {
 
-QStringList pupilFilesIn(const QString& folder) {
-    if (folder.isEmpty()) {
-        return {};
-    }
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.zv3")});
-    dir.setFilter(QDir::Files | QDir::Readable | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList paths;
-    for (const QString& name : dir.entryList()) {
-        const QString path = dir.filePath(name);
-        // The listing keeps links whatever they lead to; a link to a device is no pupil file.
-        if (common::fileKind(path) == common::FileKind::Regular) {
-            paths.append(path);
+QString shownName(QString name) {
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control) {
+            c = QLatin1Char('?');
         }
     }
-    return paths;
+    return name;
+}
+
+PupilFolder pupilFolder(const QString& folder) {
+    PupilFolder listing;
+    if (folder.isEmpty()) {
+        return listing;
+    }
+    // The names as the system holds them: a name that is not valid text never comes back from
+    // a listing in text, so it would be missing without a word.
+    std::error_code error;
+    std::filesystem::directory_iterator entries(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    QStringList names;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const QByteArray raw = QByteArray::fromStdString(entries->path().filename().native());
+        if (!raw.toLower().endsWith(".zv3")) {
+            continue;
+        }
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) != raw) {
+            listing.refused << shownName(name) +
+                                   QStringLiteral(": its name is not valid text, so it cannot be "
+                                                  "opened");
+            continue;
+        }
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isDir()) {
+            continue;
+        }
+        switch (common::fileKind(path)) {
+        case common::FileKind::Regular:
+            names << name;
+            break;
+        case common::FileKind::Missing:
+            listing.refused << shownName(name) + QStringLiteral(": it is a link that leads nowhere");
+            break;
+        case common::FileKind::Other:
+            // A FIFO would block the reader, a device never end: named, never opened.
+            listing.refused << shownName(name) + QStringLiteral(": it is not a regular file");
+            break;
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byCase = a.compare(b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    for (const QString& name : std::as_const(names)) {
+        listing.files << QDir(folder).filePath(name);
+    }
+    listing.refused.sort(Qt::CaseInsensitive);
+    return listing;
+}
+
+QStringList pupilFilesIn(const QString& folder) {
+    return pupilFolder(folder).files;
 }
 
 namespace {
@@ -121,8 +168,8 @@ QStringList pupilRowCells(int position, const QString& fileName, const common::P
                           const QLocale& locale) {
     QStringList cells;
     cells.reserve(kStatColumns);
-    cells << QString::number(position + 1) << QFileInfo(fileName).completeBaseName()
-          << record.pupilCode() << QString::number(record.room())
+    cells << QString::number(position + 1) << shownName(QFileInfo(fileName).completeBaseName())
+          << shownName(record.pupilCode()) << QString::number(record.room())
           << playTimeText(record.startTime(), record.savingTime(), locale)
           << QString::number(record.skipsLeft());
     cells << failedRoomCells(record);
@@ -151,18 +198,33 @@ StatisticsRow pupilRow(int position, const QString& fileName, const common::Pupi
     return row;
 }
 
+QString readPupilRow(const QString& path, int position, const QLocale& locale,
+                     common::PupilRecord& buffer, StatisticsRow& row) {
+    const common::FileResult result = common::ReadPupilFile(path, buffer);
+    if (!result) {
+        return result.reason;
+    }
+    if (playTimeText(buffer.startTime(), buffer.savingTime(), locale).isEmpty()) {
+        return QStringLiteral("its play time is impossible (saved before it began, or over "
+                              "10,000 hours)");
+    }
+    row = pupilRow(position, path, buffer, locale);
+    return {};
+}
+
 StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale) {
     StatisticsRead read;
     read.rows.reserve(filePaths.size());
     common::PupilRecord buffer;
     for (qsizetype i = 0; i < filePaths.size(); ++i) {
-        const common::FileResult result = common::ReadPupilFile(filePaths[i], buffer);
-        if (!result) {
-            read.unreadable.append(QFileInfo(filePaths[i]).fileName() + QStringLiteral(": ") +
-                                   result.reason);
+        StatisticsRow row;
+        const QString problem =
+            readPupilRow(filePaths[i], static_cast<int>(i), locale, buffer, row);
+        if (!problem.isEmpty()) {
+            read.unreadable.append(shownName(QFileInfo(filePaths[i]).fileName()) +
+                                   QStringLiteral(": ") + problem);
             continue;
         }
-        StatisticsRow row = pupilRow(static_cast<int>(i), filePaths[i], buffer, locale);
         row.cells.removeLast(); // the eleven columns of the table, without the saving time
         read.rows.append(row);
     }

@@ -18,13 +18,26 @@ namespace manager {
 constexpr int kStatColumns = 11;
 constexpr int kFailedRoomCells = 5;
 constexpr int kTitleCut = 15;
+// The most width of a column, in pixels: a long file name is cut there.
+constexpr int kStatColumnMost = 220;
 // The least width of each column, in pixels.
 inline constexpr std::array<int, kStatColumns> kStatColumnWidths = {25,  85,  60,  31,  51, 33,
                                                                     112, 114, 107, 108, 105};
 
-// The pupil files of a folder ("*.zv3", any case), sorted by name as the file list shows them.
-// Only regular files (or links to them) count: a FIFO would block the reader, a device never end.
+// What a folder holds under "*.zv3" (any case), folders apart: the pupil files to read, sorted
+// by name as the file list shows them, and "NAME: why" for every entry that can never be read (a
+// FIFO, a device, a link that leads nowhere or to one of those, a name that is not valid text).
+struct PupilFolder {
+    QStringList files;
+    QStringList refused;
+};
+PupilFolder pupilFolder(const QString& folder);
+// The pupil files of a folder: regular files (or links to them) only.
 QStringList pupilFilesIn(const QString& folder);
+
+// A name as the grid and the messages show it: a control character (a line break in a file
+// name, a stray byte of a damaged field) stands as "?".
+QString shownName(QString name);
 
 // A play time in the locale's long time format, as a duration: hours count from 0 and are not
 // wrapped, the day-period and time-zone parts are left out. Empty for an impossible time
@@ -65,6 +78,10 @@ struct StatisticsRead {
     QList<StatisticsRow> rows;
     QStringList unreadable;
 };
+// Reads one pupil file for the grid: empty and `row` filled, or what is wrong with it (the
+// reader's reason, or a play time no game can have).
+QString readPupilRow(const QString& path, int position, const QLocale& locale,
+                     common::PupilRecord& buffer, StatisticsRow& row);
 StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale);
 
 // The one message that names the files that could not be read (the first twenty of them and

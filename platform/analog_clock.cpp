@@ -119,7 +119,8 @@ void AnalogClock::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(c.x() + std::sin(a) * inner, c.y() - std::cos(a) * inner),
                    QPointF(c.x() + std::sin(a) * dialRadius, c.y() - std::cos(a) * dialRadius));
     }
-    QFont f(QStringLiteral("Comic Sans MS"));
+    // The numerals in the widget's own face (the room gives it one), bold, sized to the dial.
+    QFont f = font();
     f.setBold(true);
     f.setPixelSize(std::max(6, int(radius * 0.17)));
     p.setFont(f);

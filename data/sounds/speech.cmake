@@ -1,10 +1,11 @@
-# Spoken sounds: each language gets sound/<lang>/<name>.wav, spoken in its own voice from its
+# Spoken sounds: each language gets sound/<lang>/<name>.opus, spoken in its own voice from its
 # own text entry (file in data/text/<lang>/, key). The clock plays "remind" at the reminder
 # times and the hourglass plays "timeout" when it has run out.
 zorvath_add_speech(remind files.txt RTremind)
 zorvath_add_speech(timeout files.txt RTtimeout)
 
-# The espeak-ng voice of each language code.
+# The espeak-ng voice of each language code, as the table of language rules names it
+# (common/language_rules.cpp; a test compares the two).
 set(ZORVATH_VOICE_dan da)
 set(ZORVATH_VOICE_dut nl)
 set(ZORVATH_VOICE_eng en-gb)

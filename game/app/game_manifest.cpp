@@ -1,12 +1,15 @@
 #include "game_manifest.h"
 
-#include "room_families.h"
-#include "rooms/kit/room_family.h"
+#include "rooms/kit/family_resources.h"
 
 #include <QSet>
 #include <vector>
 
 namespace game {
+
+// Every room family's resources, in the order the families are built (made by CMake from the
+// families' build lines: all_family_resources.cpp).
+std::vector<const FamilyResources*> allFamilyResources();
 
 namespace {
 
@@ -50,7 +53,7 @@ struct WholeManifest {
         addAll(movies, seenMovies, base.movies, byName);
         addAll(textEntries, seenEntries, base.textEntries, byEntry);
         addAll(answers, seenAnswers, base.answers, byAnswer);
-        for (const RoomFamily* family : roomFamilies()) {
+        for (const FamilyResources* family : allFamilyResources()) {
             addAll(pictures, seenPictures, family->pictures, byName);
             addAll(sounds, seenSounds, family->sounds, byName);
             addAll(spokenSounds, seenSpoken, family->spokenSounds, byName);

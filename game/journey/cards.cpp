@@ -53,13 +53,11 @@ void TFCard::fill(const QString& key) {
     const CardContent card = help_ ? helpCard(lines, key, code, state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
     const TFMain* main = shell_.FMain;
-    const QFont body =
-        main != nullptr ? main->BFont14 : kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    QFont title =
-        main != nullptr
-            ? (common::languageRules(code).smallCardTitle || card.smallTitle ? main->BFont14
-                                                                             : main->BFont16)
-            : kit::face(QStringLiteral("Comic Sans MS"), 21, true);
+    const QFont body = main != nullptr ? main->BFont14 : kit::face(faces::comic, 19, true);
+    QFont title = main != nullptr ? (common::languageRules(code).smallCardTitle || card.smallTitle
+                                         ? main->BFont14
+                                         : main->BFont16)
+                                  : kit::face(faces::comic, 21, true);
     title.setBold(true);
     const int left = help_ ? 75 : 73;
     // A line longer than the card is written smaller rather than cut off or run into the

@@ -77,16 +77,14 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     LRumsNamn = kit::roomTitle(PBack, QString());
     LRumsNamn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const QFont comic = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    const QFont comic = kit::face(faces::comic, 19, true);
     LQuest = kit::label(PBack, {10, 356, 620, 28}, comic, kSilver);
     LQuest->setObjectName(QStringLiteral("LQuest"));
     LQuest2 = kit::label(PBack, {10, 384, 620, 28}, comic, kSilver);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
-    LSvar = kit::label(PBack, {20, 416, 300, 48},
-                       kit::face(QStringLiteral("Comic Sans MS"), 32, true), kRed);
+    LSvar = kit::label(PBack, {20, 416, 300, 48}, kit::face(faces::comic, 32, true), kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
-    LBetyg = kit::label(PBack, {320, 416, 300, 48},
-                        kit::face(QStringLiteral("DomCasual BT"), 32, true), kRed);
+    LBetyg = kit::label(PBack, {320, 416, 300, 48}, kit::face(faces::domCasual, 32, true), kRed);
     LBetyg->setObjectName(QStringLiteral("LBetyg"));
 
     Memo1 = new QPlainTextEdit(PBack);
@@ -96,7 +94,7 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFont(kit::face(QStringLiteral("Comic Sans MS"), 15, true));
+    Memo1->setFont(kit::face(faces::comic, 15, true));
     QPalette parchment = Memo1->palette();
     parchment.setColor(QPalette::Base, QColor(245, 228, 180));
     parchment.setColor(QPalette::Text, QColor(70, 35, 5));

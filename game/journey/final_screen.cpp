@@ -25,8 +25,8 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     MB1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (size_t i = 0; i < labels.size(); ++i) {
         // A dark rim keeps the red lines readable over the pictures.
-        QLabel* l = kit::haloLabel(PBack, QRect(2, 120, 636, 40),
-                                   kit::face(QStringLiteral("Comic Sans MS"), 27), Qt::red);
+        QLabel* l =
+            kit::haloLabel(PBack, QRect(2, 120, 636, 40), kit::face(faces::comic, 27), Qt::red);
         l->hide();
         labels[i] = l;
     }

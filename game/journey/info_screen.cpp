@@ -56,10 +56,9 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     setObjectName(QStringLiteral("FInfo"));
     setStaysOnTop(true);
     PBack->setFixedSize(458, 446);
-    const QFont comic = kit::face(QStringLiteral("Comic Sans MS"), 15, true);
-    LProdName =
-        kit::label(PBack, QRect(14, 12, 370, 30), kit::face(QStringLiteral("Merlin"), 21, true),
-                   kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont comic = kit::face(faces::comic, 15, true);
+    LProdName = kit::label(PBack, QRect(14, 12, 370, 30), kit::face(faces::merlin, 21, true),
+                           kInfoColour, Qt::AlignLeft | Qt::AlignVCenter);
     LVers = kit::label(PBack, QRect(18, 50, 74, 20), comic, kInfoColour,
                        Qt::AlignLeft | Qt::AlignVCenter);
     LVer = kit::label(PBack, QRect(94, 50, 290, 20), comic, kInfoColour,
@@ -94,7 +93,7 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     MFakta->setGeometry(12, 118, 434, 316);
     MFakta->setReadOnly(true);
     MFakta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MFakta->setFont(kit::face(QStringLiteral("Comic Sans MS"), 15));
+    MFakta->setFont(kit::face(faces::comic, 15));
     MFakta->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: black; color: rgb(225,180,72);"
                        " border: 1px solid rgb(150,92,12); }"));

@@ -83,7 +83,7 @@ TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
     MB1->setSpeed(200);
     MB1->installEventFilter(this);
 
-    const QFont font = kit::face(QStringLiteral("Comic Sans MS"), 21, true);
+    const QFont font = kit::face(faces::comic, 21, true);
     Label1 = kit::haloLabel(PBack, {1, 380, 638, 30}, font, kSilver);
     Label2 = kit::haloLabel(PBack, {1, 410, 638, 30}, font, kSilver);
     Label3 = kit::haloLabel(PBack, {1, 440, 638, 30}, font, kSilver);

@@ -34,14 +34,14 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     PBack->setPalette(black);
 
     const QColor sand(236, 214, 170);
-    LNamn = kit::label(PBack, QRect(10, 10, 324, 34), kit::face(QStringLiteral("Merlin"), 24, true),
-                       kit::kGold);
+    LNamn =
+        kit::label(PBack, QRect(10, 10, 324, 34), kit::face(faces::merlin, 24, true), kit::kGold);
     const auto& choices = common::languageTable();
     for (size_t i = 0; i < radios.size(); ++i) {
         const common::LanguageRules& language = choices[static_cast<qsizetype>(i)];
         auto* rb = new QRadioButton(language.ownName, PBack);
         rb->setObjectName(language.dialogControl);
-        rb->setFont(kit::face(QStringLiteral("Comic Sans MS"), 17, true));
+        rb->setFont(kit::face(faces::comic, 17, true));
         rb->setGeometry(i < 5 ? 34 : 184, 56 + static_cast<int>(i % 5) * 34, 140, 30);
         QPalette p = rb->palette();
         p.setColor(QPalette::WindowText, sand);
@@ -56,7 +56,7 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
         auto* b = new QPushButton(PBack);
         b->setGeometry(x, 238, w, 36);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(kit::face(QStringLiteral("Comic Sans MS"), 15, true));
+        b->setFont(kit::face(faces::comic, 15, true));
         b->setStyleSheet(
             QStringLiteral("QPushButton { color: rgb(40,24,8); border: 1px solid rgb(150,92,12);"
                            " border-radius: 6px; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
@@ -120,7 +120,7 @@ void TFLang::setNewLanguage() {
 void TFLang::playSample(const QString& name) {
     const GameState& state = shell_.state();
     const QString sound = languageResource(state.languageCode(), name);
-    if (QFile::exists(SoundPathInRoot(state, sound))) {
+    if (!findSoundFile(SoundPathInRoot(state, sound)).isEmpty()) {
         shell_.PlaySound(sound);
     } else {
         shell_.PlaySound(languageResource(state.languageCode(), QStringLiteral("RTMum")));

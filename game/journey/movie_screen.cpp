@@ -33,8 +33,7 @@ TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), 
     setObjectName(QStringLiteral("FCinema"));
     setWindowTitle(QStringLiteral("Video Time"));
     setStaysOnTop(true);
-    LNamn = kit::label(PBack, QRect(120, 63, 400, 33),
-                       kit::face(QStringLiteral("Merlin"), 27, true), Qt::red);
+    LNamn = kit::label(PBack, QRect(120, 63, 400, 33), kit::face(faces::merlin, 27, true), Qt::red);
     PDuk = new platform::MoviePanel(PBack);
     PDuk->setGeometry(movieScreenRect(1));
     PDuk->installEventFilter(this);

@@ -32,7 +32,7 @@ constexpr int kMarkerHeight = 70;
 QLabel* marker(QWidget* parent) {
     // As tall as the face's line, so the letter sits where a 52-pixel box centred it.
     QLabel* x = kit::label(parent, QRect(0, 0, 40, kMarkerHeight),
-                           kit::face(QStringLiteral("DomCasual BT"), 48, true), Qt::red);
+                           kit::face(faces::domCasual, 48, true), Qt::red);
     x->setText(QStringLiteral("X"));
     x->hide();
     return x;
@@ -62,7 +62,7 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     Image1->setGeometry(0, 0, 640, 480);
     Image1->installEventFilter(this);
     Image1->hide();
-    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    const QFont caption = kit::face(faces::comic, 19, true);
     LRoom = kit::label(PBack, QRect(10, 452, 240, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
     LNRoom = kit::label(PBack, QRect(256, 452, 60, 26), caption, kit::kGold,
@@ -72,8 +72,8 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     LClock = kit::label(PBack, QRect(484, 452, 92, 26), caption, kit::kGold,
                         Qt::AlignLeft | Qt::AlignVCenter);
     LLeget = marker(PBack);
-    LResultat = kit::label(PBack, QRect(20, 20, 600, 64),
-                           kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LResultat =
+        kit::label(PBack, QRect(20, 20, 600, 64), kit::face(faces::comic, 24, true), kit::kGold);
     LResultat->setWordWrap(true);
     Animate1 = new platform::AnimStrip(PBack);
     Animate1->setGeometry(-75, 260, 75, 110);
@@ -290,9 +290,8 @@ TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), sh
     setStaysOnTop(true);
     IBild = new QLabel(PBack);
     IBild->setGeometry(0, 0, 640, 480);
-    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    LNamn = kit::label(PBack, QRect(150, 440, 340, 30), kit::face(QStringLiteral("Merlin"), 24),
-                       kit::kGold);
+    const QFont caption = kit::face(faces::comic, 19, true);
+    LNamn = kit::label(PBack, QRect(150, 440, 340, 30), kit::face(faces::merlin, 24), kit::kGold);
     LRoom = kit::label(PBack, QRect(10, 10, 110, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
     LNRoom = kit::label(PBack, QRect(124, 10, 60, 26), caption, kit::kGold,

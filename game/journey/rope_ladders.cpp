@@ -44,7 +44,7 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
     Animate1->hide();
     connect(Animate1, &platform::AnimStrip::clicked, this, &TFRep::ladderClicked);
 
-    const QFont comic21 = kit::face(QStringLiteral("Comic Sans MS"), 21);
+    const QFont comic21 = kit::face(faces::comic, 21);
     // A dark rim around the words: red and gold stay readable on the grey bricks. The three
     // lines stand on the floor, clear of its gold edge.
     Label1 =
@@ -53,9 +53,8 @@ TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_
         kit::haloLabel(PBack, QRect(0, 427, 640, 26), comic21, kit::kGold, Qt::AlignCenter, false);
     Label3 =
         kit::haloLabel(PBack, QRect(0, 452, 640, 26), comic21, kit::kGold, Qt::AlignCenter, false);
-    Label4 = kit::haloLabel(PBack, QRect(46, 34, 544, 42),
-                            kit::face(QStringLiteral("Comic Sans MS"), 25, true), kit::kGold,
-                            Qt::AlignCenter, false);
+    Label4 = kit::haloLabel(PBack, QRect(46, 34, 544, 42), kit::face(faces::comic, 25, true),
+                            kit::kGold, Qt::AlignCenter, false);
     LMax = kit::haloLabel(PBack, QRect(0, 223, 641, 30), comic21, Qt::red, Qt::AlignCenter, false);
     for (QWidget* w : {static_cast<QWidget*>(FXTak), static_cast<QWidget*>(FXGolv),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
@@ -251,9 +250,8 @@ void TFRep::leave() {
     if (!letDown_ && !award_) {
         const QStringList used =
             shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
-        const QFont big = shell_.FMain != nullptr
-                              ? shell_.FMain->BFont18
-                              : kit::face(QStringLiteral("Comic Sans MS"), 24, true);
+        const QFont big =
+            shell_.FMain != nullptr ? shell_.FMain->BFont18 : kit::face(faces::comic, 24, true);
         int top = 368;
         for (QLabel* l : {Label1, Label2}) {
             l->setGeometry(0, top, 640, 42);

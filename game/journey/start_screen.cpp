@@ -40,7 +40,7 @@ QPixmap pressedPicture(const QPixmap& up) {
 
 TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
     setObjectName(QStringLiteral("FStart"));
-    const QFont merlin = kit::face(QStringLiteral("Merlin"), 37);
+    const QFont merlin = kit::face(faces::merlin, 37);
     LTitelBack = kit::label(PBack, QRect(0, 48, 640, 70), merlin, Qt::gray, Qt::AlignCenter, false);
     LTitel = kit::label(PBack, QRect(0, 50, 640, 70), merlin, kit::kGold, Qt::AlignCenter, false);
     LTitelBack->hide();
@@ -63,14 +63,10 @@ TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
     MBSchool->setGeometry(120, 352, 400, 104);
     MBSchool->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QColor sand(236, 214, 170);
-    LVersion1 = kit::label(MBSchool, QRect(0, 0, 400, 18),
-                           kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
-    LSkola = kit::label(MBSchool, QRect(0, 20, 400, 30),
-                        kit::face(QStringLiteral("Comic Sans MS"), 22, true), sand);
-    LStad = kit::label(MBSchool, QRect(0, 50, 400, 26),
-                       kit::face(QStringLiteral("Comic Sans MS"), 18), sand);
-    LabelPath = kit::label(MBSchool, QRect(0, 78, 400, 22),
-                           kit::face(QStringLiteral("Comic Sans MS"), 12), Qt::gray);
+    LVersion1 = kit::label(MBSchool, QRect(0, 0, 400, 18), kit::face(faces::comic, 12), Qt::gray);
+    LSkola = kit::label(MBSchool, QRect(0, 20, 400, 30), kit::face(faces::comic, 22, true), sand);
+    LStad = kit::label(MBSchool, QRect(0, 50, 400, 26), kit::face(faces::comic, 18), sand);
+    LabelPath = kit::label(MBSchool, QRect(0, 78, 400, 22), kit::face(faces::comic, 12), Qt::gray);
     LabelPath->hide();
     MBSchool->hide();
 

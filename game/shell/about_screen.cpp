@@ -58,8 +58,8 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
         const QString text = common::entryLine(entry, n);
         return text.trimmed().isEmpty() ? fallback : text;
     };
-    auto* title = line(PBack, entryOr(0, QStringLiteral("Ravodive Razerur")),
-                       face(QStringLiteral("Merlin"), 40), kGold);
+    auto* title =
+        line(PBack, entryOr(0, QStringLiteral("Ravodive Razerur")), face(faces::merlin, 40), kGold);
     title->setGeometry(20, 16, 600, 54);
     PMovie = new platform::MoviePanel(PBack);
     PMovie->setGeometry(160, 74, 320, 240);
@@ -79,13 +79,12 @@ TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), whi
     int top = 320;
     for (int i = 0; i < lines.size(); ++i) {
         const bool main = i == 1;
-        auto* label = line(PBack, lines[i],
-                           face(QStringLiteral("Comic Sans MS"), main ? 21 : 15, main), kSand);
+        auto* label = line(PBack, lines[i], face(faces::comic, main ? 21 : 15, main), kSand);
         label->setGeometry(40, top, 560, main ? 54 : 38);
         top += main ? 56 : 40;
     }
-    auto* hint = line(PBack, entryOr(3, QStringLiteral("Click to go back")),
-                      face(QStringLiteral("Comic Sans MS"), 13), kGold);
+    auto* hint =
+        line(PBack, entryOr(3, QStringLiteral("Click to go back")), face(faces::comic, 13), kGold);
     hint->setGeometry(20, 446, 600, 18);
 
     player_ = new platform::MoviePlayer(this);

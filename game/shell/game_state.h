@@ -2,29 +2,18 @@
 
 #include "common/pupil_record.h"
 #include "common/settings_record.h"
+#include "exit.h"
 
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <future>
-#include <optional>
 
 // The game state names the screen in front but needs none of the window library to do so.
 class QWidget;
 
 namespace game {
-
-// How the screen in front was left; the main form reads it to open the next screen. The
-// names are the game's own words for the ways out.
-enum class Exit { x, none, up, down, left, hemtat, bytt };
-
-// The word of a way out ("up"), for messages and test output.
-QString exitWord(Exit exit);
-// The way out a word names; none for a word that names none.
-std::optional<Exit> exitFromWord(const QString& word);
-// Test output prints the word.
-char* toString(Exit exit);
 
 // The shared game state: owned by the shell, read and written by every screen.
 struct GameState {

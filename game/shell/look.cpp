@@ -74,7 +74,7 @@ QLabel* roomTitle(QWidget* pBack, const QString& title) {
     l->setObjectName(QStringLiteral("LRumsNamn"));
     l->setGeometry(10, 3, 620, 41);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(face(QStringLiteral("Comic Sans MS"), 25, true));
+    l->setFont(face(faces::comic, 25, true));
     setColour(l, kGold);
     return l;
 }
@@ -87,7 +87,7 @@ QPlainTextEdit* instructionLine(QWidget* parent, const char* name) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setFont(face(QStringLiteral("Comic Sans MS"), 16, true));
+    memo->setFont(face(faces::comic, 16, true));
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, QColor(40, 24, 10, 200));
     p.setColor(QPalette::Text, QColor(240, 222, 180));

@@ -3,6 +3,8 @@
 // The game's one look, shared by the shell's screens, the journey and the rooms: its gold, its
 // faces and its labels.
 
+#include "faces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>

@@ -19,11 +19,11 @@ namespace game {
 namespace {
 
 QFont comic(int pixels) {
-    return kit::face(QStringLiteral("Comic Sans MS"), pixels, true);
+    return kit::face(faces::comic, pixels, true);
 }
 
 QFont dom(int pixels) {
-    return kit::face(QStringLiteral("DomCasual BT"), pixels);
+    return kit::face(faces::domCasual, pixels);
 }
 
 // Clears a flag when the scope ends, however it ends.

@@ -1,5 +1,6 @@
 #include "media.h"
 
+#include "faces.h"
 #include "game_state.h"
 #include "platform/display.h"
 #include "platform/file_lookup.h"
@@ -27,8 +28,8 @@ bool isSkippedPicture(const QString& name) {
 
 // The face names the screens ask for that have a second spelling in some screens.
 QStringList aliasesOf(const QString& face) {
-    if (face == QLatin1String("DomCasual BT")) {
-        return {face, QStringLiteral("Dom Casual BT")};
+    if (face == QLatin1String(faces::domCasual)) {
+        return {face, faces::domCasualSpaced};
     }
     return {face};
 }
@@ -187,9 +188,9 @@ void Media::PlaySound(const QString& name, bool loop) {
         }
     }
     player.stop();
-    QString file = platform::findFileIgnoringCase(SoundPathInProgram(state_, cut));
+    QString file = findSoundFile(SoundPathInProgram(state_, cut));
     if (file.isEmpty()) {
-        file = platform::findFileIgnoringCase(SoundPathInRoot(state_, cut));
+        file = findSoundFile(SoundPathInRoot(state_, cut));
     }
     if (!file.isEmpty() && !cut.isEmpty()) {
         player.play(file, loop);
@@ -212,11 +213,11 @@ QString Media::faceForFontFile(const QString& file) {
     static const struct {
         const char* file;
         const char* face;
-    } table[] = {{"merlinn.ttf", "Merlin"},
-                 {"tt0604m_.ttf", "DomCasual BT"},
-                 {"head.ttf", "Head"},
-                 {"comic.ttf", "Comic Sans MS"},
-                 {"comicbd.ttf", "Comic Sans MS"}};
+    } table[] = {{"merlinn.ttf", faces::merlin},
+                 {"tt0604m_.ttf", faces::domCasual},
+                 {"head.ttf", faces::head},
+                 {"comic.ttf", faces::comic},
+                 {"comicbd.ttf", faces::comic}};
     for (const auto& row : table) {
         if (file.compare(QLatin1String(row.file), Qt::CaseInsensitive) == 0) {
             return QLatin1String(row.face);

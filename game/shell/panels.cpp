@@ -25,7 +25,7 @@ void makeBlack(QWidget* w, const QColor& text = kGold) {
 }
 
 QFont panelFont(int pixels, bool bold = true) {
-    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
+    return kit::face(faces::comic, pixels, bold);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/resource_manifest.h"
 
+#include "faces.h"
+
 namespace game {
 
 namespace {
@@ -200,11 +202,11 @@ constexpr NamedResource kMovies[] = {
 };
 
 constexpr FontResource kFonts[] = {
-    {"merlinn.ttf", "Merlin", "Berenika"},
-    {"tt0604m_.ttf", "DomCasual BT", "Kaushan Script"},
-    {"head.ttf", "Head", "Zorvath Head"},
-    {"comic.ttf", "Comic Sans MS", "Comic Neue"},
-    {"comicbd.ttf", "Comic Sans MS", "Comic Neue"},
+    {"merlinn.ttf", faces::merlin, "Berenika"},
+    {"tt0604m_.ttf", faces::domCasual, "Kaushan Script"},
+    {"head.ttf", faces::head, "Zorvath Head"},
+    {"comic.ttf", faces::comic, "Comic Neue"},
+    {"comicbd.ttf", faces::comic, "Comic Neue"},
 };
 
 constexpr const char* kTextFiles[] = {"geom.txt",  "korr.txt",  "files.txt", "games.txt",

@@ -43,7 +43,7 @@ struct AnswerNeed {
 struct ResourceManifest {
     std::span<const NamedResource> pictures;     // pic/<name>.jpg or pic/<name>.bmp
     std::span<const NamedResource> sounds;       // sound/<name>.wav
-    std::span<const NamedResource> spokenSounds; // sound/<language>/<name>.wav, one per language
+    std::span<const NamedResource> spokenSounds; // sound/<language>/<name>.opus, one per language
     std::span<const NamedResource> movies;       // movie/<name>.avi
     std::span<const FontResource> fonts;         // system/<file>
     std::span<const char* const> textFiles;      // text/<language>/<file>

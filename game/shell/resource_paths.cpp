@@ -30,16 +30,6 @@ QString moviePath(const QString& root, const QString& name) {
 
 } // namespace
 
-QString asFolder(QString path) {
-    if (path.size() == 1) {
-        path += QLatin1Char(':');
-    }
-    if (!path.endsWith(QLatin1Char('/'))) {
-        path += QLatin1Char('/');
-    }
-    return path;
-}
-
 QString TextPathInRoot(const GameState& state, const QString& name) {
     return textPath(state.ResourceRoot, state, name);
 }
@@ -89,8 +79,8 @@ QString chooseResourceFile(const GameState& state, ResourceKind kind, const QStr
         inRoot = PicturePathInRoot(state, name);
         break;
     case ResourceKind::Sound:
-        inProgram = SoundPathInProgram(state, name);
-        inRoot = SoundPathInRoot(state, name);
+        inProgram = findSoundFile(SoundPathInProgram(state, name));
+        inRoot = findSoundFile(SoundPathInRoot(state, name));
         break;
     case ResourceKind::Movie:
         inProgram = MoviePathInProgram(state, name);

@@ -18,6 +18,10 @@ QString MoviePathInRoot(const GameState& state, const QString& name);
 QString MoviePathInProgram(const GameState& state, const QString& name);
 QString CurrentFolderPath();
 
+// The sound file a wave path names: the wave itself, or the compressed speech beside it (the
+// same name ending ".opus"), letters in any case; empty when neither is there.
+QString findSoundFile(const QString& wavePath);
+
 // The choice of file: under the program folder when it exists there, else under the resource
 // root when it exists there, else the bare name (which then fails as "not found").
 enum class ResourceKind { Text, Picture, Sound, Movie };

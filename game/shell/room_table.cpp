@@ -17,87 +17,151 @@ struct Way {
 struct Row {
     int room;
     Way first;
-    std::optional<Way> second;
-    bool corridor;
+    std::optional<Way> second{};
+    bool corridor = false;
 };
 
 using K = RoomKind;
 
+// The ways of each kind, with its numbers by the names its entry routine gives them, in the
+// order it takes them.
+struct ArithmeticNumbers {
+    int a;         // the two bounds (or the equation type and bound, or the percent base)
+    int b;
+    int retry;     // 1: a wrong row may be tried again
+    int hourglass; // 1: the hourglass runs
+};
+Way arithmetic(const char* key, ArithmeticNumbers n) {
+    return {K::Arithmetic, key, {n.a, n.b, n.retry, n.hourglass}};
+}
+Way hanoi(int discs) {
+    return {K::Hanoi, "RTtorn", {discs, 0}};
+}
+struct PairsNumbers {
+    int tries;
+    int cards;
+};
+Way pairs(const char* key, PairsNumbers n) {
+    return {K::Pairs, key, {n.tries, n.cards}};
+}
+struct TetrisNumbers {
+    int pointsNeeded;
+    int gamesAllowed;
+    int firstIntervalMs;
+};
+Way tetris(const char* key, TetrisNumbers n) {
+    return {K::Tetris, key, {n.pointsNeeded, n.gamesAllowed, n.firstIntervalMs}};
+}
+Way nim(const char* key, int level) {
+    return {K::Nim, key, {level}};
+}
+Way percent(const char* key, int tasks) {
+    return {K::Percent, key, {tasks}};
+}
+Way codeBreaking(const char* key, int codeLength) {
+    return {K::CodeBreaking, key, {codeLength}};
+}
+Way angles(const char* key, int degrees) {
+    return {K::Angles, key, {degrees}};
+}
+Way ticTacToe(const char* key, int level) {
+    return {K::TicTacToe, key, {level}};
+}
+Way guessing(const char* key, int highest) {
+    return {K::NumberGuessing, key, {highest}};
+}
+Way inequalities(const char* key, int target) {
+    return {K::Inequalities, key, {target}};
+}
+Way memory(const char* key, int cards) {
+    return {K::Memory, key, {cards}};
+}
+Way cipher(const char* key, int level) {
+    return {K::Cipher, key, {level}};
+}
+Way units(const char* key, int kind) {
+    return {K::Units, key, {kind}};
+}
+// A kind whose entry routine takes no numbers.
+Way plain(RoomKind kind, const char* key) {
+    return {kind, key, {}};
+}
+
 // clang-format off
 const std::vector<Row>& rooms() {
     static const std::vector<Row> kRooms = {
-    {1,  {K::Arithmetic, "RTadd", {12, 12, 1, 0}}, {}, false},
-    {2,  {K::Arithmetic, "RTsub", {12, 12, 1, 0}}, {}, false},
-    {3,  {K::Hanoi, "RTtorn", {3, 0}}, {}, false},
-    {4,  {K::Arithmetic, "RTmult", {8, 10, 1, 0}}, {}, true},
-    {5,  {K::Areas, "RTfyrkant", {}}, {}, false},
-    {6,  {K::WindowsMarket, "RTmark", {}}, {}, false},
-    {7,  {K::Arithmetic, "RTadd", {100, 12, 1, 0}}, {}, false},
-    {8,  {K::Nim, "RTnim", {1}}, {}, true},
-    {9,  {K::Pairs, "RTpara100", {10, 16}}, {}, false},
-    {10, {K::Arithmetic, "RTdiv", {100, 11, 1, 0}}, {}, false},
-    {11, {K::Percent, "", {10}}, {}, false},
-    {12, {K::Arithmetic, "RTover", {200, 10, 1, 0}}, {}, true},
-    {13, {K::CodeBreaking, "RTmast", {2}}, {}, false},
-    {14, {K::Coordinates, "RTkoord1", {}}, {}, false},
-    {15, {K::Tetris, "RTtetris", {100, 5, 1000}}, {}, false},
-    {16, {K::Arithmetic, "RTsub", {100, 20, 0, 0}}, Way{K::ShapesSolids, "RTtwodim", {}}, false},
-    {17, {K::CamelCinema, "RTkamelbio", {}}, {}, false},
-    {18, {K::Arithmetic, "RTmult", {11, 11, 1, 1}}, {}, false},
-    {19, {K::Angles, "RTvink", {90}}, {}, true},
-    {20, {K::TicTacToe, "", {1}}, {}, false},
-    {21, {K::NumberGuessing, "RTgis", {1000}}, {}, true},
-    {22, {K::Areas, "RTtrekant", {}}, {}, false},
-    {23, {K::PrefixesSequences, "RTprefix1", {}}, {}, false},
-    {24, {K::Arithmetic, "RTadd", {100, 100, 1, 0}}, Way{K::Arithmetic, "RTover", {200, 20, 1, 1}}, false},
-    {25, {K::Diagrams, "RTdiastapel", {}}, {}, false},
-    {26, {K::Inequalities, "RTolikhet", {10}}, {}, false},
-    {27, {K::Arithmetic, "RTdiv", {80, 20, 1, 0}}, {}, false},
-    {28, {K::Arithmetic, "RTprocav", {100, 140, 1, 0}}, {}, true},
-    {29, {K::Hanoi, "RTtorn", {4, 0}}, {}, false},
-    {30, {K::Minnas, "RTminnas2", {}}, {}, false},
-    {31, {K::Coordinates, "RTkoord2", {}}, {}, false},
-    {32, {K::Arithmetic, "RTekva", {1, 8, 1, 0}}, {}, true},
-    {33, {K::Percent, "", {20}}, {}, false},
-    {34, {K::PrefixesSequences, "RTfoljd1", {}}, {}, true},
-    {35, {K::Arithmetic, "RTadd", {200, 100, 0, 0}}, {}, false},
-    {36, {K::MagicSquare, "RTmag1", {}}, {}, false},
-    {37, {K::Minnas, "RTklockan", {}}, {}, false},
-    {38, {K::Areas, "RTpusselbit", {}}, {}, true},
-    {39, {K::Arithmetic, "RTprocav", {200, 100, 1, 0}}, {}, false},
-    {40, {K::Arithmetic, "RTekva", {2, 30, 1, 0}}, {}, false},
-    {41, {K::ShapesSolids, "RTkub", {}}, {}, true},
-    {42, {K::Nim, "RTnim", {2}}, {}, false},
-    {43, {K::Arithmetic, "RTover", {200, 200, 1, 1}}, Way{K::Arithmetic, "RTsub", {200, 50, 1, 0}}, false},
-    {44, {K::Minnas, "RTminnas3", {}}, {}, false},
-    {45, {K::ShapesSolids, "RTthreedim", {}}, {}, true},
-    {46, {K::Arithmetic, "RTmult", {25, 10, 0, 0}}, {}, false},
-    {47, {K::Memory, "RTmem", {32}}, {}, false},
-    {48, {K::Arithmetic, "RTekva", {3, 40, 1, 0}}, {}, false},
-    {49, {K::Cipher, "RTchiffer", {1}}, {}, false},
-    {50, {K::Angles, "RTvink", {180}}, {}, true},
-    {51, {K::Arithmetic, "RTbland", {100, 100, 1, 0}}, {}, false},
-    {52, {K::Diagrams, "RTdiacirkel", {}}, {}, false},
-    {53, {K::PrefixesSequences, "RTprefix2", {}}, Way{K::Arithmetic, "RTproc", {200, 10, 1, 0}}, false},
-    {54, {K::Arithmetic, "RTekva", {4, 10, 1, 0}}, {}, false},
-    {55, {K::Units, "RTenhet1", {1}}, {}, true},
-    {56, {K::TicTacToe, "", {2}}, {}, false},
-    {57, {K::Diagrams, "RTdialinje", {}}, {}, false},
-    {58, {K::Arithmetic, "RTdiv", {500, 15, 1, 0}}, Way{K::Cipher, "RTchiffer", {2}}, false},
-    {59, {K::Arithmetic, "RTproc", {500, 10, 1, 0}}, {}, false},
-    {60, {K::CodeBreaking, "RTmast", {3}}, {}, true},
-    {61, {K::Arithmetic, "RTsub", {200, 100, 0, 1}}, {}, false},
-    {62, {K::WindowsMarket, "RTwindows", {}}, {}, false},
-    {63, {K::Tetris, "RTtetris", {200, 5, 800}}, {}, false},
-    {64, {K::Arithmetic, "RTekva", {5, 10, 1, 0}}, {}, false},
-    {65, {K::Memory, "RTmem", {26}}, {}, false},
-    {66, {K::Arithmetic, "RTmult", {100, 12, 1, 0}}, {}, true},
-    {67, {K::Areas, "RTcirk", {}}, {}, false},
-    {68, {K::Units, "RTenhet2", {2}}, {}, false},
-    {69, {K::PrefixesSequences, "RTfoljd2", {}}, {}, false},
-    {70, {K::ShapesSolids, "RTguld", {}}, {}, true},
-    {71, {K::VictoryFinal, "", {}}, {}, false},
-    {72, {K::GameEnd, "", {}}, {}, false},
+    {.room = 1, .first = arithmetic("RTadd", {.a = 12, .b = 12, .retry = 1, .hourglass = 0})},
+    {.room = 2, .first = arithmetic("RTsub", {.a = 12, .b = 12, .retry = 1, .hourglass = 0})},
+    {.room = 3, .first = hanoi(3)},
+    {.room = 4, .first = arithmetic("RTmult", {.a = 8, .b = 10, .retry = 1, .hourglass = 0}), .corridor = true},
+    {.room = 5, .first = plain(K::Areas, "RTfyrkant")},
+    {.room = 6, .first = plain(K::WindowsMarket, "RTmark")},
+    {.room = 7, .first = arithmetic("RTadd", {.a = 100, .b = 12, .retry = 1, .hourglass = 0})},
+    {.room = 8, .first = nim("RTnim", 1), .corridor = true},
+    {.room = 9, .first = pairs("RTpara100", {.tries = 10, .cards = 16})},
+    {.room = 10, .first = arithmetic("RTdiv", {.a = 100, .b = 11, .retry = 1, .hourglass = 0})},
+    {.room = 11, .first = percent("", 10)},
+    {.room = 12, .first = arithmetic("RTover", {.a = 200, .b = 10, .retry = 1, .hourglass = 0}), .corridor = true},
+    {.room = 13, .first = codeBreaking("RTmast", 2)},
+    {.room = 14, .first = plain(K::Coordinates, "RTkoord1")},
+    {.room = 15, .first = tetris("RTtetris", {.pointsNeeded = 100, .gamesAllowed = 5, .firstIntervalMs = 1000})},
+    {.room = 16, .first = arithmetic("RTsub", {.a = 100, .b = 20, .retry = 0, .hourglass = 0}), .second = plain(K::ShapesSolids, "RTtwodim")},
+    {.room = 17, .first = plain(K::CamelCinema, "RTkamelbio")},
+    {.room = 18, .first = arithmetic("RTmult", {.a = 11, .b = 11, .retry = 1, .hourglass = 1})},
+    {.room = 19, .first = angles("RTvink", 90), .corridor = true},
+    {.room = 20, .first = ticTacToe("", 1)},
+    {.room = 21, .first = guessing("RTgis", 1000), .corridor = true},
+    {.room = 22, .first = plain(K::Areas, "RTtrekant")},
+    {.room = 23, .first = plain(K::PrefixesSequences, "RTprefix1")},
+    {.room = 24, .first = arithmetic("RTadd", {.a = 100, .b = 100, .retry = 1, .hourglass = 0}), .second = arithmetic("RTover", {.a = 200, .b = 20, .retry = 1, .hourglass = 1})},
+    {.room = 25, .first = plain(K::Diagrams, "RTdiastapel")},
+    {.room = 26, .first = inequalities("RTolikhet", 10)},
+    {.room = 27, .first = arithmetic("RTdiv", {.a = 80, .b = 20, .retry = 1, .hourglass = 0})},
+    {.room = 28, .first = arithmetic("RTprocav", {.a = 100, .b = 140, .retry = 1, .hourglass = 0}), .corridor = true},
+    {.room = 29, .first = hanoi(4)},
+    {.room = 30, .first = plain(K::Minnas, "RTminnas2")},
+    {.room = 31, .first = plain(K::Coordinates, "RTkoord2")},
+    {.room = 32, .first = arithmetic("RTekva", {.a = 1, .b = 8, .retry = 1, .hourglass = 0}), .corridor = true},
+    {.room = 33, .first = percent("", 20)},
+    {.room = 34, .first = plain(K::PrefixesSequences, "RTfoljd1"), .corridor = true},
+    {.room = 35, .first = arithmetic("RTadd", {.a = 200, .b = 100, .retry = 0, .hourglass = 0})},
+    {.room = 36, .first = plain(K::MagicSquare, "RTmag1")},
+    {.room = 37, .first = plain(K::Minnas, "RTklockan")},
+    {.room = 38, .first = plain(K::Areas, "RTpusselbit"), .corridor = true},
+    {.room = 39, .first = arithmetic("RTprocav", {.a = 200, .b = 100, .retry = 1, .hourglass = 0})},
+    {.room = 40, .first = arithmetic("RTekva", {.a = 2, .b = 30, .retry = 1, .hourglass = 0})},
+    {.room = 41, .first = plain(K::ShapesSolids, "RTkub"), .corridor = true},
+    {.room = 42, .first = nim("RTnim", 2)},
+    {.room = 43, .first = arithmetic("RTover", {.a = 200, .b = 200, .retry = 1, .hourglass = 1}), .second = arithmetic("RTsub", {.a = 200, .b = 50, .retry = 1, .hourglass = 0})},
+    {.room = 44, .first = plain(K::Minnas, "RTminnas3")},
+    {.room = 45, .first = plain(K::ShapesSolids, "RTthreedim"), .corridor = true},
+    {.room = 46, .first = arithmetic("RTmult", {.a = 25, .b = 10, .retry = 0, .hourglass = 0})},
+    {.room = 47, .first = memory("RTmem", 32)},
+    {.room = 48, .first = arithmetic("RTekva", {.a = 3, .b = 40, .retry = 1, .hourglass = 0})},
+    {.room = 49, .first = cipher("RTchiffer", 1)},
+    {.room = 50, .first = angles("RTvink", 180), .corridor = true},
+    {.room = 51, .first = arithmetic("RTbland", {.a = 100, .b = 100, .retry = 1, .hourglass = 0})},
+    {.room = 52, .first = plain(K::Diagrams, "RTdiacirkel")},
+    {.room = 53, .first = plain(K::PrefixesSequences, "RTprefix2"), .second = arithmetic("RTproc", {.a = 200, .b = 10, .retry = 1, .hourglass = 0})},
+    {.room = 54, .first = arithmetic("RTekva", {.a = 4, .b = 10, .retry = 1, .hourglass = 0})},
+    {.room = 55, .first = units("RTenhet1", 1), .corridor = true},
+    {.room = 56, .first = ticTacToe("", 2)},
+    {.room = 57, .first = plain(K::Diagrams, "RTdialinje")},
+    {.room = 58, .first = arithmetic("RTdiv", {.a = 500, .b = 15, .retry = 1, .hourglass = 0}), .second = cipher("RTchiffer", 2)},
+    {.room = 59, .first = arithmetic("RTproc", {.a = 500, .b = 10, .retry = 1, .hourglass = 0})},
+    {.room = 60, .first = codeBreaking("RTmast", 3), .corridor = true},
+    {.room = 61, .first = arithmetic("RTsub", {.a = 200, .b = 100, .retry = 0, .hourglass = 1})},
+    {.room = 62, .first = plain(K::WindowsMarket, "RTwindows")},
+    {.room = 63, .first = tetris("RTtetris", {.pointsNeeded = 200, .gamesAllowed = 5, .firstIntervalMs = 800})},
+    {.room = 64, .first = arithmetic("RTekva", {.a = 5, .b = 10, .retry = 1, .hourglass = 0})},
+    {.room = 65, .first = memory("RTmem", 26)},
+    {.room = 66, .first = arithmetic("RTmult", {.a = 100, .b = 12, .retry = 1, .hourglass = 0}), .corridor = true},
+    {.room = 67, .first = plain(K::Areas, "RTcirk")},
+    {.room = 68, .first = units("RTenhet2", 2)},
+    {.room = 69, .first = plain(K::PrefixesSequences, "RTfoljd2")},
+    {.room = 70, .first = plain(K::ShapesSolids, "RTguld"), .corridor = true},
+    {.room = 71, .first = plain(K::VictoryFinal, "")},
+    {.room = 72, .first = plain(K::GameEnd, "")},
     };
     return kRooms;
 }

@@ -42,7 +42,7 @@ QString withSlash(QString path) {
 }
 
 QFont comic(int pixels, bool bold = false) {
-    return kit::face(QStringLiteral("Comic Sans MS"), pixels, bold);
+    return kit::face(faces::comic, pixels, bold);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pixels,

@@ -2,6 +2,7 @@
 
 #include "about_screen.h"
 #include "common/text_file.h"
+#include "faces.h"
 #include "game_state.h"
 #include "main_form.h"
 #include "panels.h"
@@ -103,7 +104,7 @@ void Shell::preparePanels() {
         captions.append(common::entryLine(entry, n));
     }
     FButts->setCaptions(captions);
-    QFont dom(QStringLiteral("Dom Casual BT"));
+    QFont dom(faces::domCasualSpaced);
     dom.setPixelSize(19);
     FButts->setButtonPictures(state_.ButUp1Picture, state_.ButUp2Picture, dom);
     FButts->BLang->setText(state_.languageCode());

@@ -1,13 +1,17 @@
-// The resources built into dist/: fonts with the faces the game registers, sounds in the game's
-// format that neither clip nor drag on, and movies that the game's kind of player plays to the end.
+// The resources built into dist/: fonts with the faces the game registers, effects in the game's
+// wave format and speech that neither clip nor drag on, and movies and speech that the game's kind
+// of player plays to the end.
 
 #include "app/game_manifest.h"
+#include "platform/gstreamer.h"
 #include "platform/movie_player.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +95,84 @@ Wave readWave(const QString& path) {
     return wave;
 }
 
+// A sound as GStreamer's playbin plays it, decoded to 16-bit mono at 16000 Hz into a sink that
+// keeps the samples' peak and count.
+struct Played {
+    QString problem; // empty when it played to its end
+    double seconds = 0;
+    int peak = 0;
+};
+
+struct PlayedSamples {
+    QMutex lock;
+    qint64 count = 0;
+    int peak = 0;
+};
+
+void takeSamples(GstElement*, GstBuffer* buffer, GstPad*, gpointer data) {
+    auto* into = static_cast<PlayedSamples*>(data);
+    GstMapInfo map;
+    if (gst_buffer_map(buffer, &map, GST_MAP_READ) == FALSE) {
+        return;
+    }
+    const auto* samples = reinterpret_cast<const qint16*>(map.data);
+    const qsizetype n = qsizetype(map.size / 2);
+    int peak = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        peak = std::max(peak, std::abs(int(samples[i])));
+    }
+    gst_buffer_unmap(buffer, &map);
+    QMutexLocker locked(&into->lock);
+    into->count += n;
+    into->peak = std::max(into->peak, peak);
+}
+
+Played playSound(const QString& path) {
+    Played played;
+    if (!QFileInfo(path).isFile()) {
+        played.problem = QStringLiteral("missing");
+        return played;
+    }
+    const std::unique_ptr<platform::Playbin> playbin = platform::Playbin::make("speech");
+    GError* error = nullptr;
+    GstElement* sink = gst_parse_bin_from_description(
+        "audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=16000 ! "
+        "fakesink name=samples signal-handoffs=true sync=false",
+        TRUE, &error);
+    if (playbin == nullptr || sink == nullptr) {
+        played.problem = error != nullptr ? QString::fromUtf8(error->message)
+                                          : QStringLiteral("no playbin");
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        return played;
+    }
+    PlayedSamples samples;
+    GstElement* fakesink = gst_bin_get_by_name(GST_BIN(sink), "samples");
+    g_signal_connect(fakesink, "handoff", G_CALLBACK(takeSamples), &samples);
+    gst_object_unref(fakesink);
+    g_object_set(playbin->element, "audio-sink", sink, "video-sink",
+                 gst_element_factory_make("fakesink", nullptr), nullptr);
+    playbin->setFile(path);
+    gst_element_set_state(playbin->element, GST_STATE_PLAYING);
+    GstMessage* message = gst_bus_timed_pop_filtered(
+        playbin->bus, 30 * GST_SECOND,
+        static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    if (message == nullptr) {
+        played.problem = QStringLiteral("did not end within 30 s");
+    } else {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            played.problem = platform::errorText(message, QStringLiteral("cannot be played"));
+        }
+        gst_message_unref(message);
+    }
+    gst_element_set_state(playbin->element, GST_STATE_NULL);
+    QMutexLocker locked(&samples.lock);
+    played.seconds = double(samples.count) / 16000.0;
+    played.peak = samples.peak;
+    return played;
+}
+
 } // namespace
 
 class TestResourceFiles : public QObject {
@@ -164,18 +246,6 @@ private slots:
                 << QStringLiteral("sound/%1.wav").arg(name) << tunes.value(name, 3.0)
                 << (name == QLatin1String("tyst")) << QList<int>{22050, 11025};
         }
-        for (const QString& language : shippedLanguages()) {
-            for (const game::NamedResource& sound : manifest.spokenSounds) {
-                const QString name = QString::fromLatin1(sound.name);
-                // The hourglass closes the room 6 seconds after "timeout" starts; a riddle or a
-                // page of the story is read out in full while the pupil looks at its picture.
-                const bool told =
-                    name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
-                const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
-                const QString file = QStringLiteral("sound/%1/%2.wav").arg(language, name);
-                QTest::newRow(qPrintable(file)) << file << longest << false << QList<int>{16000};
-            }
-        }
     }
 
     void soundsAreGameWavesThatNeitherClipNorDrag() {
@@ -200,12 +270,41 @@ private slots:
         }
     }
 
+    // Every spoken sound of every language, played to its end by the game's kind of player.
+    void speechPlaysToItsEndNeitherClippedNorDragging_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("longest");
+        QVERIFY(platform::startGStreamer());
+        for (const QString& language : shippedLanguages()) {
+            for (const game::NamedResource& sound : game::resourceManifest().spokenSounds) {
+                const QString name = QString::fromLatin1(sound.name);
+                // The hourglass closes the room 6 seconds after "timeout" starts; a riddle or a
+                // page of the story is read out in full while the pupil looks at its picture.
+                const bool told =
+                    name.startsWith(QLatin1String("RT")) || name.startsWith(QLatin1String("story"));
+                const double longest = name == QLatin1String("timeout") ? 6.0 : told ? 25.0 : 12.0;
+                const QString file = QStringLiteral("sound/%1/%2.opus").arg(language, name);
+                QTest::newRow(qPrintable(file)) << file << longest;
+            }
+        }
+    }
+    void speechPlaysToItsEndNeitherClippedNorDragging() {
+        QFETCH(QString, file);
+        QFETCH(double, longest);
+        const Played played = playSound(dist(file));
+        QVERIFY2(played.problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + played.problem));
+        QVERIFY2(played.seconds > 0.1 && played.seconds <= longest,
+                 qPrintable(QString::number(played.seconds)));
+        QVERIFY2(played.peak > 32767 / 8, qPrintable(QStringLiteral("too quiet: %1").arg(played.peak)));
+        QVERIFY2(played.peak < 32767, "clipped");
+    }
+
     void eachLanguageSpeaksItsOwnWords() {
         const QStringList languages = shippedLanguages();
         for (const game::NamedResource& sound : game::resourceManifest().spokenSounds) {
             QSet<QByteArray> seen;
             for (const QString& language : languages) {
-                QFile file(dist(QStringLiteral("sound/%1/%2.wav")
+                QFile file(dist(QStringLiteral("sound/%1/%2.opus")
                                     .arg(language, QString::fromLatin1(sound.name))));
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 seen.insert(file.readAll());

@@ -123,6 +123,7 @@ private Q_SLOTS:
         inst.writeSettings(s);
         game::GameState pupil;
         pupil.RoomNumber = 3;
+        pupil.StartTime = 46000.0 - 0.01; // a quarter of an hour of play
         QCOMPARE(game::savePosition(pupil, mirror.folder(), QStringLiteral("ADA"),
                                     QStringLiteral("k1"), 46000.0),
                  game::SaveResult::Saved);

@@ -7,6 +7,8 @@
 #include "manager_test_support.h"
 #include "recorded_messages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include <QTableWidget>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 using mtest::Installation;
@@ -57,6 +60,10 @@ public:
         for (int i = 0; i < 4; ++i) {
             bytes_[at + 31 + i] = static_cast<char>((u >> (8 * i)) & 0xff);
         }
+        return *this;
+    }
+    HandMadePupil& byte(int at, int value) {
+        bytes_[at] = static_cast<char>(value);
         return *this;
     }
     void writeTo(const QString& path) const { mtest::writeFile(path, bytes_); }
@@ -255,7 +262,8 @@ private Q_SLOTS:
     }
 
     // Damaged and hostile files, special files among them: one message names the damaged ones
-    // once per reading of the folder, and no special file is listed, read or waited for.
+    // and the special ones once per reading of the folder; no special file is listed, read or
+    // waited for.
     void damagedFilesAreReportedOnceAndSkipped() {
         testsupport::RecordedMessages messages;
         Installation inst;
@@ -292,7 +300,9 @@ private Q_SLOTS:
         QCOMPARE(listed, (QStringList{"anna.zv3", "empty.zv3", "huge-time.zv3", "oversized.zv3",
                                       "room73.zv3", "zeke.zv3"}));
         const QString once =
-            QStringLiteral("Kunde inte läsa 4 elevfiler; de finns inte med i tabellen:\n"
+            QStringLiteral("Kunde inte läsa 6 elevfiler; de finns inte med i tabellen:\n"
+                           "B.zv3: it is not a regular file\n"
+                           "C.zv3: it is not a regular file\n"
                            "empty.zv3: it is not 2535 bytes long\n"
                            "huge-time.zv3: its saving time is not a date\n"
                            "oversized.zv3: it is not 2535 bytes long\n"
@@ -424,6 +434,70 @@ private Q_SLOTS:
         QCOMPARE(form->SGStat->currentRow(), 2);
         QTest::mouseClick(form->BUpdate, Qt::LeftButton);
         QCOMPARE(form->SGStat->rowCount(), 4);
+    }
+
+    // Whatever a folder holds under "*.zv3", each entry is a row of the grid or named in the
+    // one message, and a row shows no line break, no NUL and no column pushed off the window.
+    void everyFileIsInTheGridOrNamedInTheMessage() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        Installation mirror;
+        const QString m = mirror.folder();
+        const auto pupil = [](int room) {
+            HandMadePupil p;
+            p.code("k").room(room).times(kStart, kStart + seconds(60)).skips(1);
+            return p;
+        };
+        const QString longName = QString(250, QLatin1Char('L'));
+        pupil(1).writeTo(m + longName + QStringLiteral(".zv3"));
+        pupil(2).writeTo(m + QStringLiteral("line\nbreak.zv3"));
+        // Length bytes past their fields' capacity, the writer's NUL padding after the text.
+        pupil(3)
+            .code("1234")
+            .byte(0, 200)
+            .failed(5, "Damaged room", 2)
+            .byte(29 + 35 * 4, 255)
+            .writeTo(m + QStringLiteral("padded.zv3"));
+        pupil(4).times(kStart, kStart - seconds(60)).writeTo(m + QStringLiteral("before.zv3"));
+        pupil(5).times(kStart, kStart + 20000.0 / 24).writeTo(m + QStringLiteral("endless.zv3"));
+        // A name that is not valid text, as a stick from another system may bring.
+        {
+            const std::string raw = QFile::encodeName(m).toStdString() + "bad\xff\xfe.zv3";
+            std::ofstream out(raw, std::ios::binary);
+            out << std::string(common::PupilRecord::kSize, '\0');
+        }
+        QVERIFY(QFile::link(m + QStringLiteral("nowhere"), m + QStringLiteral("gone.zv3")));
+        testsupport::WatchedFifo fifo(m + QStringLiteral("fifo.zv3"));
+        QVERIFY(fifo.made());
+        QVERIFY(testsupport::linkToDevZero(m + QStringLiteral("zero.zv3")));
+        QVERIFY(QDir(m).mkdir(QStringLiteral("folder.zv3"))); // a folder is no file
+
+        inst.writeSettings(mirroredTo(inst, m));
+        auto form = mtest::openUnlocked(inst);
+        QStringList names;
+        for (int row = 0; row < form->SGStat->rowCount(); ++row) {
+            names << rowOf(form->SGStat, row).at(1);
+        }
+        QCOMPARE(names, (QStringList{"line?break", longName, "padded"}));
+        QCOMPARE(rowOf(form->SGStat, 2).mid(2, 1), QStringList{"1234"});
+        QCOMPARE(rowOf(form->SGStat, 2).at(6), QStringLiteral("Damaged room- 2"));
+        // The long name is cut in its cell; the columns after it stay in the window.
+        QCOMPARE(form->SGStat->columnWidth(1), manager::kStatColumnMost);
+        QCOMPARE(form->SGStat->item(1, 1)->toolTip(), longName);
+        const QString bad = QFile::decodeName(QByteArray("bad\xff\xfe.zv3"));
+        QStringList expected{
+            QStringLiteral("Kunde inte läsa 6 elevfiler; de finns inte med i tabellen:"),
+            bad + QStringLiteral(": its name is not valid text, so it cannot be opened"),
+            QStringLiteral("before.zv3: its play time is impossible (saved before it began, or "
+                           "over 10,000 hours)"),
+            QStringLiteral("endless.zv3: its play time is impossible (saved before it began, or "
+                           "over 10,000 hours)"),
+            QStringLiteral("fifo.zv3: it is not a regular file"),
+            QStringLiteral("gone.zv3: it is a link that leads nowhere"),
+            QStringLiteral("zero.zv3: it is not a regular file")};
+        QCOMPARE(messages.texts, QStringList{expected.join(QLatin1Char('\n'))});
+        QVERIFY(!fifo.readerWasStuck());
     }
 };
 

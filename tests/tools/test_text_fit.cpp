@@ -343,7 +343,13 @@ private slots:
                 }
                 poll.stop();
                 seen = controls(*game.screen.stage()).isEmpty();
-                dialog->BClose->setText(dialog->BClose->text().repeated(5));
+                // Repeated until it is long, so a short caption (the Danish "Luk") overflows too.
+                const QString caption = dialog->BClose->text();
+                QString longCaption = caption;
+                while (!caption.isEmpty() && longCaption.size() < 30) {
+                    longCaption += caption;
+                }
+                dialog->BClose->setText(longCaption);
                 const auto tooLong = findTextOverflows(*game.screen.stage());
                 seen = seen && tooLong.size() == 1 && tooLong[0].text == dialog->BClose->text();
                 dialog->close();

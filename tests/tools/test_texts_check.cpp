@@ -114,8 +114,9 @@ private slots:
             << QStringLiteral("eng: text/eng/files.txt: key RTknapp: entry line 11 is missing")
             << true;
         QTest::newRow("spoken sound")
-            << QStringLiteral("sound/swe/remind.wav") << QStringLiteral("swe")
-            << QStringLiteral("swe: spoken sound sound/swe/remind.wav is missing") << true;
+            << QStringLiteral("sound/swe/remind.opus") << QStringLiteral("swe")
+            << QStringLiteral("swe: spoken sound sound/swe/remind (.wav or .opus) is missing")
+            << true;
         QTest::newRow("movie") << QStringLiteral("movie/vlogo.avi") << QStringLiteral("eng")
                                << QStringLiteral("eng: movie movie/vlogo.avi is missing") << false;
         QTest::newRow("font") << QStringLiteral("system/head.ttf") << QStringLiteral("swe")

@@ -967,6 +967,33 @@ QImage titlePicture(const QString& title, const QString& subtitle) {
     return img;
 }
 
+// A language's own logo on the start screen (100 x 110): a small pyramid at dusk in a gold rim,
+// the name over it and a line under it, the words of files.txt "RTlogo".
+QImage languageLogo(const QString& name, const QString& line) {
+    const auto fitting = [](const QString& text, double size, double smallest) {
+        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 92)
+            size -= 1;
+        return size;
+    };
+    const QSize size(100, 110);
+    QImage img = canvas(size);
+    duskSky(img, 84, 11);
+    dunes(img, 88, 12);
+    pyramid(img, QPointF(50, 34), 34, 86, 13);
+    darkenBand(img, 0, 30, 0.45f, 10);
+    darkenBand(img, 86, 110, 0.6f, 8);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(233, 165, 22), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(1, 1, 98, 108), 6, 6);
+    }
+    goldText(img, QRectF(4, 3, 92, 26), name, titleFont(fitting(name, 22, 12)), 14);
+    goldText(img, QRectF(4, 88, 92, 20), line, titleFont(fitting(line, 13, 8)), 15);
+    return img;
+}
+
 // ---- The torch figure (frames of 100 x 150). ----
 
 QImage torchFrame(int frame) {
@@ -1153,6 +1180,14 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
                            return titlePicture(title.value(0), info.value(1));
                        }});
     }
+    // Danish only: the start screen shows a logo of the language's own (pic/dan/logodan).
+    out.push_back({QStringLiteral("logodan"), QStringLiteral("jpg"), {100, 110}, 1, 0,
+                   QStringLiteral("start screen: the Danish logo, words of RTlogo"), [] {
+                       const QStringList words = pictureTextLines(
+                           QStringLiteral("dan"), QStringLiteral("files.txt"),
+                           QStringLiteral("RTlogo"));
+                       return languageLogo(words.value(0), words.value(1));
+                   }});
     add("zor407", "jpg", {100, 150}, 6, 0, "victory: the torch, its flame flickering", [] {
         return strip({100, 150}, 6, torchFrame);
     });

@@ -6,8 +6,10 @@ usage: speak_entry.py VOICE SOURCE KEY OUTPUT [LINES]
 SOURCE is the language's UTF-8 text source; the entry KEY is found by the game's own rule (a line
 that is exactly the key, the lines after it up to 40, ending before a line "*"). All its lines are
 spoken in order, or only the entry lines LINES ("3" or "1-3", counted from 0 as the screens count
-them) when given, so a change of wording changes the speech. The sound is mono, 16000 Hz, 8-bit mu-law,
-softened a little (no hiss, no boom) and given a short breath of silence at both ends.
+them) when given, so a change of wording changes the speech. The sound is mono, softened a little
+(no hiss, no boom) and given a short breath of silence at both ends. OUTPUT ending ".opus" is Ogg
+Opus at 24 kbit/s (the game's speech: a fifth of the size of a wave); any other name is a wave of
+16000 Hz, 8-bit mu-law.
 """
 
 import os
@@ -70,10 +72,24 @@ def main():
         done = os.path.join(scratch, "done.wav")
         # Slightly slower than the default, so a nine-year-old follows every word.
         subprocess.run(["espeak-ng", "-v", voice, "-s", "145", "-p", "48", "-w", raw, text], check=True)
-        # 16000 Hz holds everything below the 6500 Hz low-pass; mu-law halves the size again.
-        subprocess.run(["sox", "-G", raw, "-r", "16000", "-c", "1", "-e", "mu-law", "-b", "8", done,
-                        "highpass", "80", "lowpass", "6500", "equalizer", "220", "1q", "+2",
-                        "gain", "-n", "-2", "pad", "0.08", "0.25", "reverb", "12", "50", "25"], check=True)
+        # 16000 Hz holds everything below the 6500 Hz low-pass.
+        soften = ["highpass", "80", "lowpass", "6500", "equalizer", "220", "1q", "+2"]
+        level = ["gain", "-n", "-2", "pad", "0.08", "0.25", "reverb", "12", "50", "25"]
+        if output.endswith(".opus"):
+            # The encoder gives the band of the hissing sounds (4 to 6.5 kHz) 2 to 3 dB less than
+            # it had; lifting that band first brings it back to the level of the wave.
+            pcm = os.path.join(scratch, "pcm.wav")
+            subprocess.run(["sox", "-G", raw, "-r", "16000", "-c", "1", "-b", "16", pcm] + soften +
+                           ["equalizer", "5200", "1.2q", "+3"] + level, check=True)
+            done = os.path.join(scratch, "done.opus")
+            subprocess.run(["ffmpeg", "-loglevel", "error", "-nostdin", "-y", "-i", pcm,
+                            "-c:a", "libopus", "-b:a", "24k", "-application", "audio",
+                            "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:a", "+bitexact",
+                            done], check=True)
+        else:
+            # Mu-law halves the size of 16-bit samples.
+            subprocess.run(["sox", "-G", raw, "-r", "16000", "-c", "1", "-e", "mu-law", "-b", "8",
+                            done] + soften + level, check=True)
         os.replace(done, output)
 
 

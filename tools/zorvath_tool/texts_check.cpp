@@ -138,8 +138,10 @@ QStringList missingResources(const QString& rootFolder, const QString& language)
     }
     for (const game::NamedResource& sound : manifest.spokenSounds) {
         const QString name = language + QLatin1Char('/') + latin(sound.name);
-        if (!isFile(root + QStringLiteral("sound/") + name + QStringLiteral(".wav"))) {
-            missing << QStringLiteral("spoken sound sound/%1.wav is missing (%2)")
+        // Speech ships compressed beside the wave name the game asks for.
+        if (game::findSoundFile(root + QStringLiteral("sound/") + name + QStringLiteral(".wav"))
+                .isEmpty()) {
+            missing << QStringLiteral("spoken sound sound/%1 (.wav or .opus) is missing (%2)")
                            .arg(name, latin(sound.usedFor));
         }
     }

@@ -5,6 +5,11 @@
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_family.h"
 
+namespace game::rooms::camel_cinema {
+// camel_cinema_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::camel_cinema
+
 namespace game {
 
 namespace {
@@ -32,39 +37,19 @@ std::function<void(platform::Form*)> answer(int tasks, int wrong) {
 
 const RoomFamily& camelCinemaFamily() {
     static const RoomFamily family{
-        QStringLiteral("camel cinema"),
-        {RoomKind::CamelCinema},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("camel cinema"),
+        .kinds = {RoomKind::CamelCinema},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFBio::open(services, entry);
         },
-        {
-            {"zor502", "camel cinema: the right mark"},
-            {"zor502g", "camel cinema: the wrong mark"},
-            {"zor216", "camel cinema, tasks 1 and 5: a camel's head"},
-            {"zor115a", "camel cinema, task 2: a rider"},
-            {"zor215", "camel cinema, task 3: the empty desert"},
-            {"zor213", "camel cinema, task 4: four camels with 100 000 grains each"},
-        },
-        {
-            {"next", "camel cinema: an answer is sent"},
-            {"lib27", "camel cinema: with the camel movie"},
-        },
-        {},
-        {
-            {"camels", "camel cinema: the camel ride the questions ask about"},
-        },
-        {
-            {"rules.txt", "RTkamelbio", 0, 1, "camel cinema: the rules card"},
-            {"helps.txt", "RTkamelbio", 0, 1, "camel cinema: the help card"},
-            {"geom.txt", "RTkamelbio", 0, 8, "camel cinema: the five questions"},
-        },
-        {},
-        {
-            {QStringLiteral("room17-camel-cinema-start"), 17, 1, {}},
-            {QStringLiteral("room17-camel-cinema-third"), 17, 1, answer(2, 0)},
-            {QStringLiteral("room17-camel-cinema-task4"), 17, 1, answer(3, 2)},
-            {QStringLiteral("room17-camel-cinema-task5"), 17, 1, answer(4, 2)},
-        },
+        .resources = &rooms::camel_cinema::resources(),
+        .samples =
+            {
+                {QStringLiteral("room17-camel-cinema-start"), 17, 1, {}},
+                {QStringLiteral("room17-camel-cinema-third"), 17, 1, answer(2, 0)},
+                {QStringLiteral("room17-camel-cinema-task4"), 17, 1, answer(3, 2)},
+                {QStringLiteral("room17-camel-cinema-task5"), 17, 1, answer(4, 2)},
+            },
     };
     return family;
 }

@@ -26,7 +26,7 @@ using kit::face;
 TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FBio")) {
     LRumsNamn->setGeometry(10, 7, 620, 33);
-    LRumsNamn->setFont(face(QStringLiteral("Merlin"), 27, true));
+    LRumsNamn->setFont(face(faces::merlin, 27, true));
 
     MB1 = new platform::MediaBox(PBack);
     MB1->setObjectName(QStringLiteral("MB1"));
@@ -54,7 +54,7 @@ TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
         Images[static_cast<std::size_t>(i)] = image;
     }
 
-    const QFont question = face(QStringLiteral("Comic Sans MS"), 25);
+    const QFont question = face(faces::comic, 25);
     LQuest = kit::label(PBack, QRect(50, 348, 540, 30), question, kSilver);
     LQuest->setObjectName(QStringLiteral("LQuest"));
     LQuest2 = kit::label(PBack, QRect(50, 379, 540, 30), question, kSilver);
@@ -64,8 +64,7 @@ TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
     for (QLabel* l : {LQuest, LQuest2, LQuest3}) {
         l->hide();
     }
-    LSvar = kit::label(PBack, QRect(76, 439, 510, 35),
-                       face(QStringLiteral("Comic Sans MS"), 28, true), kSilver);
+    LSvar = kit::label(PBack, QRect(76, 439, 510, 35), face(faces::comic, 28, true), kSilver);
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LSvar->hide();
 
@@ -174,3 +173,5 @@ void TFBio::roomClosing() {
 }
 
 } // namespace game
+
+#include "moc_camel_cinema_room.cpp"

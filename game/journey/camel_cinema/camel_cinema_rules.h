@@ -4,7 +4,7 @@
 // the answers each accepts, how a typed answer is cut and judged, and the room's outcome.
 
 #include "rooms/kit/answer_slots.h"
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QString>
 #include <QStringList>

@@ -129,3 +129,5 @@ void ContinueBox::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_answer_box.cpp"

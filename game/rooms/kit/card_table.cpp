@@ -32,17 +32,15 @@ CardTableForm::CardTableForm(RoomServices& services, const RoomEntry& entry,
     PTrials->setGeometry(look.trialsPanel);
     PTrials->setStyleSheet(QStringLiteral("background: rgb(30,20,12); border: 3px outset "
                                           "rgb(233,165,22); border-radius: 4px;"));
-    LTrials =
-        kit::label(PBack, look.trialsCaption, kit::face(QStringLiteral("Comic Sans MS"), 21, true),
-                   look.trialsColour, Qt::AlignRight | Qt::AlignVCenter);
+    LTrials = kit::label(PBack, look.trialsCaption, kit::face(faces::comic, 21, true),
+                         look.trialsColour, Qt::AlignRight | Qt::AlignVCenter);
     LTrials->setObjectName(QStringLiteral("LTrials"));
-    LRTrials =
-        kit::label(PBack, look.trialsLeft, kit::face(QStringLiteral("Comic Sans MS"), 23, true),
-                   look.trialsColour, Qt::AlignLeft | Qt::AlignVCenter);
+    LRTrials = kit::label(PBack, look.trialsLeft, kit::face(faces::comic, 23, true),
+                          look.trialsColour, Qt::AlignLeft | Qt::AlignVCenter);
     LRTrials->setObjectName(QStringLiteral("LRTrials"));
 
-    LResultat = kit::label(PBack, QRect(10, 200, 620, 44),
-                           kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LResultat =
+        kit::label(PBack, QRect(10, 200, 620, 44), kit::face(faces::comic, 24, true), kit::kGold);
     LResultat->setObjectName(QStringLiteral("LResultat"));
     // Opaque, so its ground is painted (a translucent label paints no background).
     LResultat->setAttribute(Qt::WA_TranslucentBackground, false);
@@ -154,3 +152,5 @@ void CardTableForm::TrettTimer() {
 }
 
 } // namespace game
+
+#include "moc_card_table.cpp"

@@ -3,7 +3,7 @@
 // One room family's entry in the game's registry: which kinds of the room table it opens, how,
 // what it loads by name, and the states the screen renderer draws of it.
 
-#include "shell/resource_manifest.h"
+#include "family_resources.h"
 #include "shell/room_table.h"
 
 #include <QString>
@@ -33,15 +33,11 @@ struct RoomFamily {
     // The entry routine: rules card, form, first task; returns the open room.
     std::function<platform::Form*(RoomServices& services, const RoomEntry& entry)> open;
 
-    // What the family loads by name; the game's manifest is made of these and the journey's.
-    std::vector<NamedResource> pictures;
-    std::vector<NamedResource> sounds;
-    std::vector<NamedResource> spokenSounds;
-    std::vector<NamedResource> movies;
-    std::vector<TextEntryNeed> textEntries;
-    std::vector<AnswerNeed> answers;
+    // What the family loads by name (its rules part, `<family>_resources.cpp`); the game's
+    // manifest is made of these and the journey's.
+    const FamilyResources* resources = nullptr;
 
-    std::vector<RoomSample> samples;
+    std::vector<RoomSample> samples{};
 };
 
 } // namespace game

@@ -272,3 +272,5 @@ void RoomForm::FormClose() {
 }
 
 } // namespace game
+
+#include "moc_room_form.cpp"

@@ -4,7 +4,7 @@
 // key judges the answer, how a typed answer is compared with TestAnswer, and how the count of
 // right answers becomes the room's exit direction.
 
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QChar>
 #include <QString>

@@ -191,6 +191,21 @@ private slots:
         QCOMPARE(f.shell->media().soundPlayer().fileName(), f.inRoot("sound/eng/remind.wav"));
     }
 
+    // Speech ships compressed: the name the game asks for finds the ".opus" beside the wave
+    // name, the program folder still first, and a wave of the name before its compressed twin.
+    void compressedSpeechIsFoundUnderTheWaveName() {
+        ShellFixture f;
+        ShellFixture::write(f.inRoot("sound/eng/remind.opus"), "OggS");
+        f.shell->PlaySound(QStringLiteral("eng/remind"), false);
+        QCOMPARE(f.shell->media().soundPlayer().fileName(), f.inRoot("sound/eng/remind.opus"));
+        ShellFixture::write(f.inProgram("sound/eng/remind.OPUS"), "OggS");
+        f.shell->PlaySound(QStringLiteral("eng/remind"), false);
+        QCOMPARE(f.shell->media().soundPlayer().fileName(), f.inProgram("sound/eng/remind.OPUS"));
+        ShellFixture::write(f.inProgram("sound/eng/remind.wav"), "RIFF");
+        f.shell->PlaySound(QStringLiteral("eng/remind"), false);
+        QCOMPARE(f.shell->media().soundPlayer().fileName(), f.inProgram("sound/eng/remind.wav"));
+    }
+
     void anEmptyNameStopsALoopingSound() {
         ShellFixture f;
         ShellFixture::write(f.inRoot("sound/wind.wav"), "RIFF");

@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void aLanguageOutsideTheTenIsTheDefault_data();
     void aLanguageOutsideTheTenIsTheDefault();
     void aSpecialSettingsFileIsNotWaitedFor();
+    void aResourcePathWithItsLengthBytePastTheCapacityIsWrittenBackCut();
 
 private:
     QTemporaryDir dir_;
@@ -376,6 +378,40 @@ void TestStartup::theSpeedIsMeasuredBesideTheFirstWindow() {
     release.set_value();
     QCOMPARE(state.cpuSpeed(), 2345.0);
     QVERIFY(measured);
+}
+
+void TestStartup::aResourcePathWithItsLengthBytePastTheCapacityIsWrittenBackCut() {
+    QDir().mkpath(program_ + QStringLiteral("text/swe"));
+    const QString root = makeRoot("cutroot");
+    writeSettings(root.chopped(1));
+    const QString file = program_ + QStringLiteral("zorvath3.sys");
+    QByteArray bytes;
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    constexpr int at = common::SettingsRecord::Offset::resourcePath;
+    // The length byte of a damaged file, past the 100 characters the field holds; NUL padding
+    // after the path.
+    bytes[at] = char(255);
+    for (int i = at + 1 + int(root.size()) - 1; i <= at + 100; ++i) {
+        bytes[i] = '\0';
+    }
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    GameState state;
+    QVERIFY(runStartupChecks(state, program_, services()));
+    QCOMPARE(state.ResourceRoot, root);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray back = f.readAll();
+    // Written back: the path and its slash, with their own length, no NUL padding inside.
+    QCOMPARE(int(static_cast<unsigned char>(back[at])), int(root.size()));
+    QCOMPARE(back.mid(at + 1, root.size()), root.toLatin1());
 }
 
 QTEST_MAIN(TestStartup)

@@ -7,6 +7,11 @@
 
 #include <QLabel>
 
+namespace game::rooms::angles {
+// angles_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::angles
+
 namespace game {
 
 namespace {
@@ -40,34 +45,20 @@ std::function<void(platform::Form*)> answer(int answered, bool typed) {
 
 const RoomFamily& anglesFamily() {
     static const RoomFamily family{
-        QStringLiteral("angles"),
-        {RoomKind::Angles},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("angles"),
+        .kinds = {RoomKind::Angles},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return RoomForm::open<TFVink>(services, entry);
         },
-        {
-            {"zor507", "angles room: right mark"},
-            {"zor507g", "angles room: wrong mark"},
-        },
-        {
-            {"next", "angles room: an estimate is taken"},
-            {"knock", "angles room: the six angles are done"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTvink", 0, 1, "rules of the angles room: title and first rule"},
-            {"helps.txt", "RTvink", 0, 1, "help of the angles room"},
-            {"geom.txt", "RTvink", 0, 1, "angles room: the question and the true size's lead-in"},
-        },
-        {},
-        {
-            {QStringLiteral("room19-angles-start"), 19, 1, answer(0, false)},
-            {QStringLiteral("room19-angles-right"), 19, 1, answer(1, false)},
-            {QStringLiteral("room19-angles-wrong"), 19, 1, answer(2, false)},
-            {QStringLiteral("room50-angles-typing"), 50, 1, answer(3, true)},
-            {QStringLiteral("room50-angles-last"), 50, 1, answer(5, true)},
-        },
+        .resources = &rooms::angles::resources(),
+        .samples =
+            {
+                {QStringLiteral("room19-angles-start"), 19, 1, answer(0, false)},
+                {QStringLiteral("room19-angles-right"), 19, 1, answer(1, false)},
+                {QStringLiteral("room19-angles-wrong"), 19, 1, answer(2, false)},
+                {QStringLiteral("room50-angles-typing"), 50, 1, answer(3, true)},
+                {QStringLiteral("room50-angles-last"), 50, 1, answer(5, true)},
+            },
     };
     return family;
 }

@@ -36,15 +36,15 @@ TFVink::TFVink(RoomServices& services, const RoomEntry& entry)
     IBig = new QLabel(PBig);
     IBig->setObjectName(QStringLiteral("IBig"));
     IBig->setGeometry(1, 1, angles::PictureWidth, angles::PictureHeight);
-    LFacVerde = kit::label(PBig, QRect(80, 289, 220, 37),
-                           kit::face(QStringLiteral("Comic Sans MS"), 22, true), QColor(255, 0, 0));
+    LFacVerde = kit::label(PBig, QRect(80, 289, 220, 37), kit::face(faces::comic, 22, true),
+                           QColor(255, 0, 0));
     LFacVerde->setObjectName(QStringLiteral("LFacVerde"));
-    LQuest1 = kit::label(PBack, QRect(80, 392, 465, 37),
-                         kit::face(QStringLiteral("Comic Sans MS"), 19, true), kSilver);
+    LQuest1 =
+        kit::label(PBack, QRect(80, 392, 465, 37), kit::face(faces::comic, 19, true), kSilver);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
     LQuest1->setWordWrap(true);
-    LSvar = kit::label(PBack, QRect(80, 436, 465, 37),
-                       kit::face(QStringLiteral("Comic Sans MS"), 28, true), QColor(255, 0, 0));
+    LSvar = kit::label(PBack, QRect(80, 436, 465, 37), kit::face(faces::comic, 28, true),
+                       QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
     for (int i = 0; i < 4; ++i) {
         auto* figure = new QLabel(PBack);
@@ -53,9 +53,8 @@ TFVink::TFVink(RoomServices& services, const RoomEntry& entry)
         figure->setStyleSheet(QStringLiteral("border: 1px solid rgb(150,92,12);"));
         figure->setPixmap(QPixmap::fromImage(angles::referencePicture(kFigureDegrees[i])));
         IVinkFig[static_cast<std::size_t>(i)] = figure;
-        QLabel* caption =
-            kit::label(PBack, QRect(550, kFigureY[i] + 70, 80, 18),
-                       kit::face(QStringLiteral("Comic Sans MS"), 14, true), kit::kGold);
+        QLabel* caption = kit::label(PBack, QRect(550, kFigureY[i] + 70, 80, 18),
+                                     kit::face(faces::comic, 14, true), kit::kGold);
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         caption->setText(QStringLiteral("%1°").arg(kFigureDegrees[i]));
         Labels[static_cast<std::size_t>(i)] = caption;
@@ -156,3 +155,5 @@ void TFVink::leaveRoom() {
 }
 
 } // namespace game
+
+#include "moc_angles_room.cpp"

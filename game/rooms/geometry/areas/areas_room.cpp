@@ -7,9 +7,9 @@
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
-#include "rooms/geometry/task_texts.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
+#include "rooms/kit/task_texts.h"
 #include "shell/look.h"
 #include "shell/media.h"
 #include "shell/text_store.h"
@@ -70,7 +70,7 @@ TFArea::TFArea(RoomServices& services, const RoomEntry& entry)
     IBild->installEventFilter(this);
     LRumsNamn->raise();
 
-    const QFont questionFont = face(QStringLiteral("Comic Sans MS"), 17, true);
+    const QFont questionFont = face(faces::comic, 17, true);
     auto question = [&](const char* name, int y) {
         QLabel* l = kit::label(PBack, QRect(144, y, 400, 30), questionFont, kSilver);
         l->setObjectName(QString::fromLatin1(name));
@@ -80,13 +80,11 @@ TFArea::TFArea(RoomServices& services, const RoomEntry& entry)
     LQuest2 = question("LQuest2", 386);
     LQuest3 = question("LQuest3", 416);
 
-    LSvar = kit::label(PBack, QRect(110, 442, 450, 33),
-                       face(QStringLiteral("DomCasual BT"), 26, true), kRed);
+    LSvar = kit::label(PBack, QRect(110, 442, 450, 33), face(faces::domCasual, 26, true), kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
     for (int i = 0; i < 5; ++i) {
-        QLabel* l = kit::label(PBack, QRect(0, 0, 10, 10),
-                               face(QStringLiteral("Comic Sans MS"), 20, true), kRed);
+        QLabel* l = kit::label(PBack, QRect(0, 0, 10, 10), face(faces::comic, 20, true), kRed);
         l->setObjectName(QStringLiteral("LTriang%1").arg(i + 1));
         l->hide();
         LTriang[static_cast<std::size_t>(i)] = l;
@@ -320,7 +318,7 @@ void TFArea::prepareEnding() {
     // the whole panel would stand. Long prompts take two lines there.
     LSvar->setGeometry(225, 362, 405, 90);
     LSvar->setWordWrap(true);
-    LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
+    LSvar->setFont(face(faces::domCasual, 29, true));
     LSvar->setText(geom::entryLine(services(), QStringLiteral("RTspreng"), 0));
     MB1->setGeometry(110, 259, 420, 221);
     MB1->setSpeed(40 * 20);
@@ -436,7 +434,7 @@ void TFArea::ELeaveEnter() {
     state().ClockRunning = true;
     unsetCursor();
     setColour(LSvar, kRed);
-    LSvar->setFont(face(QStringLiteral("DomCasual BT"), 29, true));
+    LSvar->setFont(face(faces::domCasual, 29, true));
     const bool allRight = right_ == round_.taskCount();
     LSvar->setText(geom::entryLine(services(), QStringLiteral("RTleave"), allRight ? 3 : 4));
     LSvar->show();
@@ -470,3 +468,5 @@ void TFArea::roomClosing() {
 }
 
 } // namespace game
+
+#include "moc_areas_room.cpp"

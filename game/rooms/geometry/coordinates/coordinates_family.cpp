@@ -2,6 +2,11 @@
 
 #include "coordinates_room.h"
 
+namespace game::rooms::coordinates {
+// coordinates_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::coordinates
+
 namespace game {
 
 namespace {
@@ -35,40 +40,22 @@ void markerOnTheWay(platform::Form* form) {
 
 const RoomFamily& coordinatesFamily() {
     static const RoomFamily family{
-        QStringLiteral("coordinates"),
-        {RoomKind::Coordinates},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("coordinates"),
+        .kinds = {RoomKind::Coordinates},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFKKD::open(services, entry);
         },
-        // Pictures.
-        {
-            {"zor514", "coordinates: right mark"},
-            {"zor514g", "coordinates: wrong mark"},
-        },
-        // Sounds.
-        {
-            {"knapp", "coordinates: an answer is taken"},
-            {"nono", "coordinates: a wrong answer"},
-        },
-        {},
-        {},
-        // Text entries.
-        {
-            {"rules.txt", "RTkoord1", 0, 1, "rules of placing points: title and first rule"},
-            {"rules.txt", "RTkoord2", 0, 1, "rules of reading points: title and first rule"},
-            {"geom.txt", "RTkoord1", 0, 1, "placing points: the question lines"},
-            {"geom.txt", "RTkoord2", 0, 1, "reading points: the question lines"},
-        },
-        {},
+        .resources = &rooms::coordinates::resources(),
         // The renderer's states.
-        {
-            {QStringLiteral("room14-coordinates-start"), 14, 1, {}},
-            {QStringLiteral("room14-coordinates-moving"), 14, 1, markerOnTheWay},
-            {QStringLiteral("room14-coordinates-wrong"), 14, 1, answered(2, 2)},
-            {QStringLiteral("room31-coordinates-start"), 31, 1, {}},
-            {QStringLiteral("room31-coordinates-typed"), 31, 1, answered(1, 0, true)},
-            {QStringLiteral("room31-coordinates-wrong"), 31, 1, answered(3, 3)},
-        },
+        .samples =
+            {
+                {QStringLiteral("room14-coordinates-start"), 14, 1, {}},
+                {QStringLiteral("room14-coordinates-moving"), 14, 1, markerOnTheWay},
+                {QStringLiteral("room14-coordinates-wrong"), 14, 1, answered(2, 2)},
+                {QStringLiteral("room31-coordinates-start"), 31, 1, {}},
+                {QStringLiteral("room31-coordinates-typed"), 31, 1, answered(1, 0, true)},
+                {QStringLiteral("room31-coordinates-wrong"), 31, 1, answered(3, 3)},
+            },
     };
     return family;
 }

@@ -33,7 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        coordinates::paintGrid(p, grid_, face(QStringLiteral("Comic Sans MS"), 16, true));
+        coordinates::paintGrid(p, grid_, face(faces::comic, 16, true));
     }
 
 private:
@@ -93,12 +93,12 @@ TFKKD::TFKKD(RoomServices& services, const RoomEntry& entry)
     SVisaRett->resize(kPointSize);
     SVisaRett->hide();
 
-    const QFont questionFont = face(QStringLiteral("Comic Sans MS"), 18, true);
+    const QFont questionFont = face(faces::comic, 18, true);
     LQuest1 = kit::label(PBack, QRect(55, 376, 540, 33), questionFont, kSilver);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
     LQuest2 = kit::label(PBack, QRect(55, 408, 540, 33), questionFont, kSilver);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
-    QFont answerFont = face(QStringLiteral("DomCasual BT"), 26, true);
+    QFont answerFont = face(faces::domCasual, 26, true);
     answerFont.setUnderline(true);
     // As tall as the face's line.
     LSvar = kit::label(PBack, QRect(106, 438, 440, 38), answerFont, QColor(255, 0, 0));
@@ -281,3 +281,5 @@ void TFKKD::answer(const QString& typed) {
 void TFKKD::roomClosing() {}
 
 } // namespace game
+
+#include "moc_coordinates_room.cpp"

@@ -76,7 +76,7 @@ TFDiag::TFDiag(RoomServices& services, const RoomEntry& entry)
         Images[static_cast<std::size_t>(i)] = image;
     }
 
-    QFont answer = face(QStringLiteral("Comic Sans MS"), 26, true);
+    QFont answer = face(faces::comic, 26, true);
     answer.setUnderline(true);
     LSvar = kit::label(PBack, QRect(78, 398, 494, 38), answer, kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
@@ -105,7 +105,7 @@ void TFDiag::start() {
     platform::Random::randomize();
     if (const int pixels =
             common::languageRules(state.languageCode()).title(common::TitleSpot::Diagrams)) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
+        LRumsNamn->setFont(face(faces::comic, pixels, true));
     }
     const diagrams::ChartPictures pictures = diagrams::picturesFor(chart_);
     services().media().LoadBitmap(rightMark_, pictures.right);
@@ -204,3 +204,5 @@ bool TFDiag::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_diagram_room.cpp"

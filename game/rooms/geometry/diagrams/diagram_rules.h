@@ -4,7 +4,7 @@
 // task's question lines and accepted answers (with a tolerance window), and judging.
 
 #include "rooms/kit/answer_slots.h"
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QString>
 #include <QStringList>

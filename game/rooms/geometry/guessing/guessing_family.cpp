@@ -7,6 +7,11 @@
 
 #include <QLabel>
 
+namespace game::rooms::guessing {
+// guessing_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::guessing
+
 namespace game {
 
 namespace {
@@ -40,32 +45,17 @@ std::function<void(platform::Form*)> halving(int guesses) {
 
 const RoomFamily& guessingFamily() {
     static const RoomFamily family{
-        QStringLiteral("guessing"),
-        {RoomKind::NumberGuessing},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("guessing"),
+        .kinds = {RoomKind::NumberGuessing},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFGis::open(services, entry);
         },
-        {
-            {"zor304", "guessing room: the tablet of twelve rows"},
-        },
-        {
-            {"next", "guessing room: a guess is judged"},
-            {"applad", "guessing room: the hidden number is found"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTgis", 0, 1, "guessing room: the rules card"},
-            {"helps.txt", "RTgis", 0, 1, "guessing room: the help card"},
-            {"games.txt", "RTgis", 0, 14,
-             "guessing room: headings, relations, hint lead-ins, facts"},
-            {"geom.txt", "RTleave", 0, 2, "closing lines of a room: solved, nearly, not"},
-        },
-        {},
-        {
-            {QStringLiteral("room21-guessing-start"), 21, 1, {}},
-            {QStringLiteral("room21-guessing-mid"), 21, 1, halving(5)},
-        },
+        .resources = &rooms::guessing::resources(),
+        .samples =
+            {
+                {QStringLiteral("room21-guessing-start"), 21, 1, {}},
+                {QStringLiteral("room21-guessing-mid"), 21, 1, halving(5)},
+            },
     };
     return family;
 }

@@ -34,11 +34,10 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
     Image1->setGeometry(0, 0, 640, 480);
     Image1->lower();
 
-    Label13 =
-        kit::label(PBack, QRect(8, 57, 361, 28), face(QStringLiteral("Comic Sans MS"), 22, true),
-                   Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    Label13 = kit::label(PBack, QRect(8, 57, 361, 28), face(faces::comic, 22, true), Qt::white,
+                         Qt::AlignLeft | Qt::AlignVCenter);
     Label13->setObjectName(QStringLiteral("Label13"));
-    const QFont heading = face(QStringLiteral("Comic Sans MS"), 16, true);
+    const QFont heading = face(faces::comic, 16, true);
     LGiss = kit::label(PBack, QRect(350, 58, 104, 26), heading, kRed);
     LGiss->setObjectName(QStringLiteral("LGiss"));
     LStorlek = kit::label(PBack, QRect(458, 58, 76, 26), heading, kRed);
@@ -46,9 +45,9 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
 
     for (int row = 0; row < guessing::RowCount; ++row) {
         const std::size_t i = static_cast<std::size_t>(row);
-        QLabel* hint = kit::label(PBack, QRect(2, rowTop(row), 365, 26),
-                                  face(QStringLiteral("Comic Sans MS"), 18, true), kSilver,
-                                  Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* hint =
+            kit::label(PBack, QRect(2, rowTop(row), 365, 26), face(faces::comic, 18, true), kSilver,
+                       Qt::AlignRight | Qt::AlignVCenter);
         hint->setObjectName(QStringLiteral("Label%1").arg(row + 1));
         hint->hide();
         Labels[i] = hint;
@@ -61,7 +60,7 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
         edit->setObjectName(QStringLiteral("Edit%1").arg(row + 1));
         edit->setGeometry(378, rowTop(row), 48, 25);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFont(face(QStringLiteral("Comic Sans MS"), 17, true));
+        edit->setFont(face(faces::comic, 17, true));
         edit->setStyleSheet(
             QStringLiteral("QLineEdit { background: black; color: white;"
                            " border: 1px solid rgb(233,165,22); border-radius: 3px; }"));
@@ -71,14 +70,13 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
         Edits[i] = edit;
 
         QLabel* sign = kit::label(PBack, QRect(471, rowTop(row), 56, 26),
-                                  face(QStringLiteral("Comic Sans MS"), 18, true), kSilver);
+                                  face(faces::comic, 18, true), kSilver);
         sign->setObjectName(QStringLiteral("S%1").arg(row + 1));
         sign->hide();
         Signs[i] = sign;
     }
 
-    LLeave = kit::label(PBack, QRect(5, 416, 607, 38),
-                        face(QStringLiteral("Comic Sans MS"), 22, true), kRed);
+    LLeave = kit::label(PBack, QRect(5, 416, 607, 38), face(faces::comic, 22, true), kRed);
     LLeave->setObjectName(QStringLiteral("LLeave"));
     LLeave->hide();
 }
@@ -94,7 +92,7 @@ void TFGis::start() {
     state.ExitDirection = Exit::down;
     if (const int pixels =
             common::languageRules(state.languageCode()).title(common::TitleSpot::Guessing)) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
+        LRumsNamn->setFont(face(faces::comic, pixels, true));
     }
     QPixmap background;
     services().media().LoadPicture(background, QStringLiteral("zor304"));
@@ -172,3 +170,5 @@ void TFGis::finish() {
 }
 
 } // namespace game
+
+#include "moc_guessing_room.cpp"

@@ -3,7 +3,7 @@
 // The number guessing room's rules without any widget: the hidden number, the hints drawn
 // between the bounds, the guesses that move them, and the outcome after at most twelve rows.
 
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QString>
 #include <QStringList>

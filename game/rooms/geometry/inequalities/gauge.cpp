@@ -228,3 +228,5 @@ void TMotoMetr::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace game::inequalities
+
+#include "moc_gauge.cpp"

@@ -48,7 +48,7 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->setFocusPolicy(Qt::NoFocus);
-    StringGrid1->setFont(face(QStringLiteral("DomCasual BT"), 35));
+    StringGrid1->setFont(face(faces::domCasual, 35));
     StringGrid1->verticalHeader()->setDefaultSectionSize(50);
     const int widths[] = {115, 62, 107, 127};
     for (int c = 0; c < 4; ++c) {
@@ -63,7 +63,7 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
         b->setObjectName(QLatin1String(name));
         b->setGeometry(243, y, 64, 52);
         b->setText(caption);
-        b->setFont(face(QStringLiteral("Comic Sans MS"), 30, true));
+        b->setFont(face(faces::comic, 30, true));
         b->setPicture(platform::PictureButton::State::Up,
                       services.media().picture(QStringLiteral("zorolk1")));
         b->setPicture(platform::PictureButton::State::Hot,
@@ -86,7 +86,7 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     AButton4 = new platform::PictureButton(PBack);
     AButton4->setObjectName(QStringLiteral("AButton4"));
     AButton4->setGeometry(78, 384, 147, 57);
-    AButton4->setFont(face(QStringLiteral("Comic Sans MS"), 20, true));
+    AButton4->setFont(face(faces::comic, 20, true));
     AButton4->setPicture(platform::PictureButton::State::Up,
                          services.media().picture(QStringLiteral("zorolk3")));
     AButton4->setPicture(platform::PictureButton::State::Hot,
@@ -103,11 +103,10 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     PClock->setStyleSheet(QStringLiteral("QFrame#PClock { background: rgb(170, 20, 10);"
                                          " border: 2px solid rgb(233, 165, 22);"
                                          " border-radius: 4px; }"));
-    Label1 = kit::label(PClock, {2, 2, 99, 20}, face(QStringLiteral("Comic Sans MS"), 14, true),
-                        QColor(255, 230, 200), Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = kit::label(PClock, {2, 2, 99, 20}, face(faces::comic, 14, true), QColor(255, 230, 200),
+                        Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setText(QStringLiteral("  Timer"));
-    LTid = kit::label(PClock, {2, 20, 99, 38}, face(QStringLiteral("Comic Sans MS"), 30, true),
-                      QColor(0, 255, 0));
+    LTid = kit::label(PClock, {2, 20, 99, 38}, face(faces::comic, 30, true), QColor(0, 255, 0));
 
     MotoMetr1 = new inequalities::TMotoMetr(PBack);
     MotoMetr1->setObjectName(QStringLiteral("MotoMetr1"));
@@ -126,8 +125,8 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     MotoMetr1->setColorDangerZ(GaugeGreen);
     MotoMetr1->setColorBorder(Qt::red);
 
-    LResultat = kit::label(PBack, {7, 143, 620, 44},
-                           face(QStringLiteral("Comic Sans MS"), 26, true), QColor(192, 192, 192));
+    LResultat =
+        kit::label(PBack, {7, 143, 620, 44}, face(faces::comic, 26, true), QColor(192, 192, 192));
     LResultat->setObjectName(QStringLiteral("LResultat"));
     LResultat->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 200);"
                                             " border-radius: 8px; }"));
@@ -210,7 +209,7 @@ void TFOlikhet::skrivQuestOlikhet() {
     cell(0, inequalities::tableNumber(drill_->a()), Qt::AlignRight | Qt::AlignVCenter);
     cell(1, QString(), Qt::AlignCenter);
     // The brush face draws "<" and ">" like strokes of a pen: the signs use the round face.
-    StringGrid1->item(row, 1)->setFont(face(QStringLiteral("Comic Sans MS"), 34, true));
+    StringGrid1->item(row, 1)->setFont(face(faces::comic, 34, true));
     cell(2, inequalities::tableNumber(drill_->b()), Qt::AlignRight | Qt::AlignVCenter);
     cell(3, QString(), Qt::AlignCenter);
     StringGrid1->setCurrentCell(row, 1);
@@ -323,3 +322,5 @@ void TFOlikhet::FormKeyDown(QKeyEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_inequalities_room.cpp"

@@ -3,7 +3,7 @@
 // The inequalities drill without any widget: the numbers of each question, the pupil's signs,
 // the points (never below 0), the countdown and the room's own outcome with its ladder.
 
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QString>
 #include <optional>

@@ -7,6 +7,11 @@
 
 #include <QLabel>
 
+namespace game::rooms::percent {
+// percent_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::percent
+
 namespace game {
 
 namespace {
@@ -53,37 +58,21 @@ std::function<void(platform::Form*)> playTo(int task) {
 
 const RoomFamily& percentFamily() {
     static const RoomFamily family{
-        QStringLiteral("percent"),
-        {RoomKind::Percent},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("percent"),
+        .kinds = {RoomKind::Percent},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             RoomEntry own = entry;
             own.key = QStringLiteral("RTprocen"); // the room sets its own key
             return TFProcen::open<TFProcen>(services, own);
         },
-        {
-            {"zor505", "percent room: right mark"},
-            {"zor505g", "percent room: wrong mark"},
-            {"bblack", "percent room: the black picture before the closing picture"},
-            {"zor217", "percent room: closing picture of a solved room"},
-        },
-        {
-            {"next", "percent room: an answer is taken"},
-            {"knock", "percent room: solved"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTprocen", 0, 1, "rules of the percent room: title and first rule"},
-            {"helps.txt", "RTprocen", 0, 1, "help of the percent room"},
-            {"geom.txt", "RTprocen", 0, 4, "percent room: the questions"},
-        },
-        {},
-        {
-            {QStringLiteral("room11-percent-start"), 11, 1, playTo(1)},
-            {QStringLiteral("room11-percent-recolour"), 11, 1, playTo(3)},
-            {QStringLiteral("room33-percent-small-board"), 33, 1, playTo(5)},
-            {QStringLiteral("room33-percent-last"), 33, 1, playTo(6)},
-        },
+        .resources = &rooms::percent::resources(),
+        .samples =
+            {
+                {QStringLiteral("room11-percent-start"), 11, 1, playTo(1)},
+                {QStringLiteral("room11-percent-recolour"), 11, 1, playTo(3)},
+                {QStringLiteral("room33-percent-small-board"), 33, 1, playTo(5)},
+                {QStringLiteral("room33-percent-last"), 33, 1, playTo(6)},
+            },
     };
     return family;
 }

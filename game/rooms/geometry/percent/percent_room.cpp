@@ -26,8 +26,7 @@ constexpr int kMarkY[6] = {52, 112, 172, 232, 292, 352};
 const QColor kSilver(192, 192, 192);
 
 QLabel* questionLabel(QWidget* parent, const char* name, const QRect& geometry) {
-    QLabel* label =
-        kit::label(parent, geometry, kit::face(QStringLiteral("Comic Sans MS"), 20, true), kSilver);
+    QLabel* label = kit::label(parent, geometry, kit::face(faces::comic, 20, true), kSilver);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -49,7 +48,7 @@ TFProcen::TFProcen(RoomServices& services, const RoomEntry& entry)
     LQuest = questionLabel(PBack, "LQuest", QRect(90, 372, 480, 30));
     LQuest2 = questionLabel(PBack, "LQuest2", QRect(90, 405, 480, 30));
     LQuest2->hide();
-    QFont answerFont = kit::face(QStringLiteral("Comic Sans MS"), 26, true);
+    QFont answerFont = kit::face(faces::comic, 26, true);
     answerFont.setUnderline(true);
     LSvar = kit::label(PBack, QRect(140, 438, 397, 33), answerFont, QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
@@ -238,3 +237,5 @@ bool TFProcen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_percent_room.cpp"

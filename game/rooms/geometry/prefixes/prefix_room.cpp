@@ -28,17 +28,17 @@ using kit::face;
 TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FPrefix")) {
     kind_ = prefixes::kindForKey(entry.key).value_or(prefixes::Kind::Prefix1);
-    LVisa = kit::label(PBack, QRect(124, 45, 390, 268),
-                       face(QStringLiteral("DomCasual BT"), 140, true), kit::kGold);
+    LVisa =
+        kit::label(PBack, QRect(124, 45, 390, 268), face(faces::domCasual, 140, true), kit::kGold);
     LVisa->setObjectName(QStringLiteral("LVisa"));
-    const QFont question = face(QStringLiteral("Comic Sans MS"), 22, true);
+    const QFont question = face(faces::comic, 22, true);
     LQuest1 = kit::label(PBack, QRect(26, 315, 577, 33), question, kSilver);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
     LQuest2 = kit::label(PBack, QRect(26, 350, 577, 33), question, kSilver);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LQuest3 = kit::label(PBack, QRect(26, 385, 577, 33), question, kSilver);
     LQuest3->setObjectName(QStringLiteral("LQuest3"));
-    QFont answer = face(QStringLiteral("Comic Sans MS"), 26, true);
+    QFont answer = face(faces::comic, 26, true);
     answer.setUnderline(true);
     LSvar = kit::label(PBack, QRect(50, 438, 520, 38), answer, kRed);
     LSvar->setObjectName(QStringLiteral("LSvar"));
@@ -74,7 +74,7 @@ void TFPrefix::start() {
     }
     const QString language = state.languageCode();
     if (const int pixels = common::languageRules(language).title(common::TitleSpot::Prefixes)) {
-        LRumsNamn->setFont(face(QStringLiteral("Comic Sans MS"), pixels, true));
+        LRumsNamn->setFont(face(faces::comic, pixels, true));
     }
     round_ = std::make_unique<prefixes::PrefixRound>(
         kind_, language, [this](int type, int sub) { return services().answerSlots(type, sub); });
@@ -88,8 +88,8 @@ void TFPrefix::nextTask() {
     const prefixes::PrefixTask& task = round_->nextTask(lines);
     if (task.number == 1 && !prefixes::isPrefixKind(kind_)) {
         LQuest1->move(26, 275);
-        LQuest1->setFont(face(QStringLiteral("Comic Sans MS"), 24, true));
-        LVisa->setFont(face(QStringLiteral("DomCasual BT"), 40, true));
+        LQuest1->setFont(face(faces::comic, 24, true));
+        LVisa->setFont(face(faces::domCasual, 40, true));
         LVisa->setGeometry(20, 150, 600, 110);
         QFont answer = LSvar->font();
         answer.setPixelSize(30);
@@ -227,3 +227,5 @@ void TFPrefix::leave() {
 }
 
 } // namespace game
+
+#include "moc_prefix_room.cpp"

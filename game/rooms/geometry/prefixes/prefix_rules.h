@@ -4,7 +4,7 @@
 // the display and the question lines show, which answers each task accepts, and judging.
 
 #include "rooms/kit/answer_slots.h"
-#include "shell/game_state.h"
+#include "shell/exit.h"
 
 #include <QString>
 #include <QStringList>

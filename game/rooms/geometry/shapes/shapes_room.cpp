@@ -26,8 +26,8 @@ constexpr int kMarkY[6] = {56, 114, 172, 230, 288, 346};
 const QColor kSilver(192, 192, 192);
 
 QLabel* questionLabel(QWidget* parent, const char* name, int y) {
-    QLabel* label = kit::label(parent, QRect(22, y, 571, 30),
-                               kit::face(QStringLiteral("Comic Sans MS"), 19, true), kSilver);
+    QLabel* label =
+        kit::label(parent, QRect(22, y, 571, 30), kit::face(faces::comic, 19, true), kSilver);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -50,8 +50,8 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
     LQuest2 = questionLabel(PBack, "LQuest2", 380);
     LQuest2->hide();
     LQuest = questionLabel(PBack, "LQuest", 412);
-    LSvar = kit::label(PBack, QRect(22, 443, 571, 35),
-                       kit::face(QStringLiteral("Comic Sans MS"), 26, true), QColor(255, 0, 0));
+    LSvar = kit::label(PBack, QRect(22, 443, 571, 35), kit::face(faces::comic, 26, true),
+                       QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
     PFakta = new QFrame(PBack);
     PFakta->setObjectName(QStringLiteral("PFakta"));
@@ -67,7 +67,7 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
     MFakta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MFakta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MFakta->setFocusPolicy(Qt::NoFocus);
-    MFakta->setFont(kit::face(QStringLiteral("Comic Sans MS"), 14, true));
+    MFakta->setFont(kit::face(faces::comic, 14, true));
     MFakta->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent;"
                                          " color: rgb(255,214,90); }"));
     MFakta->viewport()->installEventFilter(this);
@@ -306,3 +306,5 @@ bool TFRymd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_shapes_room.cpp"

@@ -4,9 +4,9 @@
 #include "platform/media_box.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
-#include "rooms/geometry/task_texts.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
+#include "rooms/kit/task_texts.h"
 #include "shell/look.h"
 #include "shell/media.h"
 #include "shell/text_store.h"
@@ -30,7 +30,7 @@ windows::Variant variantOf(const RoomEntry& entry) {
 
 TFWind::TFWind(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FWind")), round_(variantOf(entry)) {
-    const QFont questionFont = face(QStringLiteral("Comic Sans MS"), 17, true);
+    const QFont questionFont = face(faces::comic, 17, true);
     auto question = [&](const char* name, int y) {
         QLabel* l = kit::label(PBack, QRect(66, y, 512, 30), questionFont, kSilver);
         l->setObjectName(QString::fromLatin1(name));
@@ -39,7 +39,7 @@ TFWind::TFWind(RoomServices& services, const RoomEntry& entry)
     LQuest1 = question("LQuest1", 359);
     LQuest2 = question("LQuest2", 385);
     LQuest3 = question("LQuest3", 414);
-    QFont answerFont = face(QStringLiteral("DomCasual BT"), 26, true);
+    QFont answerFont = face(faces::domCasual, 26, true);
     answerFont.setUnderline(true);
     // As tall as the face's line, and within the play area.
     LSvar = kit::label(PBack, QRect(95, 441, 450, 38), answerFont, QColor(255, 0, 0));
@@ -224,3 +224,5 @@ QString TFWind::rightAnswer() const {
 }
 
 } // namespace game
+
+#include "moc_windows_room.cpp"

@@ -64,7 +64,7 @@ TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
         const std::size_t i = static_cast<std::size_t>(row - 1);
         auto* problem = new QLabel(PBack);
         problem->setObjectName(QStringLiteral("Label%1").arg(row));
-        problem->setFont(face(QStringLiteral("Head"), 23, true));
+        problem->setFont(face(faces::head, 23, true));
         // The problems are padded with blanks ("      20  av 500 =", "155 x   7 ^"): each
         // stands against its answer slot, so its sign stays clear of the answer, and reaches
         // from a little left of its column, so that blanks, not numbers, give way when it is
@@ -77,7 +77,7 @@ TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
 
         auto* mark = new QLabel(PBack);
         mark->setObjectName(QStringLiteral("Label%1").arg(row + 10));
-        mark->setFont(face(QStringLiteral("DomCasual BT"), 27, true));
+        mark->setFont(face(faces::domCasual, 27, true));
         mark->move(answerPlace(row));
         mark->resize(110, 40);
         mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -91,7 +91,7 @@ TFHead::TFHead(RoomServices& services, const RoomEntry& entry)
         auto* edit = AnswerBox::forRoom(services, PBack, std::move(options));
         edit->setObjectName(QStringLiteral("Edit%1").arg(row));
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFont(face(QStringLiteral("DomCasual BT"), 27, true));
+        edit->setFont(face(faces::domCasual, 27, true));
         // Black with silver letters, framed in gold so the field reads as a slot in the tablet.
         edit->setStyleSheet(
             QStringLiteral("QLineEdit { background: black; color: rgb(192,192,192);"
@@ -275,3 +275,5 @@ bool TFHead::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_arithmetic_room.cpp"

@@ -4,6 +4,11 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/room_family.h"
 
+namespace game::rooms::cipher {
+// cipher_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::cipher
+
 namespace game {
 
 namespace {
@@ -40,51 +45,18 @@ std::function<void(platform::Form*)> someLetters() {
 
 const RoomFamily& cipherFamily() {
     static const RoomFamily family{
-        QStringLiteral("cipher"),
-        {RoomKind::Cipher},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("cipher"),
+        .kinds = {RoomKind::Cipher},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return RoomForm::open<TFChiff>(services, entry);
         },
-        {
-            {"zor116", "cipher room: background"},
-        },
-        {
-            {"efast2", "cipher room: the letter is in the word"},
-            {"nonono", "cipher room: the letter is not"},
-            {"zorv2c", "cipher room: solved, before the movie"},
-        },
-        {},
-        {
-            {"chiff", "cipher room: the movie of the ciphers"},
-        },
-        {
-            {"rules.txt", "RTchiffer", 0, 1, "rules of the cipher room: title and first rule"},
-            {"helps.txt", "RTchiffer", 0, 1, "help of the cipher room: title and first hint"},
-            {"geom.txt", "RTchiffer", 0, 0, "cipher room: the tries caption"},
-        },
-        {
-            {515, 1, "cipher word, level 1"},
-            {515, 2, "cipher word, level 1"},
-            {515, 3, "cipher word, level 1"},
-            {515, 4, "cipher word, level 1"},
-            {515, 5, "cipher word, level 1"},
-            {515, 6, "cipher word, level 1"},
-            {515, 7, "cipher word, level 1"},
-            {515, 8, "cipher word, level 1"},
-            {516, 1, "cipher word, level 2"},
-            {516, 2, "cipher word, level 2"},
-            {516, 3, "cipher word, level 2"},
-            {516, 4, "cipher word, level 2"},
-            {516, 5, "cipher word, level 2"},
-            {516, 6, "cipher word, level 2"},
-            {516, 7, "cipher word, level 2"},
-            {516, 8, "cipher word, level 2"},
-        },
-        {
-            {QStringLiteral("room49-cipher-start"), 49, 1, {}},
-            {QStringLiteral("room49-cipher-letters"), 49, 1, someLetters()},
-            {QStringLiteral("room58-cipher-level2"), 58, 2, someLetters()},
-        },
+        .resources = &rooms::cipher::resources(),
+        .samples =
+            {
+                {QStringLiteral("room49-cipher-start"), 49, 1, {}},
+                {QStringLiteral("room49-cipher-letters"), 49, 1, someLetters()},
+                {QStringLiteral("room58-cipher-level2"), 58, 2, someLetters()},
+            },
     };
     return family;
 }

@@ -26,23 +26,20 @@ TFChiff::TFChiff(RoomServices& services, const RoomEntry& entry)
     FX1->setPixmap(background);
     FX1->lower();
     LRumsNamn->setGeometry(40, 14, 560, 56);
-    LRumsNamn->setFont(kit::face(QStringLiteral("Merlin"), 44, false));
+    LRumsNamn->setFont(kit::face(faces::merlin, 44, false));
     kit::setColour(LRumsNamn, Qt::black);
 
-    LChiff = kit::label(PBack, QRect(34, 140, 572, 80),
-                        kit::face(QStringLiteral("Comic Sans MS"), 30, true), Pale);
+    LChiff = kit::label(PBack, QRect(34, 140, 572, 80), kit::face(faces::comic, 30, true), Pale);
     LChiff->setObjectName(QStringLiteral("LChiff"));
     LChiff->setWordWrap(true);
-    LChar = kit::label(PBack, QRect(34, 250, 572, 90),
-                       kit::face(QStringLiteral("DomCasual BT"), 44, true), kit::kGold);
+    LChar = kit::label(PBack, QRect(34, 250, 572, 90), kit::face(faces::domCasual, 44, true),
+                       kit::kGold);
     LChar->setObjectName(QStringLiteral("LChar"));
-    LTrials = kit::label(PBack, QRect(160, 394, 230, 38),
-                         kit::face(QStringLiteral("Comic Sans MS"), 23, true), kit::kGold,
-                         Qt::AlignRight | Qt::AlignVCenter);
+    LTrials = kit::label(PBack, QRect(160, 394, 230, 38), kit::face(faces::comic, 23, true),
+                         kit::kGold, Qt::AlignRight | Qt::AlignVCenter);
     LTrials->setObjectName(QStringLiteral("LTrials"));
-    LnTrials = kit::label(PBack, QRect(400, 394, 80, 38),
-                          kit::face(QStringLiteral("Comic Sans MS"), 26, true), kit::kGold,
-                          Qt::AlignLeft | Qt::AlignVCenter);
+    LnTrials = kit::label(PBack, QRect(400, 394, 80, 38), kit::face(faces::comic, 26, true),
+                          kit::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     LnTrials->setObjectName(QStringLiteral("LnTrials"));
     Label1 = new QLabel(PBack);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -129,3 +126,5 @@ void TFChiff::leave() {
 }
 
 } // namespace game
+
+#include "moc_cipher_room.cpp"

@@ -40,7 +40,7 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
         shade->setGeometry(band);
     }
 
-    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 14, true);
+    const QFont caption = kit::face(faces::comic, 14, true);
     LnGiss = kit::label(PBack, QRect(114, 52, 104, 36), caption, kit::kGold, Qt::AlignCenter);
     LnGiss->setObjectName(QStringLiteral("LnGiss"));
     Lnhelt = kit::label(PBack, QRect(272, 52, 76, 36), caption, kit::kGold, Qt::AlignCenter);
@@ -50,12 +50,11 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
     for (QLabel* l : {LnGiss, Lnhelt, LnSiff}) {
         l->setWordWrap(true);
     }
-    LX = kit::label(PBack, QRect(EditX, 60, 60, 30),
-                    kit::face(QStringLiteral("Comic Sans MS"), 22, true), kit::kGold,
+    LX = kit::label(PBack, QRect(EditX, 60, 60, 30), kit::face(faces::comic, 22, true), kit::kGold,
                     Qt::AlignLeft | Qt::AlignVCenter);
     LX->setObjectName(QStringLiteral("LX"));
 
-    const QFont numbers = kit::face(QStringLiteral("Comic Sans MS"), 17, true);
+    const QFont numbers = kit::face(faces::comic, 17, true);
     for (int c = 0; c < 3; ++c) {
         auto* memo = new QWidget(PBack);
         memo->setObjectName(QStringLiteral("Memo%1").arg(c + 1));
@@ -80,7 +79,7 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
         AnswerBox* edit = AnswerBox::forRoom(services, PBack, options);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(EditX, editY(i), length_ * 14 + 8, 23);
-        edit->setFont(kit::face(QStringLiteral("Comic Sans MS"), 17, true));
+        edit->setFont(kit::face(faces::comic, 17, true));
         edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(250,244,228); color: black;"
                                            " border: 1px solid rgb(233,165,22); }"));
         edit->hide();
@@ -89,9 +88,9 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
         Edits[size_t(i)] = edit;
     }
 
-    const QFont result = kit::face(QStringLiteral("Comic Sans MS"), 24, true);
-    LLast = kit::label(PBack, QRect(412, 430, 170, 28),
-                       kit::face(QStringLiteral("Comic Sans MS"), 19, true), QColor(255, 80, 60));
+    const QFont result = kit::face(faces::comic, 24, true);
+    LLast = kit::label(PBack, QRect(412, 430, 170, 28), kit::face(faces::comic, 19, true),
+                       QColor(255, 80, 60));
     LLast->setObjectName(QStringLiteral("LLast"));
     LLast->hide();
     LLeave = kit::label(PBack, QRect(56, 210, 529, 41), result, kit::kGold);
@@ -196,3 +195,5 @@ void TFMast::leave() {
 }
 
 } // namespace game
+
+#include "moc_code_breaking_room.cpp"

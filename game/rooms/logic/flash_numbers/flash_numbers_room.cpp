@@ -51,21 +51,19 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
     }
 
     for (int i = 0; i < 3; ++i) {
-        QLabel* l = kit::label(PBack, {0, 0, 200, 110}, face(QStringLiteral("DomCasual BT"), 86),
-                               White, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* l = kit::label(PBack, {0, 0, 200, 110}, face(faces::domCasual, 86), White,
+                               Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QStringLiteral("LTal%1").arg(i + 1));
         l->hide();
         LTal[static_cast<std::size_t>(i)] = l;
     }
 
-    LQuest2 = kit::label(PBack, {70, 280, 560, 32}, face(QStringLiteral("Comic Sans MS"), 22, true),
-                         White);
+    LQuest2 = kit::label(PBack, {70, 280, 560, 32}, face(faces::comic, 22, true), White);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LQuest2->setWordWrap(true);
-    LQuest = kit::label(PBack, {70, 310, 560, 30}, face(QStringLiteral("Comic Sans MS"), 22, true),
-                        White);
+    LQuest = kit::label(PBack, {70, 310, 560, 30}, face(faces::comic, 22, true), White);
     LQuest->setObjectName(QStringLiteral("LQuest"));
-    LSvar = kit::label(PBack, {70, 337, 560, 52}, face(QStringLiteral("DomCasual BT"), 36), White);
+    LSvar = kit::label(PBack, {70, 337, 560, 52}, face(faces::domCasual, 36), White);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
     PForsok = new QFrame(PBack);
@@ -84,6 +82,7 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
 
     AMClock1 = new platform::AnalogClock(PBack);
     AMClock1->setObjectName(QStringLiteral("AMClock1"));
+    AMClock1->setFont(kit::face(faces::comic, 12, true));
     AMClock1->hide();
     AMClock1->setEnabled(false);
 
@@ -92,7 +91,7 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 110, 120, 120);
         b->setText(caption);
-        b->setFont(face(QStringLiteral("Comic Sans MS"), 24, true));
+        b->setFont(face(faces::comic, 24, true));
         b->setFaceColour(colour);
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
@@ -251,7 +250,7 @@ void TFMinnas::flashNext() {
 void TFMinnas::questionShown() {
     services().blockPanels(false);
     EReturn->setEnabled(true);
-    QFont big = face(QStringLiteral("Comic Sans MS"), 22, true);
+    QFont big = face(faces::comic, 22, true);
     LQuest2->setFont(big);
     LQuest2->setText(line(round_->flashTask().questionLine));
     answerOpen_ = true;
@@ -423,3 +422,5 @@ bool TFMinnas::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_flash_numbers_room.cpp"

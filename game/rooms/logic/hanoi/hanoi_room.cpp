@@ -48,7 +48,7 @@ TFTorn::TFTorn(RoomServices& services, const RoomEntry& entry)
     IRing->setAttribute(Qt::WA_TransparentForMouseEvents);
     IRing->hide();
 
-    const QFont text = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
+    const QFont text = kit::face(faces::comic, 19, true);
     // Left of the panel button, which stands at the lower right of the play area.
     LQuest = kit::label(PBack, QRect(214, 392, 366, 34), text, kit::kGold);
     LQuest->setObjectName(QStringLiteral("LQuest"));
@@ -240,3 +240,5 @@ bool TFTorn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_hanoi_room.cpp"

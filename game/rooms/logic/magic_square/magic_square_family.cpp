@@ -4,6 +4,11 @@
 #include "platform/timing.h"
 #include "rooms/kit/room_family.h"
 
+namespace game::rooms::magic_square {
+// magic_square_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::magic_square
+
 namespace game {
 
 namespace {
@@ -38,32 +43,22 @@ std::function<void(platform::Form*)> fill(std::array<int, 9> numbers, int lastCe
 
 const RoomFamily& magicSquareFamily() {
     static const RoomFamily family{
-        QStringLiteral("magic_square"),
-        {RoomKind::MagicSquare},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("magic_square"),
+        .kinds = {RoomKind::MagicSquare},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFMag::open(services, entry);
         },
-        {{"zor403", "magic square: the chamber with the grid's frame, the sum and the tiles"}},
-        {
-            {"plupp", "magic square: a number placed or taken back"},
-            {"knock", "magic square: the square is right"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTmag1", 0, 1, "rules of the magic square: title and first rule"},
-            {"helps.txt", "RTmag1", 0, 1, "help of the magic square: title and first hint"},
-            {"geom.txt", "RTleave", 0, 0, "magic square: the message when the square is right"},
-        },
-        {},
-        {
-            {QStringLiteral("room36-magic-start"), 36, 1, {}},
-            {QStringLiteral("room36-magic-filling"), 36, 1, fill({0, 0, 0, 0, 5, 0, 8, 0, 6}, 2)},
-            {QStringLiteral("room36-magic-full-not-right"), 36, 1,
-             fill({2, 7, 6, 9, 5, 1, 3, 4, 8}, 0)},
-            {QStringLiteral("room36-magic-right"), 36, 1,
-             fill({2, 7, 6, 9, 5, 1, 4, 3, 8}, 0, true)},
-        },
+        .resources = &rooms::magic_square::resources(),
+        .samples =
+            {
+                {QStringLiteral("room36-magic-start"), 36, 1, {}},
+                {QStringLiteral("room36-magic-filling"), 36, 1,
+                 fill({0, 0, 0, 0, 5, 0, 8, 0, 6}, 2)},
+                {QStringLiteral("room36-magic-full-not-right"), 36, 1,
+                 fill({2, 7, 6, 9, 5, 1, 3, 4, 8}, 0)},
+                {QStringLiteral("room36-magic-right"), 36, 1,
+                 fill({2, 7, 6, 9, 5, 1, 4, 3, 8}, 0, true)},
+            },
     };
     return family;
 }

@@ -45,7 +45,7 @@ TFMag::TFMag(RoomServices& services, const RoomEntry& entry)
     Panel10->setGeometry(GridPlace);
     Panel10->setAttribute(Qt::WA_StyledBackground);
     Panel10->setStyleSheet(QStringLiteral("QWidget#Panel10 { background: rgb(40,8,6); }"));
-    const QFont number = kit::face(QStringLiteral("Comic Sans MS"), 48, true);
+    const QFont number = kit::face(faces::comic, 48, true);
     for (int k = 1; k <= magic_square::CellCount; ++k) {
         const int col = (k - 1) % 3;
         const int row = (k - 1) / 3;
@@ -62,7 +62,7 @@ TFMag::TFMag(RoomServices& services, const RoomEntry& entry)
         Panel[size_t(k - 1)] = cell;
     }
 
-    const QFont tile = kit::face(QStringLiteral("Comic Sans MS"), 30, true);
+    const QFont tile = kit::face(faces::comic, 30, true);
     for (int k = 1; k <= magic_square::CellCount; ++k) {
         QLabel* l = kit::label(PBack, QRect(TileX, TileTop + TileStep * (k - 1), 44, 38), tile,
                                Yellow, Qt::AlignCenter, false);
@@ -80,8 +80,8 @@ TFMag::TFMag(RoomServices& services, const RoomEntry& entry)
                                               " border: 2px solid rgb(233,165,22);"));
     resultBand_->setGeometry(36, 364, 568, 49);
     resultBand_->hide();
-    LQuest = kit::haloLabel(PBack, QRect(40, 368, 560, 41),
-                            kit::face(QStringLiteral("Comic Sans MS"), 24, true), kit::kGold);
+    LQuest = kit::haloLabel(PBack, QRect(40, 368, 560, 41), kit::face(faces::comic, 24, true),
+                            kit::kGold);
     LQuest->setObjectName(QStringLiteral("LQuest"));
     LQuest->hide();
 
@@ -266,3 +266,5 @@ bool TFMag::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_magic_square_room.cpp"

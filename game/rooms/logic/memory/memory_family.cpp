@@ -3,6 +3,11 @@
 #include "memory_room.h"
 #include "rooms/kit/room_family.h"
 
+namespace game::rooms::memory {
+// memory_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::memory
+
 namespace game {
 
 namespace {
@@ -32,36 +37,21 @@ std::function<void(platform::Form*)> turn(QList<const char*> texts, bool result 
 
 const RoomFamily& memoryFamily() {
     static const RoomFamily family{
-        QStringLiteral("memory"),
-        {RoomKind::Memory},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("memory"),
+        .kinds = {RoomKind::Memory},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return RoomForm::open<TFMem>(services, entry);
         },
-        {
-            {"bakMem", "memory room: background"},
-            {"zor410", "memory room: the card back"},
-            {"zor410a", "memory room: the card front"},
-        },
-        {
-            {"kortSnd", "memory room: a pair is found"},
-            {"plupp", "memory room: a non-pair is turned back"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTmem", 0, 1, "rules of the memory room: title and first rule"},
-            {"helps.txt", "RTmem", 0, 1, "help of the memory room: title and first hint"},
-            {"games.txt", "RTmem", 0, 2, "memory room: tries caption, solved, not solved"},
-        },
-        {},
-        {
-            {QStringLiteral("room47-memory-start"), 47, 1, {}},
-            {QStringLiteral("room47-memory-pair"), 47, 1, turn({"5x5", "75/3"})},
-            {QStringLiteral("room65-memory-miss"), 65, 1,
-             turn({"6x7", "2x21", "3x6", "9+9", "4x11", "16+17"})},
-            {QStringLiteral("room47-memory-end"), 47, 1,
-             turn({"6x7", "2x21", "30/2", "3x5", "55-11", "4x11", "4x9", "3x12"}, true)},
-        },
+        .resources = &rooms::memory::resources(),
+        .samples =
+            {
+                {QStringLiteral("room47-memory-start"), 47, 1, {}},
+                {QStringLiteral("room47-memory-pair"), 47, 1, turn({"5x5", "75/3"})},
+                {QStringLiteral("room65-memory-miss"), 65, 1,
+                 turn({"6x7", "2x21", "3x6", "9+9", "4x11", "16+17"})},
+                {QStringLiteral("room47-memory-end"), 47, 1,
+                 turn({"6x7", "2x21", "30/2", "3x5", "55-11", "4x11", "4x9", "3x12"}, true)},
+            },
     };
     return family;
 }

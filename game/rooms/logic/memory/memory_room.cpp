@@ -39,8 +39,7 @@ TFMem::TFMem(RoomServices& services, const RoomEntry& entry)
     services.media().LoadPicture(front_, QStringLiteral("zor410a"));
 
     for (int k = 0; k < memory::CardCount; ++k) {
-        auto* label = kit::label(PBack, cardPlace(k),
-                                 kit::face(QStringLiteral("Comic Sans MS"), 20, true), Qt::black);
+        auto* label = kit::label(PBack, cardPlace(k), kit::face(faces::comic, 20, true), Qt::black);
         label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
         label->hide();
         Labels[std::size_t(k)] = label;
@@ -157,3 +156,5 @@ void TFMem::roomClosing() {
 }
 
 } // namespace game
+
+#include "moc_memory_room.cpp"

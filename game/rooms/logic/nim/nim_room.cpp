@@ -48,15 +48,15 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
             p->installEventFilter(this);
             B[size_t(index)] = p;
         }
-        const QFont letterFont = kit::face(QStringLiteral("Comic Sans MS"), 24, true);
+        const QFont letterFont = kit::face(faces::comic, 24, true);
         Letters[size_t(h)] =
             kit::label(PBack, QRect(HeapLeft[h] - 10, 86, PieceSize + 20, 30), letterFont, Red);
         Letters[size_t(h)]->setObjectName(QStringLiteral("Label%1").arg(nim::heapLetter(h)));
         Letters[size_t(h)]->setText(QString(nim::heapLetter(h)));
     }
 
-    const QFont text = kit::face(QStringLiteral("Comic Sans MS"), 19, true);
-    const QFont big = kit::face(QStringLiteral("Comic Sans MS"), 30, true);
+    const QFont text = kit::face(faces::comic, 19, true);
+    const QFont big = kit::face(faces::comic, 30, true);
     LGradText = kit::label(PBack, QRect(404, 106, 150, 28), text, kit::kGold, Qt::AlignRight);
     LGradText->setObjectName(QStringLiteral("LGradText"));
     LGrad = kit::label(PBack, QRect(560, 106, 50, 28), text, Qt::white, Qt::AlignLeft);
@@ -291,7 +291,7 @@ void TFNim::leave() {
     LFel->clear();
     LQuest2->clear();
     LQuest1->setGeometry(0, 155, 640, 45);
-    LQuest1->setFont(kit::face(QStringLiteral("Comic Sans MS"), 34, true));
+    LQuest1->setFont(kit::face(faces::comic, 34, true));
     LQuest1->raise();
     // The turn has passed after the last piece: the pupil's turn means the computer took it.
     const bool pupilWon = game_->pupilWon();
@@ -315,3 +315,5 @@ bool TFNim::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_nim_room.cpp"

@@ -41,7 +41,7 @@ TMemCard::TMemCard(QWidget* back, const QPixmap& picture) {
     label = new CardLabel(back);
     label->resize(pairs::CardWidth, NumberPixels + 8);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(kit::face(QStringLiteral("Comic Sans MS"), NumberPixels, true));
+    label->setFont(kit::face(faces::comic, NumberPixels, true));
     kit::setColour(label, Red);
 }
 
@@ -134,14 +134,14 @@ void TFPara::memImageMouseDown(int card) {
 void TFPara::mark(int card) {
     QLabel* l = cards[std::size_t(card)]->label;
     kit::setColour(l, MarkedGreen);
-    l->setFont(kit::face(QStringLiteral("Comic Sans MS"), MarkedPixels, true));
+    l->setFont(kit::face(faces::comic, MarkedPixels, true));
     l->move(l->x(), l->y() - 2);
 }
 
 void TFPara::unMark(int card) {
     QLabel* l = cards[std::size_t(card)]->label;
     kit::setColour(l, Red);
-    l->setFont(kit::face(QStringLiteral("Comic Sans MS"), NumberPixels, true));
+    l->setFont(kit::face(faces::comic, NumberPixels, true));
     l->move(l->x(), l->y() + 2);
 }
 
@@ -166,3 +166,5 @@ void TFPara::roomClosing() {
 }
 
 } // namespace game
+
+#include "moc_pairs_room.cpp"

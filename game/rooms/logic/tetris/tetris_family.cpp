@@ -4,6 +4,11 @@
 #include "rooms/logic/tetris/tetris_room.h"
 #include "rooms/logic/tetris/tetris_widget.h"
 
+namespace game::rooms::tetris {
+// tetris_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::tetris
+
 namespace game {
 
 namespace {
@@ -44,37 +49,19 @@ std::function<void(platform::Form*)> scored(int times) {
 
 const RoomFamily& tetrisFamily() {
     static const RoomFamily family{
-        QStringLiteral("tetris"),
-        {RoomKind::Tetris},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("tetris"),
+        .kinds = {RoomKind::Tetris},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFTetris::open(services, entry);
         },
-        // Pictures.
-        {
-            {"zor1org", "background of the falling-blocks and flash-number rooms"},
-            {"zortkeys", "the falling-blocks room's key help"},
-            {"zorolk3", "face of the falling-blocks and inequalities rooms' big buttons"},
-            {"zorolk4", "pressed face of the falling-blocks and inequalities rooms' big buttons"},
-        },
-        // Sounds.
-        {
-            {"git", "the points needed are reached"},
-            {"virvel", "a rope ladder is in reach"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTtetris", 0, 1, "rules of the falling blocks: title and first rule"},
-            {"helps.txt", "RTtetris", 0, 1, "help of the falling blocks: title and first hint"},
-            {"games.txt", "RTtetris", 0, 19, "falling blocks: headings, key help, buttons, texts"},
-        },
-        {},
-        {
-            {QStringLiteral("room15-tetris-start"), 15, 1, {}},
-            {QStringLiteral("room15-tetris-play"), 15, 1, midGame},
-            {QStringLiteral("room15-tetris-reached"), 15, 1, scored(3)},
-            {QStringLiteral("room63-tetris-ladder"), 63, 1, scored(12)},
-        },
+        .resources = &rooms::tetris::resources(),
+        .samples =
+            {
+                {QStringLiteral("room15-tetris-start"), 15, 1, {}},
+                {QStringLiteral("room15-tetris-play"), 15, 1, midGame},
+                {QStringLiteral("room15-tetris-reached"), 15, 1, scored(3)},
+                {QStringLiteral("room63-tetris-ladder"), 63, 1, scored(12)},
+            },
     };
     return family;
 }

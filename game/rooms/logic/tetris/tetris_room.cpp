@@ -43,8 +43,7 @@ QFrame* plate(QWidget* parent, const char* name, const QRect& geometry) {
 
 QLabel* text(QWidget* parent, const char* name, const QRect& geometry, int pixels, bool bold,
              const QColor& colour, Qt::Alignment alignment = Qt::AlignCenter) {
-    QLabel* l = kit::label(parent, geometry, face(QStringLiteral("Comic Sans MS"), pixels, bold),
-                           colour, alignment);
+    QLabel* l = kit::label(parent, geometry, face(faces::comic, pixels, bold), colour, alignment);
     l->setObjectName(QLatin1String(name));
     return l;
 }
@@ -93,7 +92,7 @@ TFTetris::TFTetris(RoomServices& services, const RoomEntry& entry)
         b->setTextColour(platform::PictureButton::State::Up, kit::kGold);
         b->setTextColour(platform::PictureButton::State::Hot, QColor(255, 226, 130));
         b->setTextColour(platform::PictureButton::State::Down, kit::kGold);
-        b->setFont(face(QStringLiteral("Comic Sans MS"), 18, true));
+        b->setFont(face(faces::comic, 18, true));
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
@@ -383,3 +382,5 @@ void TFTetris::roomClosing() {
 }
 
 } // namespace game
+
+#include "moc_tetris_room.cpp"

@@ -159,3 +159,5 @@ void TZuzeTetris::DrawPieceAt(QPainter& painter, int x, int index, int y) const 
 }
 
 } // namespace game::tetris
+
+#include "moc_tetris_widget.cpp"

@@ -5,6 +5,11 @@
 #include "rooms/kit/room_family.h"
 #include "tic_tac_toe_room.h"
 
+namespace game::rooms::tic_tac_toe {
+// tic_tac_toe_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::tic_tac_toe
+
 namespace game {
 
 namespace {
@@ -95,42 +100,20 @@ std::function<void(platform::Form*)> play(int moves, bool toLose, bool liftLast 
 
 const RoomFamily& ticTacToeFamily() {
     static const RoomFamily family{
-        QStringLiteral("tic_tac_toe"),
-        {RoomKind::TicTacToe},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("tic_tac_toe"),
+        .kinds = {RoomKind::TicTacToe},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return TFTic::open(services, entry);
         },
-        {
-            {"zor401", "three in a row: the chamber with the board and the panel of counts"},
-            {"zor413c", "three in a row: the computer's piece"},
-            {"zor413d", "three in a row: the pupil's piece"},
-            {"ttComp", "three in a row: the computer's piece on a display of few colours"},
-            {"ttHum", "three in a row: the pupil's piece on a display of few colours"},
-            {"ttVald", "three in a row: the pupil's piece lifted for moving"},
-            {"sBlack", "three in a row: an empty cell"},
-        },
-        {
-            {"git", "three in a row: a new game begins"},
-            {"tic", "three in a row: the computer starts to think"},
-            {"tac", "three in a row: the computer has moved"},
-            {"tictac", "three in a row: a game is over"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTtic", 0, 1, "rules of three in a row: title and first rule"},
-            {"helps.txt", "RTtic", 0, 1, "help of three in a row: title and first hint"},
-            {"games.txt", "RTtic", 0, 6,
-             "three in a row: the three captions and the four endings of a game"},
-        },
-        {},
-        {
-            {QStringLiteral("room20-tic-start"), 20, 1, {}},
-            {QStringLiteral("room20-tic-midgame"), 20, 1, play(2, false)},
-            {QStringLiteral("room56-tic-lifted"), 56, 1, play(3, false, true)},
-            {QStringLiteral("room20-tic-won"), 20, 1, play(12, false)},
-            {QStringLiteral("room56-tic-lost"), 56, 1, play(12, true)},
-        },
+        .resources = &rooms::tic_tac_toe::resources(),
+        .samples =
+            {
+                {QStringLiteral("room20-tic-start"), 20, 1, {}},
+                {QStringLiteral("room20-tic-midgame"), 20, 1, play(2, false)},
+                {QStringLiteral("room56-tic-lifted"), 56, 1, play(3, false, true)},
+                {QStringLiteral("room20-tic-won"), 20, 1, play(12, false)},
+                {QStringLiteral("room56-tic-lost"), 56, 1, play(12, true)},
+            },
     };
     return family;
 }

@@ -64,8 +64,8 @@ TFTic::TFTic(RoomServices& services, const RoomEntry& entry)
     }
 
     // The counts on the maroon panel at the left: a caption and its number on each row.
-    const QFont caption = kit::face(QStringLiteral("Comic Sans MS"), 21, true);
-    const QFont count = kit::face(QStringLiteral("Comic Sans MS"), 30, true);
+    const QFont caption = kit::face(faces::comic, 21, true);
+    const QFont count = kit::face(faces::comic, 30, true);
     const auto row = [&](QLabel*& name, QLabel*& number, int y, const char* nameId,
                          const char* numberId) {
         name = kit::label(PBack, QRect(36, y, 150, 44), caption, kit::kGold,
@@ -86,8 +86,7 @@ TFTic::TFTic(RoomServices& services, const RoomEntry& entry)
                                               " border: 2px solid rgb(120,190,255);"));
     resultBand_->setGeometry(ResultPlace.adjusted(-4, -2, 4, 2));
     resultBand_->hide();
-    LQuest = kit::haloLabel(PBack, ResultPlace,
-                            kit::face(QStringLiteral("Comic Sans MS"), 27, true), ResultBlue);
+    LQuest = kit::haloLabel(PBack, ResultPlace, kit::face(faces::comic, 27, true), ResultBlue);
     LQuest->setObjectName(QStringLiteral("LQuest"));
     LQuest->setWordWrap(true);
     LQuest->hide();
@@ -315,3 +314,5 @@ bool TFTic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace game
+
+#include "moc_tic_tac_toe_room.cpp"

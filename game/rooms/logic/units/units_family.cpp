@@ -6,6 +6,11 @@
 
 #include <QPushButton>
 
+namespace game::rooms::units {
+// units_resources.cpp
+const FamilyResources& resources();
+} // namespace game::rooms::units
+
 namespace game {
 
 namespace {
@@ -61,77 +66,50 @@ void rightChance(TFLott* lott, int tickets) {
 
 const RoomFamily& unitsFamily() {
     static const RoomFamily family{
-        QStringLiteral("units"),
-        {RoomKind::Units},
-        [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
+        .name = QStringLiteral("units"),
+        .kinds = {RoomKind::Units},
+        .open = [](RoomServices& services, const RoomEntry& entry) -> platform::Form* {
             return RoomForm::open<TFTerm>(services, entry);
         },
-        {
-            {"bakEnhet", "units room: background"},
-            {"zor515", "units room: the mark of a right row (a ticket)"},
-            {"zor515g", "units room: the mark of a wrong row"},
-            {"zor407", "units room: the torch in its niche (frames of 100 x 150)"},
-            {"zor305", "lottery: background"},
-            {"zor411a", "lottery: the frame of the drawn number"},
-        },
-        {
-            {"lott", "units room: a ticket earned"},
-            {"applad", "lottery: the chance is right"},
-            {"lottery", "lottery: the wheel turns"},
-            {"arab", "lottery: a wrong chance, or no tickets"},
-            {"virvel", "lottery: a won draw"},
-        },
-        {},
-        {},
-        {
-            {"rules.txt", "RTenhet1", 0, 1, "rules of the lengths: title and first rule"},
-            {"rules.txt", "RTenhet2", 0, 1, "rules of the areas: title and first rule"},
-            {"rules.txt", "RTenhet3", 0, 1, "rules of the volumes: title and first rule"},
-            {"rules.txt", "RTbast", 0, 1, "rules of the temperatures: title and first rule"},
-            {"helps.txt", "RTenhet1", 0, 1, "help of the lengths: title and first hint"},
-            {"helps.txt", "RTenhet2", 0, 1, "help of the areas: title and first hint"},
-            {"helps.txt", "RTenhet3", 0, 1, "help of the volumes: title and first hint"},
-            {"helps.txt", "RTbast", 0, 1, "help of the temperatures: title and first hint"},
-            {"geom.txt", "RTlott", 0, 12, "the lottery's messages and the prompt to open it"},
-        },
-        {},
-        {
-            {QStringLiteral("room55-units-start"), 55, 1, {}},
-            {QStringLiteral("room55-units-rows"), 55, 1, answer(5)},
-            {QStringLiteral("room68-units-areas"), 68, 1, answer(10)},
-            {QStringLiteral("room55-lottery-chance"), 55, 1, lottery(everyThird, {})},
-            {QStringLiteral("room55-lottery-ok"), 55, 1, lottery(everyThird, rightChance)},
-            {QStringLiteral("room55-lottery-spinning"), 55, 1,
-             lottery(everyThird,
-                     [](TFLott* lott, int tickets) {
-                         rightChance(lott, tickets);
-                         lott->IKnapp->setEnabled(false);
-                         lott->LSkylt->setText(QStringLiteral("4"));
-                     })},
-            {QStringLiteral("room55-lottery-won"), 55, 1,
-             lottery(everyThird,
-                     [](TFLott* lott, int tickets) {
-                         rightChance(lott, tickets);
-                         lott->IKnapp->setEnabled(false);
-                         lott->showDraw(7);
-                     })},
-            {QStringLiteral("room68-lottery-missed"), 68, 1,
-             lottery(everyThird,
-                     [](TFLott* lott, int tickets) {
-                         rightChance(lott, tickets);
-                         lott->IKnapp->setEnabled(false);
-                         lott->showDraw(6);
-                     })},
-            {QStringLiteral("room55-lottery-wrong-chance"), 55, 1,
-             lottery(everyThird,
-                     [](TFLott* lott, int) {
-                         lott->ESvar->setEnabled(false);
-                         lott->LSvar->setText(QStringLiteral("35 %"));
-                         lott->wrongChance();
-                     })},
-            {QStringLiteral("room68-lottery-no-tickets"), 68, 1,
-             lottery([](int) { return true; }, {})},
-        },
+        .resources = &rooms::units::resources(),
+        .samples =
+            {
+                {QStringLiteral("room55-units-start"), 55, 1, {}},
+                {QStringLiteral("room55-units-rows"), 55, 1, answer(5)},
+                {QStringLiteral("room68-units-areas"), 68, 1, answer(10)},
+                {QStringLiteral("room55-lottery-chance"), 55, 1, lottery(everyThird, {})},
+                {QStringLiteral("room55-lottery-ok"), 55, 1, lottery(everyThird, rightChance)},
+                {QStringLiteral("room55-lottery-spinning"), 55, 1,
+                 lottery(everyThird,
+                         [](TFLott* lott, int tickets) {
+                             rightChance(lott, tickets);
+                             lott->IKnapp->setEnabled(false);
+                             lott->LSkylt->setText(QStringLiteral("4"));
+                         })},
+                {QStringLiteral("room55-lottery-won"), 55, 1,
+                 lottery(everyThird,
+                         [](TFLott* lott, int tickets) {
+                             rightChance(lott, tickets);
+                             lott->IKnapp->setEnabled(false);
+                             lott->showDraw(7);
+                         })},
+                {QStringLiteral("room68-lottery-missed"), 68, 1,
+                 lottery(everyThird,
+                         [](TFLott* lott, int tickets) {
+                             rightChance(lott, tickets);
+                             lott->IKnapp->setEnabled(false);
+                             lott->showDraw(6);
+                         })},
+                {QStringLiteral("room55-lottery-wrong-chance"), 55, 1,
+                 lottery(everyThird,
+                         [](TFLott* lott, int) {
+                             lott->ESvar->setEnabled(false);
+                             lott->LSvar->setText(QStringLiteral("35 %"));
+                             lott->wrongChance();
+                         })},
+                {QStringLiteral("room68-lottery-no-tickets"), 68, 1,
+                 lottery([](int) { return true; }, {})},
+            },
     };
     return family;
 }

@@ -83,23 +83,20 @@ TFLott::TFLott(RoomServices& services, const QStringList& entry,
     services.media().LoadPicture(frame, QStringLiteral("zor411a"));
     IRam->setPixmap(frame);
     new Plaque(PBack, QRect(266, 70, 108, 76), QColor(40, 26, 14), 8);
-    LSkylt = kit::label(PBack, QRect(266, 70, 108, 76),
-                        kit::face(QStringLiteral("Comic Sans MS"), 56, true), Yellow);
+    LSkylt = kit::label(PBack, QRect(266, 70, 108, 76), kit::face(faces::comic, 56, true), Yellow);
     LSkylt->setObjectName(QStringLiteral("LSkylt"));
     // The messages on a dark tablet between the mummy case and the hourglass.
     new Plaque(PBack, QRect(24, 170, 592, 196), QColor(22, 14, 8, 215), 10);
     const int tops[5] = {176, 212, 250, 290, 326};
     for (int i = 0; i < 5; ++i) {
         QLabel* l = kit::label(PBack, QRect(34, tops[i], 572, 36),
-                               kit::face(QStringLiteral("Comic Sans MS"), 23, true),
-                               i == 2 ? Yellow : Silver);
+                               kit::face(faces::comic, 23, true), i == 2 ? Yellow : Silver);
         l->setObjectName(QStringLiteral("LMess%1").arg(i + 1));
         LMess[std::size_t(i)] = l;
     }
     // The chance the pupil types, on a light slate with the per-cent sign after it.
     Slate = new Plaque(PBack, QRect(200, 382, 200, 60), QColor(250, 240, 214), 8);
-    LSvar = kit::label(PBack, QRect(200, 382, 200, 60),
-                       kit::face(QStringLiteral("DomCasual BT"), 40, true), Red);
+    LSvar = kit::label(PBack, QRect(200, 382, 200, 60), kit::face(faces::domCasual, 40, true), Red);
     LSvar->setObjectName(QStringLiteral("LSvar"));
     ESvar = AnswerBox::forRoom(services, PBack, {});
     ESvar->setObjectName(QStringLiteral("ESvar"));
@@ -272,9 +269,9 @@ TFTerm::TFTerm(RoomServices& services, const RoomEntry& entry)
     services.media().LoadPicture(wrong_, QStringLiteral("zor515g"));
     if (const int pixels =
             common::languageRules(state().languageCode()).title(common::TitleSpot::Units)) {
-        LRumsNamn->setFont(kit::face(QStringLiteral("Comic Sans MS"), pixels, true));
+        LRumsNamn->setFont(kit::face(faces::comic, pixels, true));
     }
-    const QFont rowFont = kit::face(QStringLiteral("Comic Sans MS"), 22, true);
+    const QFont rowFont = kit::face(faces::comic, 22, true);
     for (int r = 1; r <= units::RowCount; ++r) {
         const std::size_t i = std::size_t(r - 1);
         QLabel* task = kit::label(PBack, QRect(156, rowY(r), 128, 34), rowFont, Teal,
@@ -315,7 +312,7 @@ TFTerm::TFTerm(RoomServices& services, const RoomEntry& entry)
     LDoLott = new ClickableLine(PBack);
     LDoLott->setObjectName(QStringLiteral("LDoLott"));
     LDoLott->setGeometry(130, 206, 380, 68);
-    LDoLott->setFont(kit::face(QStringLiteral("Comic Sans MS"), 23, true));
+    LDoLott->setFont(kit::face(faces::comic, 23, true));
     LDoLott->setAlignment(Qt::AlignCenter);
     LDoLott->setWordWrap(true);
     kit::setColour(LDoLott, kit::kGold);
@@ -424,3 +421,5 @@ TFLott* TFTerm::makeLottery() {
 }
 
 } // namespace game
+
+#include "moc_units_room.cpp"
