@@ -39,6 +39,44 @@ const QColor kSand(222, 184, 120);
 // The chart shows the most failed rooms; the table below it holds them all.
 constexpr int kChartRooms = 12;
 
+// A bar chart in the manager's colours: one set of bars in `fill`, their values on them, ink in
+// the brown of the title page, grid lines in its sand; the rooms' axis at `roomsAt`, the counts'
+// axis (whole numbers, from 0) across it.
+QChart* makeBarChart(QAbstractBarSeries* series, const QString& what, const QColor& fill,
+                     Qt::Alignment roomsAt) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(kCream);
+    chart->setBackgroundPen(QPen(kSand, 1));
+    chart->setBackgroundRoundness(4);
+    chart->setMargins(QMargins(6, 6, 10, 6));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* set = new QBarSet(what);
+    set->setBrush(fill);
+    set->setPen(QPen(kBrown, 1));
+    set->setLabelColor(kBrown);
+    series->append(set);
+    series->setLabelsVisible(true);
+    chart->addSeries(series);
+    auto* roomsAxis = new QBarCategoryAxis;
+    auto* countAxis = new QValueAxis;
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->setRange(0, 4);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
+        axis->setLabelsColor(kBrown);
+        axis->setLinePen(QPen(kBrown, 1));
+        axis->setGridLineColor(kSand);
+        axis->setTitleBrush(kBrown);
+    }
+    roomsAxis->setGridLineVisible(false);
+    chart->addAxis(roomsAxis, roomsAt);
+    chart->addAxis(countAxis, roomsAt == Qt::AlignLeft ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(roomsAxis);
+    series->attachAxis(countAxis);
+    return chart;
+}
+
 QString roomLabel(const RoomFailures& r) {
     return QStringLiteral("%1 %2").arg(r.room).arg(r.title.left(kTitleCut));
 }
@@ -64,42 +102,14 @@ QWidget* TFManager::buildClassPage() {
     top->addWidget(BExportClass);
     layout->addLayout(top);
 
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundBrush(kCream);
-    chart->setBackgroundPen(QPen(kSand, 1));
-    chart->setBackgroundRoundness(4);
-    chart->setMargins(QMargins(6, 6, 10, 6));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    // Bars in the gold of the title page, ink in its brown, grid lines in its sand.
-    auto* set = new QBarSet(classTexts_[4]);
-    set->setBrush(kGold);
-    set->setPen(QPen(kBrown, 1));
-    set->setLabelColor(kBrown);
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
+    // Rooms down the side, the most failed on top.
+    QChart* chart = makeBarChart(new QHorizontalBarSeries, classTexts_[4], kGold, Qt::AlignLeft);
+    auto* series = static_cast<QAbstractBarSeries*>(chart->series().constFirst());
     series->setBarWidth(0.7);
-    series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    chart->addSeries(series);
-    auto* roomsAxis = new QBarCategoryAxis;
-    auto* countAxis = new QValueAxis;
-    countAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setRange(0, 4);
-    for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
-        axis->setLabelsColor(kBrown);
-        axis->setLinePen(QPen(kBrown, 1));
-        axis->setGridLineColor(kSand);
-        axis->setTitleBrush(kBrown);
-    }
-    roomsAxis->setGridLineVisible(false);
     // Room titles are short (15 characters at most); cut, they would say nothing.
-    roomsAxis->setTruncateLabels(false);
-    chart->addAxis(roomsAxis, Qt::AlignLeft);
-    chart->addAxis(countAxis, Qt::AlignBottom);
-    series->attachAxis(roomsAxis);
-    series->attachAxis(countAxis);
+    static_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).constFirst())
+        ->setTruncateLabels(false);
     ChartClass = new QChartView(chart, page);
     ChartClass->setObjectName(QStringLiteral("ChartClass"));
     ChartClass->setRenderHint(QPainter::Antialiasing);
@@ -130,38 +140,9 @@ QWidget* TFManager::buildClassPage() {
     LProgressHeading = new QLabel(gridTexts_[2], page);
     LProgressHeading->setFont(bold);
     right->addWidget(LProgressHeading);
-    auto* progress = new QChart;
-    progress->legend()->hide();
-    progress->setBackgroundBrush(kCream);
-    progress->setBackgroundPen(QPen(kSand, 1));
-    progress->setBackgroundRoundness(4);
-    progress->setMargins(QMargins(6, 6, 10, 6));
-    progress->setAnimationOptions(QChart::NoAnimation);
-    auto* reached = new QBarSet(gridTexts_[4]);
-    reached->setBrush(kSand);
-    reached->setPen(QPen(kBrown, 1));
-    reached->setLabelColor(kBrown);
-    auto* perRoom = new QBarSeries;
-    perRoom->append(reached);
-    perRoom->setBarWidth(0.8);
-    perRoom->setLabelsVisible(true);
-    progress->addSeries(perRoom);
-    auto* roomAxis = new QBarCategoryAxis;
-    auto* pupilAxis = new QValueAxis;
-    pupilAxis->setLabelFormat(QStringLiteral("%d"));
-    pupilAxis->setRange(0, 4);
-    for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(roomAxis), static_cast<QAbstractAxis*>(pupilAxis)}) {
-        axis->setLabelsColor(kBrown);
-        axis->setLinePen(QPen(kBrown, 1));
-        axis->setGridLineColor(kSand);
-        axis->setTitleBrush(kBrown);
-    }
-    roomAxis->setGridLineVisible(false);
-    progress->addAxis(roomAxis, Qt::AlignBottom);
-    progress->addAxis(pupilAxis, Qt::AlignLeft);
-    perRoom->attachAxis(roomAxis);
-    perRoom->attachAxis(pupilAxis);
+    // Rooms along the bottom, lowest first.
+    QChart* progress = makeBarChart(new QBarSeries, gridTexts_[4], kSand, Qt::AlignBottom);
+    static_cast<QAbstractBarSeries*>(progress->series().constFirst())->setBarWidth(0.8);
     ChartProgress = new QChartView(progress, page);
     ChartProgress->setObjectName(QStringLiteral("ChartProgress"));
     ChartProgress->setRenderHint(QPainter::Antialiasing);

@@ -210,6 +210,13 @@ void writeGridClass(ClassFolder& c) {
     c.inst.writeSettings(s);
 }
 
+// The manager opened, in Swedish, on the small class.
+std::unique_ptr<manager::TFManager> openGridClass(ClassFolder& c) {
+    c.inst.addTexts({"swe"});
+    writeGridClass(c);
+    return mtest::openUnlocked(c.inst);
+}
+
 QStringList shownNames(const QTableWidget* grid) {
     QStringList names;
     for (int row = 0; row < grid->rowCount(); ++row) {
@@ -478,9 +485,7 @@ private Q_SLOTS:
         QFETCH(QStringList, ascending);
         testsupport::RecordedMessages messages;
         ClassFolder c;
-        c.inst.addTexts({"swe"});
-        writeGridClass(c);
-        auto form = mtest::openUnlocked(c.inst);
+        auto form = openGridClass(c);
         form->Book->setCurrentIndex(6);
         QHeaderView* header = form->SGStat->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
@@ -501,9 +506,7 @@ private Q_SLOTS:
     void theFilterShowsThePupilsOfAName() {
         testsupport::RecordedMessages messages;
         ClassFolder c;
-        c.inst.addTexts({"swe"});
-        writeGridClass(c);
-        auto form = mtest::openUnlocked(c.inst);
+        auto form = openGridClass(c);
         form->Book->setCurrentIndex(6);
         QCOMPARE(form->LFilter->text(), QStringLiteral("Sök elev:"));
         QTest::keyClicks(form->EFilter, QStringLiteral("A"));
@@ -521,9 +524,7 @@ private Q_SLOTS:
     void eachPupilShowsWhenLastSaved() {
         testsupport::RecordedMessages messages;
         ClassFolder c;
-        c.inst.addTexts({"swe"});
-        writeGridClass(c);
-        auto form = mtest::openUnlocked(c.inst);
+        auto form = openGridClass(c);
         QCOMPARE(form->SGStat->columnCount(), manager::kGridColumns);
         QCOMPARE(form->SGStat->horizontalHeaderItem(manager::kSavedColumn)->text(),
                  QStringLiteral("Senast sparad"));
@@ -541,9 +542,7 @@ private Q_SLOTS:
     void theClassViewShowsHowFarThePupilsHaveCome() {
         testsupport::RecordedMessages messages;
         ClassFolder c;
-        c.inst.addTexts({"swe"});
-        writeGridClass(c);
-        auto form = mtest::openUnlocked(c.inst);
+        auto form = openGridClass(c);
         QCOMPARE(form->classTally().pupilsPerRoom(),
                  (QList<std::pair<int, int>>{{2, 1}, {9, 1}, {10, 1}, {11, 1}, {71, 1}}));
         QCOMPARE(form->SGProgress->rowCount(), 5);
@@ -573,9 +572,7 @@ private Q_SLOTS:
         testsupport::RecordedMessages messages;
         QLocale::setDefault(locale);
         ClassFolder c;
-        c.inst.addTexts({"swe"});
-        writeGridClass(c);
-        auto form = mtest::openUnlocked(c.inst);
+        auto form = openGridClass(c);
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("grid.csv"));
         QVERIFY(form->exportCsv(manager::TFManager::Export::Grid, path));
