@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/text_store.h"
+#include "text_contrast.h"
 #include "text_fit.h"
 
 #include <QCheckBox>
@@ -311,6 +312,71 @@ private slots:
             QCOMPARE(int(found.size()), 1);
             QVERIFY(!found[0].problem.isEmpty());
         }
+    }
+
+    // The contrast of a label's glyphs with what they are drawn on: on a plain ground, on its own
+    // background, and where a picture under one half of it is nearly the ink's colour.
+    void measuresTheContrastOfTextWithItsGround_data() {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("screenGround");
+        QTest::addColumn<QColor>("ownGround"); // invalid: the label draws no ground of its own
+        QTest::addColumn<QColor>("patch");     // invalid: no patch under the text
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        const QColor none;
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << none << none
+                                        << 20.0 << 21.0;
+        // Gold (233, 165, 22) on black reads well; on sand it does not.
+        QTest::newRow("gold on black") << QColor(233, 165, 22) << QColor(Qt::black) << none << none
+                                       << 9.0 << 10.5;
+        QTest::newRow("gold on sand") << QColor(233, 165, 22) << QColor(222, 184, 135) << none
+                                      << none << 1.0 << 1.6;
+        QTest::newRow("red on dark brick") << QColor(255, 0, 0) << QColor(90, 45, 30) << none
+                                           << none << 2.5 << 3.5;
+        QTest::newRow("white on its own dark ground over white")
+            << QColor(Qt::white) << QColor(Qt::white) << QColor(20, 20, 20) << none << 15.0 << 21.0;
+        QTest::newRow("black on white, half over a dark patch")
+            << QColor(Qt::black) << QColor(Qt::white) << none << QColor(30, 30, 30) << 1.0 << 1.5;
+    }
+    void measuresTheContrastOfTextWithItsGround() {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, screenGround);
+        QFETCH(QColor, ownGround);
+        QFETCH(QColor, patch);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, screenGround);
+        screen.setPalette(ground);
+        if (patch.isValid()) {
+            auto* under = new QWidget(&screen);
+            under->setGeometry(0, 0, 200, 100);
+            under->setAutoFillBackground(true);
+            QPalette p = under->palette();
+            p.setColor(QPalette::Window, patch);
+            under->setPalette(p);
+        }
+        auto* l = label(&screen, QStringLiteral("MMMMMMMMMMMMMMMMMMMM"), QRect(10, 30, 380, 40));
+        l->setFont([] {
+            QFont f = testFont();
+            f.setPixelSize(24);
+            f.setBold(true);
+            return f;
+        }());
+        QString style = QStringLiteral("color: %1;").arg(ink.name());
+        if (ownGround.isValid()) {
+            style += QStringLiteral("background: %1;").arg(ownGround.name());
+        }
+        l->setStyleSheet(style);
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 1);
+        QVERIFY2(measured[0].ratio >= low && measured[0].ratio <= high,
+                 qPrintable(QString::number(measured[0].ratio)));
+        QCOMPARE(l->text(), QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
     }
 
     // A real screen of the game fits, and stops fitting when a caption is made too long.
