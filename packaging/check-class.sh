@@ -16,24 +16,24 @@
 set -euo pipefail
 root=$1 deb=$2 out=$3
 mkdir -p "$out"
-in() { chroot "$root" "$@"; }
+inside() { chroot "$root" "$@"; }
 say() { printf '\n== %s\n' "$*"; }
 
 say "installing $(basename "$deb") with apt"
 mountpoint -q "$root/proc" || mount --bind /proc "$root/proc"
 mountpoint -q "$root/dev" || mount --bind /dev "$root/dev"
 cp "$deb" "$root/tmp/zorvath.deb"
-in apt-get update -qq
-DEBIAN_FRONTEND=noninteractive in apt-get install -y -qq /tmp/zorvath.deb xvfb xdotool imagemagick \
+inside apt-get update -qq
+DEBIAN_FRONTEND=noninteractive inside apt-get install -y -qq /tmp/zorvath.deb xvfb xdotool imagemagick \
   > "$out/apt.log" 2>&1
-in dpkg-query -W zorvath
-in ls -ld /etc/zorvath /etc/zorvath/zorvath3.sys /var/lib/zorvath/class
+inside dpkg-query -W zorvath
+inside ls -ld /etc/zorvath /etc/zorvath/zorvath3.sys /var/lib/zorvath/class
 
 say "a pupil and a teacher, neither of them root; the teacher joins the teachers' group"
-for user in asa tove; do in id "$user" > /dev/null 2>&1 || in useradd -m -s /bin/bash "$user"; done
-in adduser tove zorvath-teachers
-in id asa
-in id tove
+for user in asa tove; do inside id "$user" > /dev/null 2>&1 || inside useradd -m -s /bin/bash "$user"; done
+inside adduser tove zorvath-teachers
+inside id asa
+inside id tove
 
 # The helpers the two users run: xdotool steps, then a screenshot.
 cat > "$root/tmp/step.sh" <<'EOF'
@@ -60,11 +60,11 @@ pidfile=$1; shift
 echo $! > "$pidfile"
 EOF
 chmod 755 "$root/tmp/step.sh" "$root/tmp/start.sh"
-as() { local user=$1; shift; in su "$user" -c "$*"; }
+as() { local user=$1; shift; inside su "$user" -c "$*"; }
 shot() { cp "$root/tmp/shot-$1.png" "$out/$1.png"; echo "screenshot $out/$1.png"; }
-stop() { in sh -c "kill \$(cat $1) 2>/dev/null || true"; sleep 2; }
+stop() { inside sh -c "kill \$(cat $1) 2>/dev/null || true"; sleep 2; }
 
-in sh -c 'Xvfb :77 -screen 0 1920x1080x24 -nolisten tcp > /tmp/xvfb.log 2>&1 & echo $! > /tmp/xvfb.pid'
+inside sh -c 'Xvfb :77 -screen 0 1920x1080x24 -nolisten tcp > /tmp/xvfb.log 2>&1 & echo $! > /tmp/xvfb.pid'
 trap 'stop /tmp/asa-game.pid; stop /tmp/tove-manager.pid; stop /tmp/xvfb.pid' EXIT
 sleep 2
 
@@ -75,11 +75,14 @@ as asa /tmp/step.sh 1-start; shot 1-start
 # Straight into room 1, past its rules card, then the rope ladder of a new game climbs past it.
 as asa /tmp/step.sh 2-room1 click:1017,584 wait:3 key:space wait:2; shot 2-room1
 as asa /tmp/step.sh 3-ladder key:F3 wait:3 click:959,326 wait:2 key:Up wait:5; shot 3-ladder
+# After the climb the results screen ("you go on to the next room"), then the rules card of
+# room 2; a key each.
+as asa /tmp/step.sh 4-results wait:6; shot 4-results
 as asa /tmp/step.sh 4-room2 key:space wait:4 key:space wait:3; shot 4-room2
 as asa /tmp/step.sh 5-saved key:F8 wait:2 type:ASA key:Return type:4321 key:Return wait:2; shot 5-saved
 as asa /tmp/step.sh 5-done key:space wait:1
 stop /tmp/asa-game.pid
-in ls -l /home/asa/Documents/Zorvath/ /var/lib/zorvath/class/
+inside ls -l /home/asa/Documents/Zorvath/ /var/lib/zorvath/class/
 echo "the pupil lists the class folder:"
 as asa ls /var/lib/zorvath/class/ 2>&1 || true
 
@@ -100,8 +103,8 @@ as tove /tmp/step.sh 10-saved click:818,231 wait:1 click:617,318 key:ctrl+a type
   click:959,779 wait:2; shot 10-saved
 as tove /tmp/step.sh 11-closed click:1283,779 wait:2
 stop /tmp/tove-manager.pid
-in ls -l /etc/zorvath/
-in zorvath-tool records show /etc/zorvath/zorvath3.sys | grep -E '"(schoolName|townName|maximumTime|mirrorPath)"'
+inside ls -l /etc/zorvath/
+inside zorvath-tool records show /etc/zorvath/zorvath3.sys | grep -E '"(schoolName|townName|maximumTime|mirrorPath)"'
 
 say "the pupil's next game: the school on the start screen, the new time on the map"
 as asa /tmp/start.sh /tmp/asa-game.pid zorvath
@@ -109,6 +112,7 @@ sleep 14
 as asa /tmp/step.sh 12-start; shot 12-start
 as asa /tmp/step.sh 13-fetched key:F9 wait:2 key:space wait:2 key:F9 wait:2 type:ASA key:Return \
   type:4321 key:Return wait:2; shot 13-fetched
-as asa /tmp/step.sh 14-map key:space wait:4 key:space wait:3 key:F4 wait:3; shot 14-map
+as asa /tmp/step.sh 14-room key:space wait:4 key:space wait:6; shot 14-room
+as asa /tmp/step.sh 14-map key:F4 wait:3; shot 14-map
 stop /tmp/asa-game.pid
 say "done"
