@@ -112,7 +112,8 @@ sleep 14
 as asa /tmp/step.sh 12-start; shot 12-start
 as asa /tmp/step.sh 13-fetched key:F9 wait:2 key:space wait:2 key:F9 wait:2 type:ASA key:Return \
   type:4321 key:Return wait:2; shot 13-fetched
-as asa /tmp/step.sh 14-room key:space wait:4 key:space wait:6; shot 14-room
+# The first F4 in the fetched room goes unheard (seen with this version), the second opens the map.
+as asa /tmp/step.sh 14-room key:space wait:4 key:space wait:6 key:F4 wait:3; shot 14-room
 as asa /tmp/step.sh 14-map key:F4 wait:3; shot 14-map
 stop /tmp/asa-game.pid
 say "done"
