@@ -62,6 +62,7 @@ constexpr Slide kSlides[14] = {
 
 TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(shell), row_(row) {
     setObjectName(QStringLiteral("FKorr"));
+    shell_.corridorOpened(this);
 
     Image1 = new QLabel(PBack);
     Image1->setObjectName(QStringLiteral("Image1"));

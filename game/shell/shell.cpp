@@ -113,8 +113,12 @@ void Shell::preparePanels() {
 
 // ---- global keys and commands ----
 
+void Shell::corridorOpened(QWidget* corridor) {
+    corridor_ = corridor;
+}
+
 bool Shell::corridorInFront() const {
-    return state_.CurrentScreen && state_.CurrentScreen->objectName() == QLatin1String("FKorr");
+    return state_.CurrentScreen && state_.CurrentScreen == corridor_;
 }
 
 bool Shell::HandleGlobalKey(int key, unsigned shift) {
@@ -485,6 +489,22 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
     }
     screen_.endSlide();
     closePanelQuietly();
+}
+
+void Shell::blockPanels(bool blocked) {
+    if (blocked == panelsBlocked_ || FButt == nullptr || FClock == nullptr) {
+        return;
+    }
+    panelsBlocked_ = blocked;
+    if (blocked) {
+        clockWasVisible_ = FClock->isVisible();
+        ClosePanel();
+        FButt->setEnabled(false);
+        FClock->hide();
+    } else {
+        FButt->setEnabled(true);
+        FClock->setVisible(clockWasVisible_);
+    }
 }
 
 void Shell::closePanelQuietly() {
