@@ -24,7 +24,7 @@
 namespace game {
 
 Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
-    : state_(state), texts_(texts), screen_(screen), media_(state) {
+    : state_(state), texts_(texts), screen_(screen), media_(state, &screen) {
     QWidget* stage = screen_.stage();
     FClock = new TFClock(stage);
     FRumsNr = new TFRumsNr(stage);
@@ -262,7 +262,7 @@ void Shell::placePanels() {
     if (!panelsPrepared_) {
         preparePanels();
     }
-    const QPoint play = platform::Form::playAreaOrigin();
+    const QPoint play = screen_.playAreaOrigin();
     if (!state_.ClockRunning) {
         FClock->setTime(QString());
         StartClock();
@@ -524,10 +524,10 @@ void Shell::PrintScreen() {
     if (target != nullptr) {
         QRect area = target->rect();
         if (target->size() == screen_.logicalSize()) {
-            area = QRect(platform::Form::playAreaOrigin(), QSize(640, 480));
+            area = QRect(screen_.playAreaOrigin(), QSize(640, 480));
         }
         // The print form: the screen as it will be printed, on white, while the dialog is open.
-        platform::Form clipBoard(nullptr, platform::Form::Placement::Centred);
+        platform::Form clipBoard(screen_.stage(), platform::Form::Placement::Centred);
         clipBoard.setObjectName(QStringLiteral("FClipBoard"));
         clipBoard.setFreeOnClose(false);
         clipBoard.setStaysOnTop(true);
