@@ -16,7 +16,8 @@ std::array<int, kTitleSpots> titleSizes(std::initializer_list<std::pair<TitleSpo
 }
 
 LanguageRules row(const char* code, const char* ownName, const char* control,
-                  const char* englishName, const char* voice, const char* roomWord,
+                  const char* englishName, const char* voice, const char* locale,
+                  const char* roomWord,
                   const char* rulesPrefix, const char* cinemaSign, const char* percentOf,
                   const char* percentWhat) {
     LanguageRules r;
@@ -25,6 +26,7 @@ LanguageRules row(const char* code, const char* ownName, const char* control,
     r.dialogControl = QString::fromLatin1(control);
     r.englishName = QString::fromLatin1(englishName);
     r.voice = QString::fromLatin1(voice);
+    r.locale = QString::fromLatin1(locale);
     r.roomWord = QString::fromLatin1(roomWord);
     r.rulesPrefix = QString::fromUtf8(rulesPrefix);
     r.cinemaSign = QString::fromUtf8(cinemaSign);
@@ -39,7 +41,7 @@ LanguageRules row(const char* code, const char* ownName, const char* control,
 QList<LanguageRules> makeTable() {
     QList<LanguageRules> t;
 
-    LanguageRules dan = row("dan", "Dansk", "RBDan", "Danish", "da", " Rum ", "REGLER: ",
+    LanguageRules dan = row("dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ",
                             "BIOGRAFEN", "af ", " af ");
     dan.multiplicationDot = true;
     dan.lineChartSmallest = true;
@@ -47,21 +49,21 @@ QList<LanguageRules> makeTable() {
     dan.managerTakeRank = 0;
     t << dan;
 
-    LanguageRules eng = row("eng", "English", "RBeng", "English", "en-gb", "Room ", "RULES: ",
+    LanguageRules eng = row("eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ",
                             "THE CINEMA", "of ", " of ");
     eng.victoryGreetingMs = 25000;
     eng.managerTakeRank = 1;
     t << eng;
 
     // Finnish puts the case ending on the base in place of a word before it.
-    LanguageRules fin = row("fin", "Suomi", "RBFin", "Finnish", "fi", "Huone ",
+    LanguageRules fin = row("fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ",
                             "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", " av ");
     fin.percentOfEnd = QStringLiteral(":sta");
     fin.milesInUnits = true;
     fin.managerTakeRank = 2;
     t << fin;
 
-    LanguageRules fre = row("fre", "Français", "RBfre", "French", "fr-fr", "Salle ", "REGLES: ",
+    LanguageRules fre = row("fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "REGLES: ",
                             "LA SALLE DE CINÉMA", "de ", " de ");
     fre.managerTakeRank = 3;
     fre.titles = titleSizes({{S::StartScreen, 23},
@@ -77,19 +79,19 @@ QList<LanguageRules> makeTable() {
                              {S::FlashNumbersLine, 68}});
     t << fre;
 
-    LanguageRules ger = row("ger", "Deutsch", "RBger", "German", "de", "Raum ", "REGELN: ",
+    LanguageRules ger = row("ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ",
                             "DAS KINO", "von ", "von ");
     ger.divisionSign = QStringLiteral(":");
     ger.victoryGreetingMs = 20000;
     ger.managerTakeRank = 6;
     t << ger;
 
-    LanguageRules isl = row("isl", "Íslenska", "RBisl", "Icelandic", "is", "Salur ",
+    LanguageRules isl = row("isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ",
                             "REGLUR: ", "THE CINEMA", "af ", "af ");
     isl.managerTakeRank = 4;
     t << isl;
 
-    LanguageRules ita = row("ita", "Italiano", "RBita", "Italian", "it", "Stanza ", "REGOLE: ",
+    LanguageRules ita = row("ita", "Italiano", "RBita", "Italian", "it", "it", "Stanza ", "REGOLE: ",
                             "IL CINEMA", "di ", " di ");
     ita.rightMark = QStringLiteral("Ok");
     ita.guessingLeadIn = true;
@@ -102,7 +104,7 @@ QList<LanguageRules> makeTable() {
                              {S::Prefixes, 16}});
     t << ita;
 
-    LanguageRules nor = row("nor", "Norsk", "RBnor", "Norwegian", "nb", " Rom ", "REGLER: ",
+    LanguageRules nor = row("nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ",
                             "KINOEN", "av ", " av ");
     nor.prefixTasks = 5;
     nor.forkSpeaks = false;
@@ -110,7 +112,7 @@ QList<LanguageRules> makeTable() {
     nor.managerTakeRank = 7;
     t << nor;
 
-    LanguageRules swe = row("swe", "Svenska", "RBswe", "Swedish", "sv", " Rum ", "REGLER: ",
+    LanguageRules swe = row("swe", "Svenska", "RBswe", "Swedish", "sv", "sv", " Rum ", "REGLER: ",
                             "BIOGRAFEN", "av ", " av ");
     swe.multiplicationDot = true;
     swe.helpShowsBullet = true;
@@ -120,7 +122,7 @@ QList<LanguageRules> makeTable() {
     t << swe;
 
     // A Dutch pupil reads "van" (of), not the Swedish "av", in both percent problems.
-    LanguageRules dut = row("dut", "Nederlands", "RBdut", "Dutch", "nl", "Kamer ", "REGELS: ",
+    LanguageRules dut = row("dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ",
                             "DE BIOSCOOP", "van ", " van ");
     dut.milesInUnits = true;
     dut.managerTakeRank = 9;
@@ -130,7 +132,7 @@ QList<LanguageRules> makeTable() {
 }
 
 LanguageRules makeUnknown() {
-    LanguageRules r = row("", "", "", "", "", "", "RULES:", "THE CINEMA", "av ", " av ");
+    LanguageRules r = row("", "", "", "", "", "", "", "RULES:", "THE CINEMA", "av ", " av ");
     r.managerTakeRank = -1;
     return r;
 }

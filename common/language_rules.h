@@ -31,6 +31,7 @@ struct LanguageRules {
     QString dialogControl;  // the language dialog's radio button ("RBswe")
     QString englishName;    // the resource-path dialog's and the manager's name ("Swedish")
     QString voice;          // the espeak-ng voice its speech is made with
+    QString locale;         // the language of Qt's locale ("sv"): dates and numbers of the manager
     QString roomWord;       // the room-number label's word before the number (" Rum ")
     QString rulesPrefix;    // before a rules card's title ("REGLER: ")
     QString cinemaSign;     // the camel cinema's sign ("BIOGRAFEN")

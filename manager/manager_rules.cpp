@@ -171,15 +171,7 @@ QString languageFromTicks(const QList<std::pair<QString, bool>>& ticks) {
 }
 
 QString qtLocaleOf(const QString& languageCode) {
-    static const std::pair<const char*, const char*> locales[] = {
-        {"dan", "da"}, {"eng", "en"}, {"fin", "fi"}, {"fre", "fr"}, {"ger", "de"},
-        {"isl", "is"}, {"ita", "it"}, {"nor", "nb"}, {"swe", "sv"}, {"dut", "nl"}};
-    for (const auto& [code, locale] : locales) {
-        if (languageCode == QLatin1String(code)) {
-            return QLatin1String(locale);
-        }
-    }
-    return {};
+    return common::languageRules(languageCode).locale;
 }
 
 QByteArray masterCodeDigest(const QString& code, const QByteArray& salt, int rounds) {

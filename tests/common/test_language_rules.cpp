@@ -19,6 +19,7 @@ struct Expected {
     const char* control;
     const char* englishName;
     const char* voice;
+    const char* locale;
     const char* roomWord;
     const char* rulesPrefix;
     const char* cinema;
@@ -45,27 +46,27 @@ struct Expected {
 
 // clang-format off
 const Expected kExpected[] = {
-    {"dan", "Dansk", "RBDan", "Danish", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", "", " af ", "/",
+    {"dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", "", " af ", "/",
      true, "R", 6, true, 18000, false, false, true, false, "dan/logodan", "zor001eng", false, {}},
-    {"eng", "English", "RBeng", "English", "en-gb", "Room ", "RULES: ", "THE CINEMA", "of ", "", " of ", "/",
+    {"eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ", "THE CINEMA", "of ", "", " of ", "/",
      false, "R", 6, true, 25000, false, false, false, false, "", "zor001eng", false, {}},
-    {"fin", "Suomi", "RBFin", "Finnish", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", ":sta", " av ", "/",
+    {"fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", ":sta", " av ", "/",
      false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
-    {"fre", "Français", "RBfre", "French", "fr-fr", "Salle ", "REGLES: ", "LA SALLE DE CINÉMA", "de ", "", " de ", "/",
+    {"fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "REGLES: ", "LA SALLE DE CINÉMA", "de ", "", " de ", "/",
      false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false,
      {23, 16, 17, 24, 24, 20, 21, 16, 16, 17, 68}},
-    {"ger", "Deutsch", "RBger", "German", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", "", "von ", ":",
+    {"ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", "", "von ", ":",
      false, "R", 6, true, 20000, false, false, false, false, "", "zor001eng", false, {}},
-    {"isl", "Íslenska", "RBisl", "Icelandic", "is", "Salur ", "REGLUR: ", "THE CINEMA", "af ", "", "af ", "/",
+    {"isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ", "REGLUR: ", "THE CINEMA", "af ", "", "af ", "/",
      false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
-    {"ita", "Italiano", "RBita", "Italian", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", "", " di ", "/",
+    {"ita", "Italiano", "RBita", "Italian", "it", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", "", " di ", "/",
      false, "Ok", 6, true, 18000, false, false, false, true, "", "zor001eng", true,
      {0, 16, 0, 21, 23, 21, 0, 0, 16, 0, 0}},
-    {"nor", "Norsk", "RBnor", "Norwegian", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", "", " av ", "/",
+    {"nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", "", " av ", "/",
      false, "R", 5, false, 18000, false, true, false, false, "", "zor001eng", false, {}},
-    {"swe", "Svenska", "RBswe", "Swedish", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", "", " av ", "/",
+    {"swe", "Svenska", "RBswe", "Swedish", "sv", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", "", " av ", "/",
      true, "R", 6, true, 18000, true, true, false, false, "", "zor001", false, {}},
-    {"dut", "Nederlands", "RBdut", "Dutch", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", "", " van ", "/",
+    {"dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", "", " van ", "/",
      false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
 };
 // clang-format on
@@ -113,6 +114,7 @@ private slots:
         QCOMPARE(r.dialogControl, u(e.control));
         QCOMPARE(r.englishName, u(e.englishName));
         QCOMPARE(r.voice, u(e.voice));
+        QCOMPARE(r.locale, u(e.locale));
         QCOMPARE(r.roomWord, u(e.roomWord));
         QCOMPARE(r.rulesPrefix, u(e.rulesPrefix));
         QCOMPARE(r.cinemaSign, u(e.cinema));
@@ -197,6 +199,32 @@ private slots:
         for (int spot = 0; spot < common::kTitleSpots; ++spot) {
             QCOMPARE(r.title(static_cast<TitleSpot>(spot)), 0);
         }
+    }
+
+    // The README tells which languages are installed: exactly the text folders of the sources,
+    // by their English names.
+    void theReadmeNamesTheInstalledLanguages() {
+        QFile readme(QStringLiteral(ZORVATH_README));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        static const QRegularExpression line(QStringLiteral("^Languages installed: (.*)\\.$"),
+                                             QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), "README.md has no line \"Languages installed: ...\"");
+        QStringList named;
+        for (const QString& part : m.captured(1).split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch name =
+                QRegularExpression(QStringLiteral("^(\\w+) \\((\\w+)\\)$")).match(part);
+            QVERIFY2(name.hasMatch(), qPrintable(part));
+            QCOMPARE(common::languageRules(name.captured(2)).englishName, name.captured(1));
+            named << name.captured(2);
+        }
+        QStringList installed = common::installedLanguages(QStringLiteral(ZORVATH_SOURCE_DATA "/"));
+        installed.sort();
+        named.sort();
+        QVERIFY2(named == installed,
+                 qPrintable(QStringLiteral("README.md names %1; data/text/ holds %2")
+                                .arg(named.join(u' '), installed.join(u' '))));
     }
 
     // The build speaks each language in the voice the table names.

@@ -12,10 +12,12 @@
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/text_store.h"
+#include "text_contrast.h"
 #include "text_fit.h"
 
 #include <QCheckBox>
@@ -51,6 +53,13 @@ int lineHeight() {
 }
 int spacing() {
     return QFontMetrics(testFont()).lineSpacing();
+}
+
+// A stand-in for the shell's panel button, which stays above every screen.
+void panelButton(QWidget* screen, const QRect& geometry) {
+    auto* button = new QWidget(screen);
+    button->setObjectName(QStringLiteral("FButt"));
+    button->setGeometry(geometry);
 }
 
 QLabel* label(QWidget* screen, const QString& text, const QRect& geometry) {
@@ -193,6 +202,25 @@ const std::vector<Case>& cases() {
              b->setGeometry(0, 0, advance(QStringLiteral("Hjälp")), 30);
          },
          false},
+        // The panel button stands above every screen: a text under it cannot be read.
+        {"a line running under the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(200, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(210, 220, 52, 65));
+         },
+         true},
+        {"a line beside the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 2, 220, 52, 65));
+         },
+         false},
+        {"a label whose room the panel button covers, but not its text",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords) + 80, lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 10, 220, 52, 65));
+         },
+         false},
     };
     return table;
 }
@@ -310,6 +338,98 @@ private slots:
         if (c.overflows) {
             QCOMPARE(int(found.size()), 1);
             QVERIFY(!found[0].problem.isEmpty());
+        }
+    }
+
+    // The contrast of a label's glyphs with what they are drawn on: on a plain ground, on its own
+    // background, and where a picture under one half of it is nearly the ink's colour.
+    void measuresTheContrastOfTextWithItsGround_data() {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("screenGround");
+        QTest::addColumn<QColor>("ownGround"); // invalid: the label draws no ground of its own
+        QTest::addColumn<QColor>("patch");     // invalid: no patch under the text
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        const QColor none;
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << none << none
+                                        << 20.0 << 21.0;
+        // Gold (233, 165, 22) on black reads well; on sand it does not.
+        QTest::newRow("gold on black") << QColor(233, 165, 22) << QColor(Qt::black) << none << none
+                                       << 9.0 << 10.5;
+        QTest::newRow("gold on sand") << QColor(233, 165, 22) << QColor(222, 184, 135) << none
+                                      << none << 1.0 << 1.6;
+        QTest::newRow("red on dark brick") << QColor(255, 0, 0) << QColor(90, 45, 30) << none
+                                           << none << 2.5 << 3.5;
+        QTest::newRow("white on its own dark ground over white")
+            << QColor(Qt::white) << QColor(Qt::white) << QColor(20, 20, 20) << none << 15.0 << 21.0;
+        QTest::newRow("black on white, half over a dark patch")
+            << QColor(Qt::black) << QColor(Qt::white) << none << QColor(30, 30, 30) << 1.0 << 1.5;
+    }
+    void measuresTheContrastOfTextWithItsGround() {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, screenGround);
+        QFETCH(QColor, ownGround);
+        QFETCH(QColor, patch);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, screenGround);
+        screen.setPalette(ground);
+        if (patch.isValid()) {
+            auto* under = new QWidget(&screen);
+            under->setGeometry(0, 0, 200, 100);
+            under->setAutoFillBackground(true);
+            QPalette p = under->palette();
+            p.setColor(QPalette::Window, patch);
+            under->setPalette(p);
+        }
+        auto* l = label(&screen, QStringLiteral("MMMMMMMMMMMMMMMMMMMM"), QRect(10, 30, 380, 40));
+        l->setFont([] {
+            QFont f = testFont();
+            f.setPixelSize(24);
+            f.setBold(true);
+            return f;
+        }());
+        QString style = QStringLiteral("color: %1;").arg(ink.name());
+        if (ownGround.isValid()) {
+            style += QStringLiteral("background: %1;").arg(ownGround.name());
+        }
+        l->setStyleSheet(style);
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 1);
+        QVERIFY2(measured[0].ratio >= low && measured[0].ratio <= high,
+                 qPrintable(QString::number(measured[0].ratio)));
+        QCOMPARE(l->text(), QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    }
+
+    // Red on orange bricks hardly reads (about 1 : 1); the game's rim makes it read.
+    void aRimMakesRedReadOnBricks() {
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, QColor(200, 110, 50));
+        screen.setPalette(ground);
+        QFont big = testFont();
+        big.setPixelSize(24);
+        QLabel* plain = game::kit::label(&screen, QRect(10, 10, 380, 36), big, Qt::red);
+        plain->setText(QStringLiteral("17+11+3"));
+        QLabel* rimmed = game::kit::label(&screen, QRect(10, 50, 380, 36), big, Qt::red);
+        rimmed->setText(QStringLiteral("17+11+4"));
+        game::kit::giveRim(rimmed);
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 2);
+        for (const auto& m : measured) {
+            if (m.text.endsWith(QLatin1Char('3'))) {
+                QVERIFY2(m.ratio < 1.5, qPrintable(QString::number(m.ratio)));
+            } else {
+                QVERIFY2(m.ratio > 5.0, qPrintable(QString::number(m.ratio)));
+            }
         }
     }
 

@@ -945,16 +945,18 @@ QImage scroll(bool swedish) {
     return img;
 }
 
+// The size of the title face from `size` down to `smallest` at which `text` is at most `width`
+// wide: a longer text is set smaller, down to what still reads.
+double fittingTitleSize(const QString& text, double size, double smallest, double width) {
+    while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > width)
+        size -= 1;
+    return size;
+}
+
 // The title picture of a language (640 x 480): the pyramid at dusk under the game's title.
 QImage titlePicture(const QString& title, const QString& subtitle) {
-    // A longer title or subtitle is set smaller, down to what still reads across the picture.
-    const auto fitting = [](const QString& text, double size, double smallest) {
-        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 600)
-            size -= 1;
-        return size;
-    };
-    const double titleSize = fitting(title, title.size() > 18 ? 46 : 54, 30);
-    const double subtitleSize = fitting(subtitle, 30, 18);
+    const double titleSize = fittingTitleSize(title, title.size() > 18 ? 46 : 54, 30, 600);
+    const double subtitleSize = fittingTitleSize(subtitle, 30, 18, 600);
     const QSize size(640, 480);
     QImage img = canvas(size);
     duskSky(img, 380, 1);
@@ -971,9 +973,7 @@ QImage titlePicture(const QString& title, const QString& subtitle) {
 // the name over it and a line under it, the words of files.txt "RTlogo".
 QImage languageLogo(const QString& name, const QString& line) {
     const auto fitting = [](const QString& text, double size, double smallest) {
-        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 92)
-            size -= 1;
-        return size;
+        return fittingTitleSize(text, size, smallest, 92);
     };
     const QSize size(100, 110);
     QImage img = canvas(size);

@@ -26,6 +26,7 @@
 #include "platform/movie_player.h"
 #include "platform/random.h"
 #include "platform/timing.h"
+#include "platform/message_box.h"
 #include "platform/virtual_screen.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_family.h"
@@ -40,6 +41,7 @@
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
+#include "text_contrast.h"
 #include "text_fit.h"
 
 #include <QApplication>
@@ -65,6 +67,25 @@ struct Report {
     QStringList failures;
     std::set<QString> told;
     int overflows = 0;
+    // Texts that read poorly on their ground (under 4.5 : 1), each told once, and the lowest.
+    std::set<QString> faint;
+    double lowestContrast = 21;
+    QString lowestWhere;
+};
+
+constexpr double kReadableContrast = 4.5;
+
+// A message box would wait for a click that never comes (a movie that a busy machine could not
+// open in time, a missing picture): each is told and answered at once.
+class ToldMessages : public platform::MessageBox::Recorder {
+public:
+    void information(const QString& text) override {
+        QTextStream(stderr) << "zorvath-screens: message: " << text << "\n";
+    }
+    bool question(const QString& text) override {
+        QTextStream(stderr) << "zorvath-screens: question answered no: " << text << "\n";
+        return false;
+    }
 };
 
 struct Screens {
@@ -134,6 +155,21 @@ struct Screens {
                 ++report.overflows;
                 QTextStream(stderr) << "overflow " << language << " " << name << ": "
                                     << tool::screens::describe(o) << "\n";
+            }
+        }
+        for (const tool::screens::TextContrast& c :
+             tool::screens::measureTextContrast(*screen.stage())) {
+            QString text = c.text;
+            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            if (c.ratio < report.lowestContrast) {
+                report.lowestContrast = c.ratio;
+                report.lowestWhere = QStringLiteral("%1 %2 %3 \"%4\"").arg(language, name, c.control, text);
+            }
+            if (c.ratio < kReadableContrast &&
+                report.faint.insert(language + c.control + QChar(0x1f) + c.text).second) {
+                QTextStream(stderr) << "contrast " << language << " " << name << ": " << c.control
+                                    << ": " << QString::number(c.ratio, 'f', 2) << " : 1: \""
+                                    << text << "\"\n";
             }
         }
         return flagged;
@@ -216,6 +252,9 @@ struct Screens {
             return;
         }
         platform::Random::seed(7);
+        // The clock, the room number and the panel button stand over every room, as the main
+        // form places them before it opens one: a text they hide is found.
+        shell->placePanels();
         QPointer<platform::Form> form =
             family.open(GameComposition::of(*shell)->services(), *entry);
         if (!form) {
@@ -718,6 +757,8 @@ int main(int argc, char** argv) {
     }
     const bool journey = part != QLatin1String("rooms") && families.isEmpty();
     platform::Timing::setSpeed(50);
+    ToldMessages told;
+    platform::MessageBox::installRecorder(&told);
     Report report;
     for (const QString& language : languages) {
         tool::screens::ContactSheet sheet;
@@ -777,5 +818,9 @@ int main(int argc, char** argv) {
     }
     QTextStream(stdout) << report.failures.size() << " screens not drawn, " << report.overflows
                         << " texts that do not fit\n";
+    QTextStream(stdout) << report.faint.size() << " texts under "
+                        << QString::number(kReadableContrast, 'f', 1)
+                        << " : 1 contrast; lowest " << QString::number(report.lowestContrast, 'f', 2)
+                        << " : 1 (" << report.lowestWhere << ")\n";
     return report.failures.isEmpty() && report.overflows == 0 ? 0 : 1;
 }

@@ -26,7 +26,8 @@ const char* const kUsage =
     "  zorvath-tool records set-school FILE --school NAME --town TOWN [--language CODE]\n"
     "                                 [--program-folder DIR] [--mirror-folder DIR]\n"
     "  zorvath-tool texts lookup ROOT LANG FILE KEY\n"
-    "  zorvath-tool texts check ROOT [LANG...]\n";
+    "  zorvath-tool texts check ROOT [LANG...]\n"
+    "  zorvath-tool texts compare ROOT LANG [BASE]   (BASE: swe when not given)\n";
 
 } // namespace
 
@@ -219,7 +220,8 @@ int textsLookup(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 } // namespace
 
-int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
+            const LineWidth& width) {
     if (arguments.size() < 2) {
         return usage(err, {});
     }
@@ -237,6 +239,9 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (group == QLatin1String("texts") && command == QLatin1String("check")) {
         return textsCheck(rest, out, err);
+    }
+    if (group == QLatin1String("texts") && command == QLatin1String("compare")) {
+        return textsCompare(rest, out, err, width);
     }
     return usage(err, QStringLiteral("unknown command: ") + group + QLatin1Char(' ') + command);
 }

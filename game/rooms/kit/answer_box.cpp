@@ -53,6 +53,14 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     if (!self) {
         return;
     }
+    if (key.code == platform::vk::Return) {
+        // Judged as the number it is: "400 000" written as the room writes its numbers.
+        const QString typed = text();
+        const QString joined = withoutDigitGroupBlanks(typed);
+        if (joined != typed) {
+            setText(joined);
+        }
+    }
     Q_EMIT keyDown(key.code, key.shift);
     if (!self) {
         return;
@@ -97,6 +105,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void AnswerBox::keyReleaseEvent(QKeyEvent* event) {
+    releasedKey_ = platform::toVirtualKey(*event).code;
     QLineEdit::keyReleaseEvent(event);
     Q_EMIT keyUp(this->text());
 }

@@ -32,6 +32,8 @@ public:
     // A room's box: its global keys and LettersAllowed are the game's.
     static AnswerBox* forRoom(RoomServices& services, QWidget* parent,
                               AnswerBoxOptions options = {});
+    // The virtual key code of the key whose release sent the last `keyUp` (Shift is 16).
+    int releasedKey() const { return releasedKey_; }
 
 Q_SIGNALS:
     // A key after the global keys have seen it (virtual key code and shift state), before the
@@ -48,6 +50,7 @@ private:
     bool keeps(QChar c) const;
 
     AnswerBoxOptions options_;
+    int releasedKey_ = 0;
 };
 
 // The continue box: never seen, read-only. Every key goes to the global keys first, so that

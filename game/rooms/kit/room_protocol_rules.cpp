@@ -14,6 +14,27 @@ bool answerBoxKeepsChar(QChar c, bool lettersAllowed) {
     return c != u',' && c != u'-' && c != u'.' && c <= u'9';
 }
 
+QString withoutDigitGroupBlanks(const QString& typed) {
+    const auto isBlank = [](QChar c) { return c == u' ' || c == QChar(0x00A0); };
+    QString out;
+    out.reserve(typed.size());
+    const qsizetype n = typed.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isBlank(typed[i]) && i > 0 && typed[i - 1].isDigit()) {
+            // A group: exactly three digits after the blank, then the end or no digit.
+            qsizetype digits = 0;
+            while (i + 1 + digits < n && typed[i + 1 + digits].isDigit()) {
+                ++digits;
+            }
+            if (digits == 3) {
+                continue;
+            }
+        }
+        out += typed[i];
+    }
+    return out;
+}
+
 bool answerBoxKeyJudges(int virtualKey, const QString& boxText, bool roomFinished) {
     return virtualKey == platform::vk::Return && !boxText.isEmpty() && !roomFinished;
 }

@@ -16,6 +16,10 @@ namespace game {
 // swallowed too; Backspace, digits, the blank, '!'..'+' and '/' pass.
 bool answerBoxKeepsChar(QChar c, bool lettersAllowed);
 
+// A typed answer with the blanks between groups of three digits taken out ("400 000" is
+// 400000, "1 234 567" is 1234567); every other blank stays ("6 7", "12 34", "95 %").
+QString withoutDigitGroupBlanks(const QString& typed);
+
 // Whether a key pressed in the answer box (after the global keys have seen it) judges the
 // answer: Enter, with something in the box, while the room is not finished.
 bool answerBoxKeyJudges(int virtualKey, const QString& boxText, bool roomFinished);

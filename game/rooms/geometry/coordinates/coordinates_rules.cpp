@@ -4,6 +4,8 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/room_protocol_rules.h"
 
+#include <algorithm>
+
 namespace game::coordinates {
 
 std::optional<Variant> variantForKey(const QString& roomKey) {
@@ -60,6 +62,9 @@ GridPoint moveMarker(GridPoint marker, int virtualKey) {
     default:
         break;
     }
+    // Kept on the grid: off it the marker would vanish.
+    marker.x = std::clamp(marker.x, MinX, MaxX);
+    marker.y = std::clamp(marker.y, MinY, MaxY);
     return marker;
 }
 
@@ -93,8 +98,15 @@ std::optional<GridPoint> readTypedPoint(const QString& typed) {
     if (i >= n || typed[i].isDigit() || typed[i] == u')')
         return std::nullopt;
     ++i;
+    // Blanks after the separator and before ")" are typography ("(1, -4)"), not part of it.
+    const auto skipBlanks = [&] {
+        while (i < n && typed[i] == u' ')
+            ++i;
+    };
+    skipBlanks();
     if (!number(&p.y))
         return std::nullopt;
+    skipBlanks();
     if (i >= n || typed[i++] != u')' || i != n)
         return std::nullopt;
     return p;

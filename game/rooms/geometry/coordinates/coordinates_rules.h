@@ -45,14 +45,15 @@ struct Grid {
 GridPoint drawTarget();
 
 // The marker moved one step by an arrow key (Left, Right, Up, Down as virtual key codes); other
-// keys leave it. The marker may leave the grid: there it is simply never on the target.
+// keys leave it. It stays on the grid: a step past an edge leaves it there.
 GridPoint moveMarker(GridPoint marker, int virtualKey);
 
 // "(3,-2)": how the room writes a point.
 QString pointText(GridPoint p);
 
 // The point a pupil typed: "(", an optional "-" and one digit, one separating character that is
-// not a digit, an optional "-" and one digit, ")" and nothing more. Anything else is not a point.
+// not a digit, blanks, an optional "-" and one digit, blanks, ")" and nothing more ("(1,-4)",
+// "(1, -4)"). Anything else is not a point.
 std::optional<GridPoint> readTypedPoint(const QString& typed);
 
 // A typed point is right when it is the target; otherwise when its first character, upper-cased,

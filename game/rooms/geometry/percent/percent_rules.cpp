@@ -90,7 +90,12 @@ bool PercentRound::click(int square) {
 
 QString PercentRound::cutAtLastSign(const QString& text) {
     const qsizetype at = std::max(text.lastIndexOf(u' '), text.lastIndexOf(u'%'));
-    return at >= 0 ? text.left(at) : text;
+    QString answer = at >= 0 ? text.left(at) : text;
+    // "95 %", with the blank Swedish puts before the sign, is 95 as "95%" is.
+    while (answer.endsWith(u' ') || answer.endsWith(u'%')) {
+        answer.chop(1);
+    }
+    return answer;
 }
 
 bool PercentRound::judge(const QString& typed) {

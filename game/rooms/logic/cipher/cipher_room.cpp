@@ -48,12 +48,10 @@ TFChiff::TFChiff(RoomServices& services, const RoomEntry& entry)
     ESvar = AnswerBox::forRoom(services, PBack, {});
     ESvar->setObjectName(QStringLiteral("ESvar"));
     // Every key: the global keys have seen it; the box then holds at most the one character.
-    connect(ESvar, &AnswerBox::keyDown, this, [this](int virtualKey, unsigned) {
-        lastKey_ = virtualKey;
-        ESvar->clear();
-    });
+    connect(ESvar, &AnswerBox::keyDown, this, [this](int, unsigned) { ESvar->clear(); });
+    // The key let go is the one that counts: letting go of Shift after a capital is no try.
     connect(ESvar, &AnswerBox::keyUp, this,
-            [this](const QString& text) { ESvarKeyUp(lastKey_, text); });
+            [this](const QString& text) { ESvarKeyUp(ESvar->releasedKey(), text); });
 }
 
 TFChiff::~TFChiff() = default;

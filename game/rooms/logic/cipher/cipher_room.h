@@ -33,7 +33,6 @@ protected:
 
 private:
     int level_ = 1;
-    int lastKey_ = 0;
     cipher::CipherPuzzle puzzle_;
 };
 

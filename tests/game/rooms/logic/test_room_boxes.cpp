@@ -1,6 +1,7 @@
 // The kit's usual boxes of a room: the answer box shows what is typed on its label only while
 // the room plays and the room lets it, and the continue box clears the answer and starts the
 // next task only while the room plays and is ready for it.
+#include "platform/virtual_keys.h"
 #include "room_fixture.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_form.h"
@@ -77,6 +78,22 @@ private Q_SLOTS:
         QVERIFY(g.room->decide(Exit::up));
         QTest::keyClick(g.room->ESvar, Qt::Key_7);
         QCOMPARE(g.room->LSvar->text(), QStringLiteral("4"));
+    }
+
+    // Enter judges "400 000" as the room writes its numbers: the blank between the groups of
+    // three digits is gone before the room reads the box.
+    void enterJudgesANumberWithoutItsGroupBlanks() {
+        Game g;
+        QString judged;
+        QObject::connect(g.room->ESvar, &AnswerBox::keyDown, g.room,
+                         [&](int key, unsigned) {
+                             if (key == platform::vk::Return) {
+                                 judged = g.room->ESvar->text();
+                             }
+                         });
+        QTest::keyClicks(g.room->ESvar, QStringLiteral("400 000"));
+        QTest::keyClick(g.room->ESvar, Qt::Key_Return);
+        QCOMPARE(judged, QStringLiteral("400000"));
     }
 
     void continueBoxStartsTheNextTaskOnlyWhenReady() {

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void testAnswerComparisons_data();
     void testAnswerComparisons();
     void testKeyLetsLettersIn();
+    void digitGroupBlanks_data();
+    void digitGroupBlanks();
     void standardOutcome_data();
     void standardOutcome();
     void tallyStartsAsFailedAndLeavesByTheRule();
@@ -183,6 +185,27 @@ void TestRoomProtocolRules::tallyStartsAsFailedAndLeavesByTheRule() {
     QCOMPARE(tally.rightAnswers, 0);
     QVERIFY(!tally.finished);
     QCOMPARE(tally.exitDirection, game::Exit::down);
+}
+
+void TestRoomProtocolRules::digitGroupBlanks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("judged");
+    const std::pair<const char*, const char*> rows[] = {
+        {"400 000", "400000"},   {"100 000", "100000"},    {"1 234 567", "1234567"},
+        {"12 345,5", "12345,5"}, {"1\u00a0000", "1000"},   {"400000", "400000"},
+        {"6 7", "6 7"},          {"12 34", "12 34"},       {"1 2345", "1 2345"},
+        {"95 %", "95 %"},        {"6 ", "6 "},             {" 400", " 400"},
+        {"ETT 000", "ETT 000"},  {"(1, -4)", "(1, -4)"},  {"", ""},
+    };
+    for (const auto& [typed, judged] : rows) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(judged);
+    }
+}
+
+void TestRoomProtocolRules::digitGroupBlanks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, judged);
+    QCOMPARE(withoutDigitGroupBlanks(typed), judged);
 }
 
 QTEST_GUILESS_MAIN(TestRoomProtocolRules)

@@ -139,10 +139,11 @@ private slots:
     void coordinatesMarkerByKeysAndMouse() {
         Open<TFKKD> r(14, RoomKind::Coordinates, "RTkoord1");
         QVERIFY(r.room->LQuest1->text().endsWith(coordinates::pointText(r.room->target())));
-        // Off the grid with the keys: no bounds, and never the target.
+        // The keys stop at the grid's edge: off it the marker would vanish.
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(r.room->ESvar, Qt::Key_Left);
-        QCOMPARE(r.room->marker().x, -6);
+        QCOMPARE(r.room->marker().x, -5);
+        QVERIFY(r.room->PFunk->rect().contains(r.room->Sikte->geometry().center()));
         r.room->PB1MouseDown(QPoint(20, 10));
         QCOMPARE(r.room->marker().x, -5);
         QCOMPARE(r.room->marker().y, 4);

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void pressPicksTheNearestPoint();
     void everyPointPressedOnItsPixelIsItself();
     void markerCentresOnItsPoint();
-    void arrowsMoveTheMarkerWithoutBounds();
+    void arrowsMoveTheMarkerOnTheGrid();
     void targetsCoverTheWholeGrid();
     void readingTypedPoints_data();
     void readingTypedPoints();
@@ -90,7 +90,7 @@ void TestCoordinatesRules::markerCentresOnItsPoint() {
         }
 }
 
-void TestCoordinatesRules::arrowsMoveTheMarkerWithoutBounds() {
+void TestCoordinatesRules::arrowsMoveTheMarkerOnTheGrid() {
     // To (-5, 4): four times up and five times left.
     GridPoint m;
     for (int i = 0; i < 4; ++i)
@@ -98,10 +98,16 @@ void TestCoordinatesRules::arrowsMoveTheMarkerWithoutBounds() {
     for (int i = 0; i < 5; ++i)
         m = moveMarker(m, platform::vk::Left);
     QVERIFY(m == (GridPoint{-5, 4}));
+    // Past the edges it stays on them: off the grid it would vanish.
     m = moveMarker(m, platform::vk::Left);
-    QVERIFY(m == (GridPoint{-6, 4})); // off the grid: never a target
-    m = moveMarker(moveMarker(m, platform::vk::Right), platform::vk::Down);
-    QVERIFY(m == (GridPoint{-5, 3}));
+    QVERIFY(m == (GridPoint{-5, 4}));
+    m = moveMarker(m, platform::vk::Up);
+    QVERIFY(m == (GridPoint{-5, 4}));
+    for (int i = 0; i < 12; ++i)
+        m = moveMarker(moveMarker(m, platform::vk::Right), platform::vk::Down);
+    QVERIFY(m == (GridPoint{MaxX, MinY}));
+    m = moveMarker(moveMarker(GridPoint{-5, 4}, platform::vk::Right), platform::vk::Down);
+    QVERIFY(m == (GridPoint{-4, 3}));
     QVERIFY(moveMarker(m, platform::vk::Return) == m);
     QVERIFY(moveMarker(m, 'A') == m);
 }
@@ -129,7 +135,8 @@ void TestCoordinatesRules::readingTypedPoints_data() {
     } rows[] = {
         {"(3,-2)", true, 3, -2},  {"(3;-2)", true, 3, -2},  {"(-5,-4)", true, -5, -4},
         {"(-5,4)", true, -5, 4},  {"(0,0)", true, 0, 0},    {"(3.2)", true, 3, 2},
-        {"(3--2)", true, 3, -2},  {"(3, -2)", false, 0, 0}, {" (3,-2)", false, 0, 0},
+        {"(3--2)", true, 3, -2},  {"(3, -2)", true, 3, -2},  {" (3,-2)", false, 0, 0},
+        {"(1, -4)", true, 1, -4}, {"(1,  4 )", true, 1, 4}, {"(1 , 4)", false, 0, 0},
         {"(3,-2) ", false, 0, 0}, {"3,-2", false, 0, 0},    {"(+3,-2)", false, 0, 0},
         {"(3,+2)", false, 0, 0},  {"(12,3)", false, 0, 0},  {"(3,12)", false, 0, 0},
         {"(312)", false, 0, 0},   {"", false, 0, 0},        {"1", false, 0, 0},

@@ -95,10 +95,13 @@ void TestPercentRules::typedAnswers_data() {
                         << "" << true;
     QTest::newRow("30%") << "30%"
                          << "" << true;
-    QTest::newRow("30 % keeps its blank") << "30 %"
-                                          << "" << false;
     QTest::newRow("30 blank") << "30 "
                               << "" << true;
+    // A blank before the sign, as Swedish writes it.
+    QTest::newRow("30 %") << "30 %"
+                          << "" << true;
+    QTest::newRow("30 % blank") << "30 % "
+                                << "" << true;
     QTest::newRow("3 0") << "3 0"
                          << "" << false;
     QTest::newRow("70") << "70"

@@ -216,6 +216,46 @@ private slots:
         QCOMPARE(game::exitWord(round.exitDirection()), QStringLiteral("up"));
     }
 
+    // The answers a pupil writes as a sentence would, with the article, count.
+    void articleFormsAreRight_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("typed");
+        const struct {
+            const char* lang;
+            Kind kind;
+            int task;
+            const char* typed;
+        } rows[] = {
+            {"swe", Kind::Prefix1, 2, "EN TUSENDEL"},    {"swe", Kind::Prefix1, 4, "ETT HUNDRA"},
+            {"swe", Kind::Prefix1, 5, "EN TIONDEL"},     {"swe", Kind::Prefix2, 2, "EN MILJON"},
+            {"swe", Kind::Prefix2, 4, "EN MILJARD"},     {"swe", Kind::Prefix2, 6, "EN MILJONDEL"},
+            {"eng", Kind::Prefix1, 2, "ONE THOUSANDTH"}, {"eng", Kind::Prefix1, 2, "A THOUSANDTH"},
+            {"eng", Kind::Prefix1, 4, "A HUNDRED"},      {"eng", Kind::Prefix1, 4, "ONE HUNDRED"},
+            {"eng", Kind::Prefix1, 5, "A TENTH"},        {"eng", Kind::Prefix1, 5, "ONE TENTH"},
+            {"eng", Kind::Prefix2, 2, "A MILLION"},      {"eng", Kind::Prefix2, 4, "ONE BILLION"},
+            {"eng", Kind::Prefix2, 6, "A MILLIONTH"},    {"eng", Kind::Prefix2, 6, "ONE MILLIONTH"},
+        };
+        for (const auto& r : rows) {
+            QTest::addRow("%s %s", r.lang, r.typed)
+                << QString::fromLatin1(r.lang) << int(r.kind) << r.task << QString::fromLatin1(r.typed);
+        }
+    }
+    void articleFormsAreRight() {
+        QFETCH(QString, lang);
+        QFETCH(int, kind);
+        QFETCH(int, task);
+        QFETCH(QString, typed);
+        const Kind k = Kind(kind);
+        const QStringList lines = entry(lang, k == Kind::Prefix1 ? "RTprefix1" : "RTprefix2");
+        PrefixRound round(k, lang, tables(lang));
+        for (int i = 1; i < task; ++i) {
+            round.nextTask(lines);
+        }
+        QVERIFY(isRight(typed, round.nextTask(lines).answers, {}));
+    }
+
     void judging_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
