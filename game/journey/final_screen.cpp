@@ -49,7 +49,9 @@ TFFinal::TFFinal(Shell& shell, Kind kind)
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));
     setCursor(Qt::BlankCursor);
     if (kind_ != Kind::End) {
-        shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode()));
+        shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode(), [this](const QString& name) {
+                                          return shell_.media().HasPicture(name);
+                                      }));
     }
 }
 

@@ -283,8 +283,9 @@ void TFNim::Timer1Timer() {
     if (!taken.isEmpty() && !taken.endsWith(QLatin1Char(' '))) {
         taken += QLatin1Char(' ');
     }
-    LFel->setText(line(2) + QLatin1Char(' ') + QString::number(move.count) + QLatin1Char(' ') +
-                  taken + nim::heapLetter(move.heap));
+    LFel->setText(kit::keepLastWordWithPrevious(line(2) + QLatin1Char(' ') +
+                                                QString::number(move.count) + QLatin1Char(' ') +
+                                                taken + nim::heapLetter(move.heap)));
     TMove->start();
 }
 

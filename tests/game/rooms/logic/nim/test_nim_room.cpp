@@ -118,7 +118,8 @@ private Q_SLOTS:
         QTRY_VERIFY(r.room->game().pupilsTurn());
         QVERIFY(r.total() < before - 2);
         QVERIFY(r.room->LFel->text().startsWith("takes "));
-        QVERIFY(r.room->LFel->text().contains(" from heap "));
+        // The heap's letter is held to its word: the message wraps, but never before "A".
+        QVERIFY(r.room->LFel->text().contains(QStringLiteral(" from heap\u00a0")));
         QVERIFY(Room::focused(r.room->EFing1));
         QCOMPARE(r.room->LQuest1->text(), QString("choose a heap"));
     }
