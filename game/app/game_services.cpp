@@ -100,14 +100,12 @@ void GameServices::blockPanels(bool blocked) {
         return;
     }
     blocked_ = blocked;
+    // The play clock stays in view: the pupil keeps seeing how much time is left in every room.
     if (blocked) {
-        clockWasVisible_ = shell_.FClock->isVisible();
         shell_.ClosePanel();
         shell_.FButt->setEnabled(false);
-        shell_.FClock->hide();
     } else {
         shell_.FButt->setEnabled(true);
-        shell_.FClock->setVisible(clockWasVisible_);
     }
 }
 

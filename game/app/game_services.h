@@ -39,7 +39,6 @@ private:
     Shell& shell_;
     Journey& journey_;
     bool blocked_ = false;
-    bool clockWasVisible_ = false;
 };
 
 } // namespace game

@@ -68,8 +68,8 @@ public:
     virtual void victoryFinal() = 0;
     virtual void mummyFinal() = 0;
 
-    // While a timed room plays, the button panel takes no clicks and the clock is hidden;
-    // false restores both as they were.
+    // While a timed room plays, the button panel is closed and takes no clicks (the play clock
+    // stays in view); false lets it be clicked again.
     virtual void blockPanels(bool blocked) = 0;
 
     // `react` runs whenever the pupil changes the language, for as long as `receiver` lives.

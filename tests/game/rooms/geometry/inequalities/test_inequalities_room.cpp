@@ -48,7 +48,7 @@ class TestInequalitiesRoom : public QObject {
 private slots:
     void signsByButtonsAndKeys() {
         Room r;
-        QVERIFY(!r.f.shell->FClock->isVisible());
+        QVERIFY(r.f.shell->FClock->isVisible()); // the play clock stays in view
         QCOMPARE(r.room->StringGrid1->item(0, 0)->text(),
                  inequalities::tableNumber(r.room->drill().a()));
         r.click(true);
