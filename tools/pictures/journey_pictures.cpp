@@ -883,14 +883,15 @@ QImage goodbye() {
     return img;
 }
 
-// The scroll of the finals (380 x 560) with its lines in one language.
-QImage scroll(bool swedish) {
+// The scroll of the intro and the finals (380 x 560) with its lines in one language: line 0 the
+// heading, an empty line a gap.
+QImage scroll(const QStringList& lines, int seed) {
     const QSize size(380, 560);
     QImage img = canvas(size);
     const QRectF sheet(22, 30, 336, 500);
     const Field m = rectField(size, sheet);
     QImage paper = img.copy();
-    paintStone(paper, sheet.toAlignedRect(), papyrus(), swedish ? 11 : 12);
+    paintStone(paper, sheet.toAlignedRect(), papyrus(), seed);
     applyLights(paper, {{QPointF(190, 200), 420, QColor(255, 240, 210), 0.5f}}, 0.85f);
     blendIn(img, paper, m);
     for (const double y : {24.0, 536.0}) {
@@ -909,33 +910,19 @@ QImage scroll(bool swedish) {
     }
     frieze(img, QRect(36, 46, 308, 30), FriezeStyle::Painted, 13);
     frieze(img, QRect(36, 484, 308, 30), FriezeStyle::Painted, 14);
-    const QStringList lines = swedish
-                                  ? QStringList{QStringLiteral("Zorvaths rulle"),
-                                                QString(),
-                                                QStringLiteral("Den som vandrar"),
-                                                QStringLiteral("genom pyramiden"),
-                                                QStringLiteral("räknar med huvudet"),
-                                                QStringLiteral("och går med hjärtat."),
-                                                QString(),
-                                                QStringLiteral("Sjuttio rum, sexton gångar"),
-                                                QStringLiteral("och tusen gåtor"),
-                                                QStringLiteral("väntar på nästa forskare.")}
-                                  : QStringList{QStringLiteral("The Scroll of Zorvath"),
-                                                QString(),
-                                                QStringLiteral("Whoever walks"),
-                                                QStringLiteral("through the pyramid"),
-                                                QStringLiteral("counts with the head"),
-                                                QStringLiteral("and goes with the heart."),
-                                                QString(),
-                                                QStringLiteral("Seventy rooms, sixteen passages"),
-                                                QStringLiteral("and a thousand riddles"),
-                                                QStringLiteral("wait for the next explorer.")};
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     double y = 96;
     for (int i = 0; i < lines.size(); ++i) {
         const bool heading = i == 0;
-        p.setFont(heading ? titleFont(lines[0].size() > 16 ? 25 : 30) : handFont(21, true));
+        // A line too long for the sheet is set smaller, not cut.
+        double pixels = heading ? (lines[0].size() > 16 ? 25 : 30) : 21;
+        const auto font = [heading](double px) {
+            return heading ? titleFont(px) : handFont(px, true);
+        };
+        while (pixels > 15 && QFontMetricsF(font(pixels)).horizontalAdvance(lines[i]) > 316)
+            pixels -= 1;
+        p.setFont(font(pixels));
         p.setPen(heading ? QColor(150, 60, 20) : QColor(70, 40, 18));
         p.drawText(QRectF(30, y, 320, heading ? 40 : 30), Qt::AlignCenter, lines[i]);
         y += heading ? 40 : (lines[i].isEmpty() ? 16 : 30);
@@ -1162,10 +1149,36 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         [] { return mummy(true); });
     add("zor616", "bmp", {198, 300}, 1, 0,
         "game end: the pyramid under the stars and a golden moon", goodbye);
-    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
-        [] { return scroll(true); });
-    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English",
-        [] { return scroll(false); });
+    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish", [] {
+        return scroll({QStringLiteral("Zorvaths rulle"), QString(),
+                       QStringLiteral("Den som vandrar"), QStringLiteral("genom pyramiden"),
+                       QStringLiteral("räknar med huvudet"), QStringLiteral("och går med hjärtat."),
+                       QString(), QStringLiteral("Sjuttio rum, sexton gångar"),
+                       QStringLiteral("och tusen gåtor"), QStringLiteral("väntar på nästa forskare.")},
+                      11);
+    });
+    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English", [] {
+        return scroll({QStringLiteral("The Scroll of Zorvath"), QString(),
+                       QStringLiteral("Whoever walks"), QStringLiteral("through the pyramid"),
+                       QStringLiteral("counts with the head"),
+                       QStringLiteral("and goes with the heart."), QString(),
+                       QStringLiteral("Seventy rooms, sixteen passages"),
+                       QStringLiteral("and a thousand riddles"),
+                       QStringLiteral("wait for the next explorer.")},
+                      12);
+    });
+    // The scroll in each language's own words (files.txt RTrulle); the game falls back on the
+    // English one above where a language has none.
+    for (const QString& code : common::languageCodes()) {
+        out.push_back({QStringLiteral("zor001_") + code, QStringLiteral("jpg"), {380, 560}, 1, 0,
+                       QStringLiteral("intro and finals: the scroll (") + code +
+                           QStringLiteral("), words of RTrulle"),
+                       [code] {
+                           return scroll(pictureTextLines(code, QStringLiteral("files.txt"),
+                                                          QStringLiteral("RTrulle")),
+                                         12);
+                       }});
+    }
     // Shown at the start of the story and at the end of the game, in each language's own words:
     // the start screen's title over the info screen's subtitle.
     for (const QString& code : common::languageCodes()) {
