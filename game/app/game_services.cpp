@@ -96,16 +96,28 @@ void GameServices::mummyFinal() {
 }
 
 void GameServices::blockPanels(bool blocked) {
+    block(blocked, true);
+}
+
+void GameServices::blockPanelButton(bool blocked) {
+    block(blocked, false);
+}
+
+void GameServices::block(bool blocked, bool hideClock) {
     if (blocked == blocked_ || shell_.FButt == nullptr || shell_.FClock == nullptr) {
         return;
     }
     blocked_ = blocked;
-    // The play clock stays in view: the pupil keeps seeing how much time is left in every room.
     if (blocked) {
+        clockWasVisible_ = shell_.FClock->isVisible();
         shell_.ClosePanel();
         shell_.FButt->setEnabled(false);
+        if (hideClock) {
+            shell_.FClock->hide();
+        }
     } else {
         shell_.FButt->setEnabled(true);
+        shell_.FClock->setVisible(clockWasVisible_);
     }
 }
 

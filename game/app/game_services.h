@@ -33,12 +33,15 @@ public:
     void victoryFinal() override;
     void mummyFinal() override;
     void blockPanels(bool blocked) override;
+    void blockPanelButton(bool blocked) override;
     void onLanguageChanged(QObject* receiver, std::function<void()> react) override;
 
 private:
+    void block(bool blocked, bool hideClock);
     Shell& shell_;
     Journey& journey_;
     bool blocked_ = false;
+    bool clockWasVisible_ = false;
 };
 
 } // namespace game

@@ -211,7 +211,7 @@ void TFTetris::start() {
     showNumbers();
     // While the room plays the button panel takes no clicks, so that nothing opens over the
     // game and no click leaves it by accident; the play clock stays in view.
-    services().blockPanels(true);
+    services().blockPanelButton(true);
     nystart();
 }
 
