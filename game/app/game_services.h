@@ -37,11 +37,8 @@ public:
     void onLanguageChanged(QObject* receiver, std::function<void()> react) override;
 
 private:
-    void block(bool blocked, bool hideClock);
     Shell& shell_;
     Journey& journey_;
-    bool blocked_ = false;
-    bool clockWasVisible_ = false;
 };
 
 } // namespace game
