@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-const QColor kHelpGreen(71, 154, 58);
+const QColor kHelpGreen(90, 185, 70);
 } // namespace
 
 TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {

@@ -83,8 +83,10 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     LQuest2 = kit::label(PBack, {10, 384, 620, 28}, comic, kSilver);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LSvar = kit::label(PBack, {20, 416, 300, 48}, kit::face(faces::comic, 32, true), kRed);
+    kit::giveRim(LSvar);
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LBetyg = kit::label(PBack, {320, 416, 300, 48}, kit::face(faces::domCasual, 32, true), kRed);
+    kit::giveRim(LBetyg);
     LBetyg->setObjectName(QStringLiteral("LBetyg"));
 
     Memo1 = new QPlainTextEdit(PBack);

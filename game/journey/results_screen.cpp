@@ -34,6 +34,7 @@ QLabel* marker(QWidget* parent) {
     QLabel* x = kit::label(parent, QRect(0, 0, 40, kMarkerHeight),
                            kit::face(faces::domCasual, 48, true), Qt::red);
     x->setText(QStringLiteral("X"));
+    kit::giveRim(x);
     x->hide();
     return x;
 }
@@ -75,6 +76,7 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     LResultat =
         kit::label(PBack, QRect(20, 20, 600, 64), kit::face(faces::comic, 24, true), kit::kGold);
     LResultat->setWordWrap(true);
+    kit::giveRim(LResultat);
     Animate1 = new platform::AnimStrip(PBack);
     Animate1->setGeometry(-75, 260, 75, 110);
     Animate1->setInterval(100);

@@ -12,6 +12,7 @@
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -377,6 +378,33 @@ private slots:
         QVERIFY2(measured[0].ratio >= low && measured[0].ratio <= high,
                  qPrintable(QString::number(measured[0].ratio)));
         QCOMPARE(l->text(), QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    }
+
+    // Red on orange bricks hardly reads (about 1 : 1); the game's rim makes it read.
+    void aRimMakesRedReadOnBricks() {
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, QColor(200, 110, 50));
+        screen.setPalette(ground);
+        QFont big = testFont();
+        big.setPixelSize(24);
+        QLabel* plain = game::kit::label(&screen, QRect(10, 10, 380, 36), big, Qt::red);
+        plain->setText(QStringLiteral("17+11+3"));
+        QLabel* rimmed = game::kit::label(&screen, QRect(10, 50, 380, 36), big, Qt::red);
+        rimmed->setText(QStringLiteral("17+11+4"));
+        game::kit::giveRim(rimmed);
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 2);
+        for (const auto& m : measured) {
+            if (m.text.endsWith(QLatin1Char('3'))) {
+                QVERIFY2(m.ratio < 1.5, qPrintable(QString::number(m.ratio)));
+            } else {
+                QVERIFY2(m.ratio > 5.0, qPrintable(QString::number(m.ratio)));
+            }
+        }
     }
 
     // A real screen of the game fits, and stops fitting when a caption is made too long.

@@ -53,6 +53,7 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
     LSvar = kit::label(PBack, QRect(22, 443, 571, 35), kit::face(faces::comic, 26, true),
                        QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
+    kit::giveRim(LSvar);
     PFakta = new QFrame(PBack);
     PFakta->setObjectName(QStringLiteral("PFakta"));
     PFakta->setGeometry(410, 113, 223, 236);

@@ -53,6 +53,7 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
             kit::label(PBack, QRect(HeapLeft[h] - 10, 86, PieceSize + 20, 30), letterFont, Red);
         Letters[size_t(h)]->setObjectName(QStringLiteral("Label%1").arg(nim::heapLetter(h)));
         Letters[size_t(h)]->setText(QString(nim::heapLetter(h)));
+        kit::giveRim(Letters[size_t(h)]);
     }
 
     const QFont text = kit::face(faces::comic, 19, true);
@@ -62,17 +63,21 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
     LGrad = kit::label(PBack, QRect(560, 106, 50, 28), text, Qt::white, Qt::AlignLeft);
     LGrad->setObjectName(QStringLiteral("LGrad"));
     LQuest1 = kit::label(PBack, QRect(404, 142, 212, 64), text, kit::kGold);
+    kit::giveRim(LGradText);
+    kit::giveRim(LQuest1);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
     LQuest1->setWordWrap(true);
     LabelHog = kit::label(PBack, QRect(404, 206, 212, 40), big, Qt::white);
     LabelHog->setObjectName(QStringLiteral("LabelHog"));
     LQuest2 = kit::label(PBack, QRect(404, 250, 212, 64), text, kit::kGold);
+    kit::giveRim(LQuest2);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LQuest2->setWordWrap(true);
     LabelAntal = kit::label(PBack, QRect(404, 312, 212, 40), big, Qt::white);
     LabelAntal->setObjectName(QStringLiteral("LabelAntal"));
     LFel = kit::label(PBack, QRect(404, 346, 178, 64), text, Red); // clear of the panel button
     LFel->setObjectName(QStringLiteral("LFel"));
+    kit::giveRim(LFel);
     LFel->setWordWrap(true);
 
     AnswerBoxOptions oneCharacter;

@@ -20,8 +20,8 @@ namespace game {
 
 namespace {
 
-const QColor Teal(0, 118, 118);
-const QColor Red(200, 24, 16);
+const QColor Teal(0, 80, 80);
+const QColor Red(160, 10, 6);
 const QColor Silver(214, 214, 214);
 const QColor Yellow(255, 226, 40);
 constexpr int RowTop = 55;
