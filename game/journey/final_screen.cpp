@@ -48,7 +48,9 @@ TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kin
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));
     setCursor(Qt::BlankCursor);
     if (kind_ != Kind::End) {
-        shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode()));
+        shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode(), [this](const QString& name) {
+                                          return shell_.media().HasPicture(name);
+                                      }));
     }
 }
 

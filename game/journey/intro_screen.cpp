@@ -149,7 +149,9 @@ void TFIntro::start() {
     entry_ = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     shell_.texts().LookupText(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     step_ = 0;
-    shell_.media().LoadPicture(scrollPicture_, scrollPictureName(state.languageCode()));
+    shell_.media().LoadPicture(scrollPicture_, scrollPictureName(state.languageCode(), [this](const QString& name) {
+                                          return shell_.media().HasPicture(name);
+                                      }));
     scrollPosition_ = height() + 1;
     const double f = state.cpuSpeed();
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));

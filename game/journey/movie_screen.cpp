@@ -9,6 +9,7 @@
 #include "shell/look.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QMouseEvent>
 
@@ -70,7 +71,11 @@ void TFCinema::play(const QString& name, const QString& title, const QString& so
     const QString cutTitle = title.left(50);
     LNamn->setVisible(!titleHidesCinemaName(cutTitle));
     shell_.PlaySound(sound.left(50), false);
-    LTitle->setText(QLatin1Char('\'') + cutTitle + QLatin1Char('\''));
+    // Callers name the movie's own title; the pupil reads it in her language.
+    const QString shown = movieTitle(
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTfilmer")), cutName,
+        cutTitle);
+    LTitle->setText(QLatin1Char('\'') + shown.left(50) + QLatin1Char('\''));
     PDuk->setGeometry(movieScreenRect(size));
     LTitle->show();
     QPointer<TFCinema> self(this);

@@ -115,6 +115,19 @@ void setColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
+QString keepLastWordWithPrevious(QString text) {
+    constexpr qsizetype kShortWord = 3; // letters and digits of the last word, signs apart
+    qsizetype end = text.size();
+    while (end > 0 && !text[end - 1].isLetterOrNumber()) {
+        --end;
+    }
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), end - 1);
+    if (blank > 0 && end - blank - 1 <= kShortWord && end - blank - 1 > 0) {
+        text[blank] = QChar(0x00A0);
+    }
+    return text;
+}
+
 QLabel* roomTitle(QWidget* pBack, const QString& title) {
     auto* l = new QLabel(title, pBack);
     l->setObjectName(QStringLiteral("LRumsNamn"));

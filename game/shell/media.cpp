@@ -98,6 +98,11 @@ bool Media::LoadPicture(QPixmap& picture, const QString& name) {
     return LoadBitmap(picture, cut);
 }
 
+bool Media::HasPicture(const QString& name) const {
+    const QString cut = name.left(kNameLimit);
+    return !findPicture(cut + QStringLiteral(".jpg")).isEmpty() || !findPicture(cut).isEmpty();
+}
+
 bool Media::LoadPictureFile(QPixmap& picture, const QString& fileName) {
     const QString path = findPicture(fileName.left(kNameLimit));
     if (path.isEmpty()) {

@@ -30,6 +30,8 @@ public:
     bool LoadPicture(QPixmap& picture, const QString& name);
     bool LoadPictureFile(QPixmap& picture, const QString& fileName);
     bool LoadBitmap(QPixmap& bitmap, const QString& name);
+    // Whether LoadPicture would find a file for the name (nothing is told when not).
+    bool HasPicture(const QString& name) const;
     // The picture of a name, or a null picture (with the messages of a failed load).
     QPixmap picture(const QString& name);
     void PlaceImage(QLabel* image, const QString& name, int left, int top, int width, int height);

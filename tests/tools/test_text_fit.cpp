@@ -55,6 +55,13 @@ int spacing() {
     return QFontMetrics(testFont()).lineSpacing();
 }
 
+// A stand-in for the shell's panel button, which stays above every screen.
+void panelButton(QWidget* screen, const QRect& geometry) {
+    auto* button = new QWidget(screen);
+    button->setObjectName(QStringLiteral("FButt"));
+    button->setGeometry(geometry);
+}
+
 QLabel* label(QWidget* screen, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, screen);
     l->setObjectName(QStringLiteral("LCaption"));
@@ -193,6 +200,25 @@ const std::vector<Case>& cases() {
              b->setFont(testFont());
              b->setText(QStringLiteral("Hjälp"));
              b->setGeometry(0, 0, advance(QStringLiteral("Hjälp")), 30);
+         },
+         false},
+        // The panel button stands above every screen: a text under it cannot be read.
+        {"a line running under the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(200, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(210, 220, 52, 65));
+         },
+         true},
+        {"a line beside the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 2, 220, 52, 65));
+         },
+         false},
+        {"a label whose room the panel button covers, but not its text",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords) + 80, lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 10, 220, 52, 65));
          },
          false},
     };
