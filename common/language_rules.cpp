@@ -56,15 +56,19 @@ QList<LanguageRules> makeTable() {
     t << eng;
 
     // Finnish puts the case ending on the base in place of a word before it.
+    // Finnish puts the case ending on the base in place of a word before it ("20 % 50:stä");
+    // what percent 20 is of 50 reads as the fraction "20 / 50" ("20 on 50:stä" does not fit
+    // its label with three-digit numbers). The Scandinavian mile is no Finnish unit.
     LanguageRules fin = row("fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ",
-                            "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", " av ");
-    fin.percentOfEnd = QStringLiteral(":sta");
-    fin.milesInUnits = true;
+                            "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", " / ");
+    fin.percentBaseElative = true;
+    fin.piWord = QStringLiteral("pii");
     fin.managerTakeRank = 2;
     t << fin;
 
-    LanguageRules fre = row("fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "REGLES: ",
+    LanguageRules fre = row("fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "RÈGLES\u00a0: ",
                             "LA SALLE DE CINÉMA", "de ", " de ");
+    fre.punctuationSpace = QString(QChar(0x00A0));
     fre.managerTakeRank = 3;
     fre.titles = titleSizes({{S::StartScreen, 23},
                              {S::MapRoomLine, 16},
@@ -82,12 +86,14 @@ QList<LanguageRules> makeTable() {
     LanguageRules ger = row("ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ",
                             "DAS KINO", "von ", "von ");
     ger.divisionSign = QStringLiteral(":");
+    ger.piWord = QStringLiteral("Pi");
     ger.victoryGreetingMs = 20000;
     ger.managerTakeRank = 6;
     t << ger;
 
     LanguageRules isl = row("isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ",
-                            "REGLUR: ", "THE CINEMA", "af ", "af ");
+                            "REGLUR: ", "BÍÓIÐ", "af ", "af ");
+    isl.piWord = QStringLiteral("pí");
     isl.managerTakeRank = 4;
     t << isl;
 
@@ -95,6 +101,7 @@ QList<LanguageRules> makeTable() {
                             "IL CINEMA", "di ", " di ");
     ita.rightMark = QStringLiteral("Ok");
     ita.guessingLeadIn = true;
+    ita.piWord = QStringLiteral("pi greco");
     ita.smallCardTitle = true;
     ita.managerTakeRank = 5;
     ita.titles = titleSizes({{S::MapRoomLine, 16},
@@ -121,10 +128,10 @@ QList<LanguageRules> makeTable() {
     swe.managerTakeRank = 8;
     t << swe;
 
-    // A Dutch pupil reads "van" (of), not the Swedish "av", in both percent problems.
+    // A Dutch pupil reads "van" (of), not the Swedish "av", in both percent problems, and knows
+    // no Scandinavian mile.
     LanguageRules dut = row("dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ",
                             "DE BIOSCOOP", "van ", " van ");
-    dut.milesInUnits = true;
     dut.managerTakeRank = 9;
     t << dut;
 
@@ -138,6 +145,37 @@ LanguageRules makeUnknown() {
 }
 
 } // namespace
+
+QString finnishElativeEnding(long long number) {
+    static const QString back = QStringLiteral(":sta");
+    static const QString front = QStringLiteral(":st\u00e4");
+    long long n = number < 0 ? -number : number;
+    if (n == 0) {
+        return back; // nolla
+    }
+    // The last word read is the one of the lowest group that is not zero: miljoona and tuhat
+    // (back vowels) when the number ends in thousands.
+    if (n % 1000 == 0) {
+        return back;
+    }
+    n %= 1000;
+    if (n % 100 == 0) {
+        return back; // sata
+    }
+    n %= 100;
+    if (n % 10 == 0) {
+        return front; // kymmenen, -kymmentä
+    }
+    // 11..19 are read "<unit>toista" with the ending on the unit: 12:sta, 11:stä.
+    // Units: yksi, kaksi, kolme, neljä, viisi, kuusi, seitsemän, kahdeksan, yhdeksän.
+    static constexpr bool frontUnit[10] = {false, true, false, false, true,
+                                           true,  false, true, false, true};
+    return frontUnit[n % 10] ? front : back;
+}
+
+QString LanguageRules::percentBaseEnd(int base) const {
+    return percentBaseElative ? finnishElativeEnding(base) : QString();
+}
 
 const QList<LanguageRules>& languageTable() {
     static const QList<LanguageRules> table = makeTable();

@@ -36,8 +36,9 @@ struct LanguageRules {
     QString rulesPrefix;    // before a rules card's title ("REGLER: ")
     QString cinemaSign;     // the camel cinema's sign ("BIOGRAFEN")
     QString percentOfWord;  // "20 % <word>50 =": p percent of a base
-    QString percentOfEnd;   // after the base of that problem (":sta" in Finnish)
     QString percentWhatWord; // "20<word>50 =": what percent one number is of another
+    // Finnish puts the elative ending on the base of the percent-of problem (":sta", ":stä").
+    bool percentBaseElative = false;
     QString divisionSign;   // of the division and mixed rows (":" or "/")
     bool multiplicationDot = false; // the multiplication rows show the dot in place of "x"
     QString rightMark;      // the arithmetic rooms' mark of a right answer ("R")
@@ -53,9 +54,17 @@ struct LanguageRules {
     int managerTakeRank = 0; // the manager takes the last ticked language in this order
     bool smallCardTitle = false; // the rules card's title in the smaller size holder
     std::array<int, kTitleSpots> titles{}; // 0: the screen's own size
+    QString punctuationSpace;    // before ":" and "?" of fixed strings (French: a no-break space)
+    QString piWord = QStringLiteral("pi"); // the guessing room's "pi x 195"
 
     int title(TitleSpot spot) const { return titles[static_cast<std::size_t>(spot)]; }
+    // Written after the base of a percent problem ("50" + ":stä").
+    QString percentBaseEnd(int base) const;
 };
+
+// The elative ending of a whole number written in digits, by vowel harmony with the last word
+// the number is read with: ":sta" (100, sata; 2, kaksi) or ":stä" (50, viisikymmentä; 1, yksi).
+QString finnishElativeEnding(long long number);
 
 // The ten languages, in the order of the language dialog and the manager's language page.
 const QList<LanguageRules>& languageTable();

@@ -454,7 +454,9 @@ QWidget* TFManager::buildStatisticsPage() {
     BUpdate = new QPushButton(QStringLiteral("Uppdatera"), page);
     BHelp = new QPushButton(QStringLiteral("Help"), page);
     BExport = new QPushButton(classTexts_[5], page);
-    for (QPushButton* b : {BUpdate, BHelp, BExport}) {
+    BPreview = new QPushButton(reportTexts_[2], page);
+    BPreview->setObjectName(QStringLiteral("BPreview"));
+    for (QPushButton* b : {BUpdate, BHelp, BExport, BPreview}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(120);
     }
@@ -462,6 +464,7 @@ QWidget* TFManager::buildStatisticsPage() {
     buttons->addWidget(BUpdate);
     buttons->addWidget(BHelp);
     buttons->addStretch(1);
+    buttons->addWidget(BPreview);
     buttons->addWidget(BExport);
     top->addLayout(folders, 3);
     top->addLayout(files, 2);
@@ -472,7 +475,19 @@ QWidget* TFManager::buildStatisticsPage() {
     topBox->setFixedHeight(170);
     layout->addWidget(topBox);
 
-    SGStat = new QTableWidget(0, 11, page);
+    auto* filterRow = new QHBoxLayout;
+    LFilter = new QLabel(gridTexts_[1], page);
+    EFilter = new QLineEdit(page);
+    EFilter->setObjectName(QStringLiteral("EFilter"));
+    EFilter->setClearButtonEnabled(true);
+    EFilter->setMaximumWidth(260);
+    LFilter->setBuddy(EFilter);
+    filterRow->addWidget(LFilter);
+    filterRow->addWidget(EFilter);
+    filterRow->addStretch(1);
+    layout->addLayout(filterRow);
+
+    SGStat = new QTableWidget(0, kGridColumns, page);
     SGStat->setObjectName(QStringLiteral("SGStat"));
     SGStat->verticalHeader()->hide();
     SGStat->verticalHeader()->setDefaultSectionSize(22);
@@ -486,10 +501,16 @@ QWidget* TFManager::buildStatisticsPage() {
     gridFont.setPointSizeF(gridFont.pointSizeF() * 0.86);
     SGStat->setFont(gridFont);
     SGStat->horizontalHeader()->setFont(gridFont);
-    for (int column = 0; column < 11; ++column) {
+    for (int column = 0; column < kStatColumns; ++column) {
         SGStat->setColumnWidth(column, kStatColumnWidths[static_cast<std::size_t>(column)]);
     }
+    SGStat->setColumnWidth(kSavedColumn, 110);
+    SGStat->setHorizontalHeaderItem(kSavedColumn, new QTableWidgetItem(gridTexts_[0]));
     SGStat->horizontalHeader()->setStretchLastSection(true);
+    // A click on a heading sorts by that column; a second click the other way round.
+    SGStat->horizontalHeader()->setSortIndicatorShown(true);
+    SGStat->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    SGStat->setSortingEnabled(true);
     layout->addWidget(SGStat, 1);
     LMirrorCopy = new QLabel(page);
     LMirrorCopy->setObjectName(QStringLiteral("LMirrorCopy"));
@@ -507,6 +528,8 @@ QWidget* TFManager::buildStatisticsPage() {
     MStat = makeMemo(page);
     MStat->hide();
 
+    connect(EFilter, &QLineEdit::textChanged, this, [this] { applyFilter(); });
+    connect(BPreview, &QPushButton::clicked, this, [this] { BPreviewClick(); });
     connect(BUpdate, &QPushButton::clicked, this, [this] { BUpdateClick(); });
     connect(BExport, &QPushButton::clicked, this, [this] { BExportClick(Export::Grid); });
     connect(BHelp, &QPushButton::pressed, this, [this] {
@@ -760,11 +783,29 @@ void TFManager::hemtaLabelTexts() {
             setTextIf(buttons[i], t.line(i + 1));
         }
     }
+    if (t.find(QStringLiteral("LTreport"))) {
+        for (int n = 0; n < reportTexts_.size(); ++n) {
+            if (!t.line(n).isEmpty()) {
+                reportTexts_[n] = t.line(n);
+            }
+        }
+        setTextIf(BPreview, reportTexts_[2]);
+    }
+    if (t.find(QStringLiteral("LTgrid"))) {
+        for (int n = 0; n < gridTexts_.size(); ++n) {
+            if (!t.line(n).isEmpty()) {
+                gridTexts_[n] = t.line(n);
+            }
+        }
+        setTextIf(LFilter, gridTexts_[1]);
+        SGStat->setHorizontalHeaderItem(kSavedColumn, new QTableWidgetItem(gridTexts_[0]));
+    }
     if (t.find(QStringLiteral("LTpage4"))) {
         QStringList headings;
         for (int column = 0; column < 11; ++column) {
             headings << t.line(column);
         }
+        headings << gridTexts_[0];
         SGStat->setHorizontalHeaderLabels(headings);
         setTextIf(BHelp, t.line(11));
         setTextIf(BUpdate, t.line(12));

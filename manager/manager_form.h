@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTranslator;
 
 namespace common {
@@ -104,6 +105,10 @@ public:
     void BSparaMouseDown();
     void BSparaMouseUp();
     void BPrintClick();
+    // The class report on the printer's pages (A4, landscape unless the teacher chose
+    // otherwise); the number of pages, 0 when the printer did not start.
+    int printReport(QPrinter& printer);
+    void BPreviewClick();
     void EMaxTimeExit();
 
     common::SettingsRecord& settings() { return Settings; }
@@ -198,6 +203,12 @@ public:
     QPushButton* BUpdate = nullptr;
     QPlainTextEdit* MStat = nullptr;
     QPushButton* BExport = nullptr;
+    QPushButton* BPreview = nullptr; // the class report as it will print
+    QLabel* LFilter = nullptr;
+    QLineEdit* EFilter = nullptr; // shows only the pupils whose name holds what is typed
+    QLabel* LProgressHeading = nullptr;
+    QTableWidget* SGProgress = nullptr; // how many pupils are in each room
+    QChartView* ChartProgress = nullptr;
     QProgressBar* PReading = nullptr; // how far the reading of the folder's files has come
 
     QLabel* LClassHeading = nullptr;
@@ -318,6 +329,21 @@ private:
     bool reading_ = false;
     bool readAgain_ = false;
     void setReadingControlsEnabled(bool on);
+    QTableWidgetItem* gridItem(const StatisticsRow& row, int column);
+    void applyFilter();
+    void showProgressView();
+    // The grid's texts beyond "LTpage4" ("LTgrid"): the saving time's heading, the filter's
+    // label, the progress view's heading and its two columns, the export's headings of a failed
+    // room's title and count.
+    QStringList gridTexts_ = {QStringLiteral("Last saved"),
+                              QStringLiteral("Find a pupil:"),
+                              QStringLiteral("How far the class has come"),
+                              QStringLiteral("Room"),
+                              QStringLiteral("Pupils"),
+                              QStringLiteral("failures")};
+    // The printed report ("LTreport"): its title, the page line, the preview button.
+    QStringList reportTexts_ = {QStringLiteral("Class report"), QStringLiteral("Page %1 of %2"),
+                                QStringLiteral("Preview of the report...")};
     ClassTally classTally_;
     // The texts of the class view and the export ("LTclass" of the manager's texts).
     QStringList classTexts_ = {QStringLiteral("Rooms the class failed"),

@@ -4,6 +4,7 @@
 #include "statistics.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -38,6 +39,44 @@ const QColor kSand(222, 184, 120);
 // The chart shows the most failed rooms; the table below it holds them all.
 constexpr int kChartRooms = 12;
 
+// A bar chart in the manager's colours: one set of bars in `fill`, their values on them, ink in
+// the brown of the title page, grid lines in its sand; the rooms' axis at `roomsAt`, the counts'
+// axis (whole numbers, from 0) across it.
+QChart* makeBarChart(QAbstractBarSeries* series, const QString& what, const QColor& fill,
+                     Qt::Alignment roomsAt) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(kCream);
+    chart->setBackgroundPen(QPen(kSand, 1));
+    chart->setBackgroundRoundness(4);
+    chart->setMargins(QMargins(6, 6, 10, 6));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* set = new QBarSet(what);
+    set->setBrush(fill);
+    set->setPen(QPen(kBrown, 1));
+    set->setLabelColor(kBrown);
+    series->append(set);
+    series->setLabelsVisible(true);
+    chart->addSeries(series);
+    auto* roomsAxis = new QBarCategoryAxis;
+    auto* countAxis = new QValueAxis;
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->setRange(0, 4);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
+        axis->setLabelsColor(kBrown);
+        axis->setLinePen(QPen(kBrown, 1));
+        axis->setGridLineColor(kSand);
+        axis->setTitleBrush(kBrown);
+    }
+    roomsAxis->setGridLineVisible(false);
+    chart->addAxis(roomsAxis, roomsAt);
+    chart->addAxis(countAxis, roomsAt == Qt::AlignLeft ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(roomsAxis);
+    series->attachAxis(countAxis);
+    return chart;
+}
+
 QString roomLabel(const RoomFailures& r) {
     return QStringLiteral("%1 %2").arg(r.room).arg(r.title.left(kTitleCut));
 }
@@ -63,47 +102,21 @@ QWidget* TFManager::buildClassPage() {
     top->addWidget(BExportClass);
     layout->addLayout(top);
 
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundBrush(kCream);
-    chart->setBackgroundPen(QPen(kSand, 1));
-    chart->setBackgroundRoundness(4);
-    chart->setMargins(QMargins(6, 6, 10, 6));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    // Bars in the gold of the title page, ink in its brown, grid lines in its sand.
-    auto* set = new QBarSet(classTexts_[4]);
-    set->setBrush(kGold);
-    set->setPen(QPen(kBrown, 1));
-    set->setLabelColor(kBrown);
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
+    // Rooms down the side, the most failed on top.
+    QChart* chart = makeBarChart(new QHorizontalBarSeries, classTexts_[4], kGold, Qt::AlignLeft);
+    auto* series = static_cast<QAbstractBarSeries*>(chart->series().constFirst());
     series->setBarWidth(0.7);
-    series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    chart->addSeries(series);
-    auto* roomsAxis = new QBarCategoryAxis;
-    auto* countAxis = new QValueAxis;
-    countAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setRange(0, 4);
-    for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(roomsAxis), static_cast<QAbstractAxis*>(countAxis)}) {
-        axis->setLabelsColor(kBrown);
-        axis->setLinePen(QPen(kBrown, 1));
-        axis->setGridLineColor(kSand);
-        axis->setTitleBrush(kBrown);
-    }
-    roomsAxis->setGridLineVisible(false);
     // Room titles are short (15 characters at most); cut, they would say nothing.
-    roomsAxis->setTruncateLabels(false);
-    chart->addAxis(roomsAxis, Qt::AlignLeft);
-    chart->addAxis(countAxis, Qt::AlignBottom);
-    series->attachAxis(roomsAxis);
-    series->attachAxis(countAxis);
+    static_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).constFirst())
+        ->setTruncateLabels(false);
     ChartClass = new QChartView(chart, page);
     ChartClass->setObjectName(QStringLiteral("ChartClass"));
     ChartClass->setRenderHint(QPainter::Antialiasing);
     ChartClass->setMinimumHeight(250);
-    layout->addWidget(ChartClass, 3);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(ChartClass, 3);
 
     SGClass = new QTableWidget(0, 4, page);
     SGClass->setObjectName(QStringLiteral("SGClass"));
@@ -119,13 +132,75 @@ QWidget* TFManager::buildClassPage() {
     SGClass->setColumnWidth(0, 60);
     SGClass->setColumnWidth(1, 260);
     SGClass->setColumnWidth(2, 140);
-    layout->addWidget(SGClass, 2);
+    left->addWidget(SGClass, 2);
+    columns->addLayout(left, 3);
+
+    // How far the class has come: how many pupils' files resume in each room.
+    auto* right = new QVBoxLayout;
+    LProgressHeading = new QLabel(gridTexts_[2], page);
+    LProgressHeading->setFont(bold);
+    right->addWidget(LProgressHeading);
+    // Rooms along the bottom, lowest first.
+    QChart* progress = makeBarChart(new QBarSeries, gridTexts_[4], kSand, Qt::AlignBottom);
+    static_cast<QAbstractBarSeries*>(progress->series().constFirst())->setBarWidth(0.8);
+    ChartProgress = new QChartView(progress, page);
+    ChartProgress->setObjectName(QStringLiteral("ChartProgress"));
+    ChartProgress->setRenderHint(QPainter::Antialiasing);
+    ChartProgress->setMinimumHeight(250);
+    right->addWidget(ChartProgress, 3);
+    SGProgress = new QTableWidget(0, 2, page);
+    SGProgress->setObjectName(QStringLiteral("SGProgress"));
+    SGProgress->verticalHeader()->hide();
+    SGProgress->verticalHeader()->setDefaultSectionSize(22);
+    SGProgress->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGProgress->setAlternatingRowColors(true);
+    SGProgress->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SGProgress->horizontalHeader()->setStretchLastSection(true);
+    SGProgress->setHorizontalHeaderLabels({gridTexts_[3], gridTexts_[4]});
+    right->addWidget(SGProgress, 2);
+    columns->addLayout(right, 2);
+    layout->addLayout(columns, 1);
 
     connect(BExportClass, &QPushButton::clicked, this, [this] { BExportClick(Export::ClassView); });
     return page;
 }
 
+void TFManager::showProgressView() {
+    const QList<std::pair<int, int>> reached = classTally_.pupilsPerRoom();
+    LProgressHeading->setText(gridTexts_[2]);
+    SGProgress->setHorizontalHeaderLabels({gridTexts_[3], gridTexts_[4]});
+    SGProgress->setRowCount(static_cast<int>(reached.size()));
+    QStringList rooms;
+    QList<qreal> pupils;
+    int most = 0;
+    for (int row = 0; row < reached.size(); ++row) {
+        const auto [room, count] = reached[row];
+        for (int column = 0; column < 2; ++column) {
+            auto* item = new QTableWidgetItem(QString::number(column == 0 ? room : count));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SGProgress->setItem(row, column, item);
+        }
+        rooms << QString::number(room);
+        pupils << count;
+        most = std::max(most, count);
+    }
+    QChart* chart = ChartProgress->chart();
+    auto* series = static_cast<QBarSeries*>(chart->series().constFirst());
+    QBarSet* set = series->barSets().constFirst();
+    auto* roomAxis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    auto* pupilAxis = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    set->remove(0, set->count());
+    set->setLabel(gridTexts_[4]);
+    roomAxis->setTitleText(gridTexts_[3]);
+    pupilAxis->setTitleText(gridTexts_[4]);
+    roomAxis->setCategories(rooms);
+    set->append(pupils);
+    pupilAxis->setRange(0, std::max(most, 4));
+    pupilAxis->applyNiceNumbers();
+}
+
 void TFManager::showClassView() {
+    showProgressView();
     const QList<RoomFailures> rooms = classTally_.rooms();
     LClassHeading->setText(classTexts_[0]);
     BExportClass->setText(classTexts_[5]);
@@ -188,21 +263,42 @@ QList<QStringList> TFManager::exportRecords(Export what) const {
             records << QStringList{QString::number(r.room), r.title, QString::number(r.pupils),
                                    QString::number(r.failures)};
         }
-        return records;
-    }
-    QStringList headings;
-    for (int column = 0; column < SGStat->columnCount(); ++column) {
-        const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
-        headings << (heading != nullptr ? heading->text() : QString());
-    }
-    records << headings;
-    for (int row = 0; row < SGStat->rowCount(); ++row) {
-        QStringList cells;
+    } else {
+        // The grid as it shows (sorted, filtered), a failed room's title and count in columns
+        // of their own so that a spreadsheet can add the counts up.
+        QStringList headings;
         for (int column = 0; column < SGStat->columnCount(); ++column) {
-            const QTableWidgetItem* item = SGStat->item(row, column);
-            cells << (item != nullptr ? item->text() : QString());
+            const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
+            const QString text = heading != nullptr ? heading->text() : QString();
+            headings << text;
+            if (column > 5 && column < kStatColumns) {
+                headings << text + QLatin1Char(' ') + gridTexts_[5];
+            }
         }
-        records << cells;
+        records << headings;
+        for (int row = 0; row < SGStat->rowCount(); ++row) {
+            if (SGStat->isRowHidden(row)) {
+                continue;
+            }
+            QStringList cells;
+            for (int column = 0; column < SGStat->columnCount(); ++column) {
+                const QTableWidgetItem* item = SGStat->item(row, column);
+                const QString text = item != nullptr ? item->text() : QString();
+                if (column > 5 && column < kStatColumns) {
+                    const auto [title, count] = splitFailedRoomCell(text);
+                    cells << title << count;
+                } else {
+                    cells << text;
+                }
+            }
+            records << cells;
+        }
+    }
+    // Names and titles come from pupils: none may run as a formula in the teacher's sheet.
+    for (QStringList& record : records) {
+        for (QString& cell : record) {
+            cell = spreadsheetText(cell);
+        }
     }
     return records;
 }
@@ -215,7 +311,7 @@ QString TFManager::exportSuggestion(Export what) const {
 bool TFManager::exportCsv(Export what, const QString& path) {
     // Written whole or not at all: a spreadsheet never meets half a file.
     QSaveFile file(path);
-    const QByteArray bytes = csvDocument(exportRecords(what));
+    const QByteArray bytes = csvDocument(exportRecords(what), csvSeparator(QLocale()));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         platform::MessageBox::information(
             QString(classTexts_[13]).replace(QStringLiteral("%1"), QDir::toNativeSeparators(path)),

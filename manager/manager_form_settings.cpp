@@ -2,6 +2,7 @@
 // and the folder boxes.
 #include "common/record_files.h"
 #include "common/windows1252.h"
+#include "class_report.h"
 #include "manager_form.h"
 #include "manager_rules.h"
 #include "platform/drive_box.h"
@@ -18,7 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QGraphicsScene>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTableWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,19 +269,89 @@ void TFManager::BPrintClick() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const QImage image = grab().toImage();
-    QPainter painter;
-    if (!painter.begin(&target)) {
+    if (printReport(target) == 0) {
         platform::MessageBox::information(message(PrinterDidNotStart), this);
-        return;
     }
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x() + (page.width() - size.width()) / 2, page.y(), size.width(),
-                        size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    painter.end();
+}
+
+void TFManager::BPreviewClick() {
+    QPrinter& target = printer();
+    target.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&target, this);
+    preview.setWindowTitle(reportTexts_[0]);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* onto) { printReport(*onto); });
+    preview.resize(std::max(900, width() * 3 / 4), std::max(700, height() * 3 / 4));
+    preview.exec();
+}
+
+namespace {
+
+// Paints a chart of the window into a rectangle of the report, drawn anew at a fixed size so
+// that the page gets the same chart whatever the window's size.
+std::function<void(QPainter&, const QRectF&)> chartOnPaper(QChartView* view) {
+    return [view](QPainter& p, const QRectF& target) {
+        QChart* chart = view->chart();
+        const QSizeF old = chart->size();
+        const QSizeF size(1000, 1000 * target.height() / target.width());
+        chart->resize(size);
+        view->scene()->render(&p, target, QRectF(chart->pos(), size));
+        chart->resize(old);
+    };
+}
+
+} // namespace
+
+int TFManager::printReport(QPrinter& onto) {
+    if (onto.pageLayout().pageSize().id() != QPageSize::A4 &&
+        onto.outputFormat() == QPrinter::PdfFormat) {
+        onto.setPageSize(QPageSize(QPageSize::A4));
+    }
+    ClassReportContent content;
+    content.title = reportTexts_[0];
+    content.school = Settings.schoolName();
+    if (!Settings.townName().trimmed().isEmpty()) {
+        content.school += QStringLiteral(", ") + Settings.townName();
+    }
+    const QLocale language(qtLocaleOf(Settings.languageCode()));
+    content.date = language.toString(QDate::currentDate(), QLocale::LongFormat);
+    content.pageFormat = reportTexts_[1];
+
+    // Every pupil of the folder, in the grid's order; the name filter is for the screen only.
+    ReportTable grid;
+    grid.heading = Book->tabText(6);
+    for (int column = 0; column < SGStat->columnCount(); ++column) {
+        const QTableWidgetItem* heading = SGStat->horizontalHeaderItem(column);
+        grid.columns << (heading != nullptr ? heading->text() : QString());
+    }
+    for (int row = 0; row < SGStat->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < SGStat->columnCount(); ++column) {
+            const QTableWidgetItem* item = SGStat->item(row, column);
+            cells << (item != nullptr ? item->text() : QString());
+        }
+        grid.rows << cells;
+    }
+    grid.numeric = {0, 3, 5};
+    ReportTable failed;
+    failed.heading = classTexts_[0];
+    failed.columns = classTexts_.mid(1, 4);
+    for (const RoomFailures& r : classTally_.rooms()) {
+        failed.rows << QStringList{QString::number(r.room), r.title, QString::number(r.pupils),
+                                   QString::number(r.failures)};
+    }
+    failed.numeric = {0, 2, 3};
+    ReportTable progress;
+    progress.heading = gridTexts_[2];
+    progress.columns = {gridTexts_[3], gridTexts_[4]};
+    for (const auto& [room, pupils] : classTally_.pupilsPerRoom()) {
+        progress.rows << QStringList{QString::number(room), QString::number(pupils)};
+    }
+    progress.numeric = {0, 1};
+    content.tables = {grid, failed, progress};
+    content.charts = {ReportChart{classTexts_[0], chartOnPaper(ChartClass)},
+                      ReportChart{gridTexts_[2], chartOnPaper(ChartProgress)}};
+    return ClassReport(content).print(onto);
 }
 
 void TFManager::pathBoxEntered(QLineEdit* box) {

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +24,63 @@
 #include <mutex>
 
 namespace manager {
+
+namespace {
+
+// A cell of the grid that sorts by its key (a number) where it has one, else by its text as the
+// locale orders words; the row number, room, play time, skips, failures and the saving time so
+// sort as numbers, not as text ("10" after "9").
+class GridItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant mine = data(Qt::UserRole);
+        const QVariant theirs = other.data(Qt::UserRole);
+        if (mine.isValid() && theirs.isValid()) {
+            return mine.toDouble() < theirs.toDouble();
+        }
+        return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+};
+
+} // namespace
+
+QTableWidgetItem* TFManager::gridItem(const StatisticsRow& row, int column) {
+    auto* item = new GridItem(row.cells.value(column));
+    QVariant key;
+    switch (column) {
+    case 0:
+        key = row.position;
+        break;
+    case 3:
+    case 5:
+        key = row.cells.value(column).toInt();
+        break;
+    case 4:
+        key = row.playDays;
+        break;
+    case kSavedColumn:
+        key = row.savedDays;
+        break;
+    default:
+        if (column > 5 && column < kStatColumns) {
+            key = row.failedCounts.value(column - 6);
+        }
+        break;
+    }
+    item->setData(Qt::UserRole, key);
+    return item;
+}
+
+void TFManager::applyFilter() {
+    const QString wanted = EFilter->text().trimmed();
+    for (int row = 0; row < SGStat->rowCount(); ++row) {
+        const QTableWidgetItem* name = SGStat->item(row, 1);
+        const bool shown = wanted.isEmpty() ||
+                           (name != nullptr && name->text().contains(wanted, Qt::CaseInsensitive));
+        SGStat->setRowHidden(row, !shown);
+    }
+}
 
 void TFManager::setStatisticsFolder(const QString& folder) {
     statFolder_ = asFolder(folder);
@@ -92,7 +150,9 @@ void TFManager::showStatistik() {
         return;
     }
     reading_ = true;
-    // One row per file read: the table is rebuilt, never grown.
+    // One row per file read: the table is rebuilt, never grown. Rows keep their places while
+    // they arrive; the teacher's sorting is applied once all are in.
+    SGStat->setSortingEnabled(false);
     SGStat->clearContents();
     SGStat->setRowCount(0);
     classTally_.clear();
@@ -163,11 +223,10 @@ void TFManager::showStatistik() {
             int row = SGStat->rowCount();
             SGStat->setRowCount(row + static_cast<int>(rows.size()));
             for (const StatisticsRow& r : rows) {
-                for (int column = 0; column < kStatColumns; ++column) {
-                    // The failed-room cells stay without an item when empty, as they always have.
-                    if (column < 6 || !r.cells[column].isEmpty()) {
-                        SGStat->setItem(row, column, new QTableWidgetItem(r.cells[column]));
-                    }
+                // Every cell has an item, an empty one too, so that sorting by a failed room
+                // puts the pupils without one together at an end.
+                for (int column = 0; column < kGridColumns; ++column) {
+                    SGStat->setItem(row, column, gridItem(r, column));
                 }
                 ++row;
             }
@@ -196,9 +255,10 @@ void TFManager::showStatistik() {
     // The widths of the columns are their least; a column grows when its cells need more, up
     // to a most, so one long file name cannot push the other columns off the window (its cell
     // ends in "…" and its tip shows it whole).
-    for (int column = 0; column < kStatColumns; ++column) {
+    for (int column = 0; column < kGridColumns; ++column) {
         SGStat->resizeColumnToContents(column);
-        const int least = kStatColumnWidths[static_cast<std::size_t>(column)];
+        const int least =
+            column < kStatColumns ? kStatColumnWidths[static_cast<std::size_t>(column)] : 110;
         SGStat->setColumnWidth(column,
                                std::clamp(SGStat->columnWidth(column), least, kStatColumnMost));
     }
@@ -207,6 +267,8 @@ void TFManager::showStatistik() {
             name->setToolTip(name->text());
         }
     }
+    SGStat->setSortingEnabled(true);
+    applyFilter();
     // Every file of the folder is in the table or named here, in the order of their names.
     unreadable << refusedFiles_;
     unreadable.sort(Qt::CaseInsensitive);
@@ -248,7 +310,7 @@ void TFManager::showMirrorCopy() {
 void TFManager::showRoomResult(int row, const common::PupilRecord& record) {
     const QStringList cells = failedRoomCells(record);
     for (int k = 0; k < cells.size(); ++k) {
-        SGStat->setItem(row, 6 + k, new QTableWidgetItem(cells[k]));
+        SGStat->setItem(row, 6 + k, new GridItem(cells[k]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "statistics.h"
 
 #include "common/file_kind.h"
+#include "common/date_time.h"
 #include "common/record_files.h"
 
 #include <QDir>
@@ -178,6 +179,25 @@ QStringList pupilRowCells(int position, const QString& fileName, const common::P
     return cells;
 }
 
+QString savedText(double savingDays, const QLocale& locale) {
+    if (!common::isRecordDate(savingDays)) {
+        return {};
+    }
+    return locale.toString(common::fromDays(savingDays), QLocale::ShortFormat);
+}
+
+StatisticsRow pupilRow(int position, const QString& fileName, const common::PupilRecord& record,
+                       const QLocale& locale) {
+    StatisticsRow row{position, pupilRowCells(position, fileName, record, locale), 0, 0, {}};
+    row.cells << savedText(record.savingTime(), locale);
+    row.playDays = record.savingTime() - record.startTime();
+    row.savedDays = record.savingTime();
+    for (int column = 6; column < kStatColumns; ++column) {
+        row.failedCounts << splitFailedRoomCell(row.cells[column]).second.toInt();
+    }
+    return row;
+}
+
 QString readPupilRow(const QString& path, int position, const QLocale& locale,
                      common::PupilRecord& buffer, StatisticsRow& row) {
     const common::FileResult result = common::ReadPupilFile(path, buffer);
@@ -188,7 +208,7 @@ QString readPupilRow(const QString& path, int position, const QLocale& locale,
         return QStringLiteral("its play time is impossible (saved before it began, or over "
                               "10,000 hours)");
     }
-    row = StatisticsRow{position, pupilRowCells(position, path, buffer, locale)};
+    row = pupilRow(position, path, buffer, locale);
     return {};
 }
 
@@ -205,6 +225,7 @@ StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& local
                                    QStringLiteral(": ") + problem);
             continue;
         }
+        row.cells.removeLast(); // the eleven columns of the table, without the saving time
         read.rows.append(row);
     }
     return read;
@@ -248,6 +269,7 @@ void ClassTally::clear() {
 
 void ClassTally::add(const common::PupilRecord& record) {
     ++pupils_;
+    ++inRoom_[record.room()];
     for (int room = 1; room <= common::PupilRecord::kRoomCount; ++room) {
         const common::PupilRecord::RoomResult result = record.roomResult(room);
         RoomFailures& tally = rooms_[static_cast<std::size_t>(room - 1)];
@@ -261,6 +283,16 @@ void ClassTally::add(const common::PupilRecord& record) {
         ++tally.pupils;
         tally.failures += result.failures;
     }
+}
+
+QList<std::pair<int, int>> ClassTally::pupilsPerRoom() const {
+    QList<std::pair<int, int>> reached;
+    for (int room = 0; room < static_cast<int>(inRoom_.size()); ++room) {
+        if (inRoom_[static_cast<std::size_t>(room)] > 0) {
+            reached.append({room, inRoom_[static_cast<std::size_t>(room)]});
+        }
+    }
+    return reached;
 }
 
 qint64 ClassTally::failureCount() const {
@@ -280,8 +312,8 @@ QList<RoomFailures> ClassTally::rooms() const {
     return failed;
 }
 
-QString csvField(const QString& field) {
-    const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+QString csvField(const QString& field, QChar separator) {
+    const bool quote = field.contains(separator) || field.contains(QLatin1Char('"')) ||
                        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
     if (!quote) {
         return field;
@@ -291,17 +323,37 @@ QString csvField(const QString& field) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray csvDocument(const QList<QStringList>& records) {
+QByteArray csvDocument(const QList<QStringList>& records, QChar separator) {
     QString text;
     for (const QStringList& record : records) {
         QStringList fields;
         fields.reserve(record.size());
         for (const QString& field : record) {
-            fields << csvField(field);
+            fields << csvField(field, separator);
         }
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        text += fields.join(separator) + QStringLiteral("\r\n");
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QChar csvSeparator(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QString spreadsheetText(const QString& cell) {
+    static const QString active = QStringLiteral("=+-@\t\r");
+    if (!cell.isEmpty() && active.contains(cell.front())) {
+        return QLatin1Char('\'') + cell;
+    }
+    return cell;
+}
+
+std::pair<QString, QString> splitFailedRoomCell(const QString& cell) {
+    const qsizetype dash = cell.lastIndexOf(QStringLiteral("- "));
+    if (dash < 0) {
+        return {cell, QString()};
+    }
+    return {cell.left(dash), cell.mid(dash + 2)};
 }
 
 QString exportFileName(const QString& school, const QString& what, const QDate& date) {

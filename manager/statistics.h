@@ -53,10 +53,24 @@ QStringList failedRoomCells(const common::PupilRecord& record);
 QStringList pupilRowCells(int position, const QString& fileName, const common::PupilRecord& record,
                           const QLocale& locale);
 
+// The grid shows one column more than the eleven: when the pupil last saved.
+constexpr int kSavedColumn = kStatColumns;
+constexpr int kGridColumns = kStatColumns + 1;
+// The saving time in the locale's short date and time format; empty when it is no date.
+QString savedText(double savingDays, const QLocale& locale);
+
 struct StatisticsRow {
     int position = 0;  // in the file list, from 0
     QStringList cells; // kStatColumns cells
+    // What the grid sorts by where the text would mislead: the play time and the saving time
+    // in days, the failure counts of the failed-room cells.
+    double playDays = 0;
+    double savedDays = 0;
+    QList<int> failedCounts;
 };
+// The row of a pupil file read, with its sort keys.
+StatisticsRow pupilRow(int position, const QString& fileName, const common::PupilRecord& record,
+                       const QLocale& locale);
 
 // One row per file read, in list order, and "NAME.zv3: what is wrong" for each file that could
 // not be read or is damaged.
@@ -96,20 +110,33 @@ public:
     void clear();
     void add(const common::PupilRecord& record);
     int pupilCount() const { return pupils_; }
+    // How far the class has come: (room, pupils whose file resumes there), lowest room first,
+    // rooms where nobody is left out.
+    QList<std::pair<int, int>> pupilsPerRoom() const;
     qint64 failureCount() const;
     // The rooms failed at least once, most failures first, equal counts in room order.
     QList<RoomFailures> rooms() const;
 
 private:
     std::array<RoomFailures, common::PupilRecord::kRoomCount> rooms_{};
+    std::array<int, 256> inRoom_{};
     int pupils_ = 0;
 };
 
-// CSV as spreadsheets read it: a field holding a comma, a quote or a line break is quoted, its
-// quotes doubled; every record ends in CR LF; UTF-8 with a byte-order mark, without which some
-// spreadsheets take the file for their own code page.
-QString csvField(const QString& field);
-QByteArray csvDocument(const QList<QStringList>& records);
+// CSV as spreadsheets read it: fields apart by the separator; a field holding the separator, a
+// quote or a line break is quoted, its quotes doubled; every record ends in CR LF; UTF-8 with a
+// byte-order mark, without which some spreadsheets take the file for their own code page.
+QString csvField(const QString& field, QChar separator = QLatin1Char(','));
+QByteArray csvDocument(const QList<QStringList>& records, QChar separator = QLatin1Char(','));
+// The list separator a spreadsheet of the locale expects: ';' where the decimal sign is a comma
+// (so that "1,5" stays one number), else ','.
+QChar csvSeparator(const QLocale& locale);
+// A cell that a spreadsheet would run as a formula (it begins with =, +, -, @, a tab or a
+// carriage return) gets an apostrophe in front, so that it stays text.
+QString spreadsheetText(const QString& cell);
+// A failed-room cell as its title and its count ("Procent- 4" -> "Procent", "4"); an empty cell
+// gives two empty ones.
+std::pair<QString, QString> splitFailedRoomCell(const QString& cell);
 
 // "SCHOOL WHAT YYYY-MM-DD.csv", with every character that no file system takes in a name (and
 // control characters) replaced by '_', and leading or trailing dots and spaces dropped.

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -60,8 +61,10 @@ constexpr Slide kSlides[14] = {
 
 } // namespace
 
-TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(shell), row_(row) {
+TFKorr::TFKorr(Shell& shell, const CorridorRow& row)
+    : platform::Form(shell.screen().stage()), shell_(shell), row_(row) {
     setObjectName(QStringLiteral("FKorr"));
+    shell_.corridorOpened(this);
 
     Image1 = new QLabel(PBack);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -83,8 +86,10 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(
     LQuest2 = kit::label(PBack, {10, 384, 620, 28}, comic, kSilver);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LSvar = kit::label(PBack, {20, 416, 300, 48}, kit::face(faces::comic, 32, true), kRed);
+    kit::giveRim(LSvar);
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LBetyg = kit::label(PBack, {320, 416, 300, 48}, kit::face(faces::domCasual, 32, true), kRed);
+    kit::giveRim(LBetyg);
     LBetyg->setObjectName(QStringLiteral("LBetyg"));
 
     Memo1 = new QPlainTextEdit(PBack);

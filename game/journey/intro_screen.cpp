@@ -6,6 +6,7 @@
 #include "platform/media_box.h"
 #include "platform/sound_player.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -75,7 +76,7 @@ int TFIntro::scrollIntervalFor(double f) {
     return bySpeed(kIntervals, 10, f);
 }
 
-TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
+TFIntro::TFIntro(Shell& shell) : platform::Form(shell.screen().stage()), shell_(shell) {
     setObjectName(QStringLiteral("FIntro"));
     MB1 = new platform::MediaBox(PBack);
     MB1->setObjectName(QStringLiteral("MB1"));
@@ -149,7 +150,9 @@ void TFIntro::start() {
     entry_ = shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     shell_.texts().LookupText(QStringLiteral("files.txt"), QStringLiteral("RTintro"));
     step_ = 0;
-    shell_.media().LoadPicture(scrollPicture_, scrollPictureName(state.languageCode()));
+    shell_.media().LoadPicture(scrollPicture_, scrollPictureName(state.languageCode(), [this](const QString& name) {
+                                          return shell_.media().HasPicture(name);
+                                      }));
     scrollPosition_ = height() + 1;
     const double f = state.cpuSpeed();
     TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));

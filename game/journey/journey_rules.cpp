@@ -1,6 +1,9 @@
 #include "journey_rules.h"
 
 #include "common/language_rules.h"
+#include "common/text_file.h"
+
+#include <iterator>
 
 namespace game {
 
@@ -81,7 +84,8 @@ CardContent helpCard(const QStringList& helps, const QString& key, const QString
     }
     if (foundBelowTop) {
         card.found = true;
-        card.text[1] = card.text[1] + QStringLiteral(": ") + roomTitle;
+        card.text[1] = card.text[1] + common::languageRules(code).punctuationSpace +
+                       QStringLiteral(": ") + roomTitle;
     } else {
         card.text.fill(QString());
         std::array<QString, kCardLabels> none;
@@ -111,6 +115,19 @@ QRect movieScreenRect(int size) {
 
 bool titleHidesCinemaName(const QString& title) {
     return title == QLatin1String("The Telescope");
+}
+
+QString movieTitle(const QStringList& filmEntry, const QString& movie, const QString& title) {
+    // The entry's lines, in this order.
+    static const char* const movies[] = {"camels", "observa", "pyrams", "maren", "nile",
+                                         "monks",  "chiff",   "market", "fires"};
+    for (int n = 0; n < int(std::size(movies)); ++n) {
+        if (movie.compare(QLatin1String(movies[n]), Qt::CaseInsensitive) == 0) {
+            const QString own = common::entryLine(filmEntry, n);
+            return own.isEmpty() ? title : own;
+        }
+    }
+    return title;
 }
 
 QString ladderCountLine(const QStringList& oldRep, int count) {
@@ -186,8 +203,16 @@ int scrollStep(double f) {
     return f < 380 ? 4 : 2;
 }
 
-QString scrollPictureName(const QString& code) {
-    return common::languageRules(code).scrollPicture;
+QString scrollPictureName(const QString& code,
+                          const std::function<bool(const QString&)>& exists) {
+    const common::LanguageRules& rules = common::languageRules(code);
+    if (!rules.code.isEmpty()) {
+        const QString own = languageResource(rules.code, QStringLiteral("zor001_") + rules.code);
+        if (exists && exists(own)) {
+            return own;
+        }
+    }
+    return rules.scrollPicture;
 }
 
 QString languageResource(const QString& code, const QString& name) {

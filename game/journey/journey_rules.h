@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace game {
 
@@ -50,6 +51,9 @@ QString cinemaName(const QString& languageCode);
 QRect movieScreenRect(int size);
 // The title that shows no cinema name.
 bool titleHidesCinemaName(const QString& title);
+// The title a movie shows in the language: its line of the entry RTfilmer of files.txt (a lookup
+// result), by the movie's name; the caller's title for a movie the entry has no line for.
+QString movieTitle(const QStringList& filmEntry, const QString& movie, const QString& title);
 
 // ---- rope ladders ----
 
@@ -72,8 +76,10 @@ int mummyStepInterval(int step);
 int scrollInterval(double cpuSpeed);
 // Pixels the scroll picture moves each tick by processor speed.
 int scrollStep(double cpuSpeed);
-// The scroll picture of a language.
-QString scrollPictureName(const QString& languageCode);
+// The scroll picture of a language: its own ("dan/zor001_dan") when `exists` finds it, else the
+// shared one of its row (Swedish or English).
+QString scrollPictureName(const QString& languageCode,
+                          const std::function<bool(const QString&)>& exists);
 // A language's own picture or sound ("eng/zor_eng", "swe/gottord").
 QString languageResource(const QString& languageCode, const QString& name);
 // The language's title picture of the finals.

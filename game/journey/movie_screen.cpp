@@ -6,10 +6,12 @@
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,7 +33,8 @@ QString movieCodecMessage() {
     return message;
 }
 
-TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFCinema::TFCinema(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FCinema"));
     setWindowTitle(QStringLiteral("Video Time"));
     setStaysOnTop(true);
@@ -72,7 +75,11 @@ void TFCinema::play(const QString& name, const QString& title, const QString& so
     const QString cutTitle = title.left(50);
     LNamn->setVisible(!titleHidesCinemaName(cutTitle));
     shell_.PlaySound(sound.left(50), false);
-    LTitle->setText(QLatin1Char('\'') + cutTitle + QLatin1Char('\''));
+    // Callers name the movie's own title; the pupil reads it in her language.
+    const QString shown = movieTitle(
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTfilmer")), cutName,
+        cutTitle);
+    LTitle->setText(QLatin1Char('\'') + shown.left(50) + QLatin1Char('\''));
     PDuk->setGeometry(movieScreenRect(size));
     LTitle->show();
     QPointer<TFCinema> self(this);

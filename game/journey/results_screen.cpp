@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "rooms/kit/key_steps.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -36,6 +37,7 @@ QLabel* marker(QWidget* parent) {
     QLabel* x = kit::label(parent, QRect(0, 0, 40, kMarkerHeight),
                            kit::face(faces::domCasual, 48, true), Qt::red);
     x->setText(QStringLiteral("X"));
+    kit::giveRim(x);
     x->hide();
     return x;
 }
@@ -51,7 +53,7 @@ void placeMarker(QLabel* x, int roomNumber) {
 
 } // namespace
 
-TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
+TFResult::TFResult(Shell& shell) : platform::Form(shell.screen().stage()), shell_(shell) {
     setObjectName(QStringLiteral("FResult"));
     setFreeOnClose(false);
     // Resident and hidden between showings: never the next in the focus chain.
@@ -88,6 +90,7 @@ TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
     LResultat =
         kit::label(PBack, QRect(20, 20, 600, 64), kit::face(faces::comic, 24, true), kit::kGold);
     LResultat->setWordWrap(true);
+    kit::giveRim(LResultat);
     Animate1 = new platform::AnimStrip(PBack);
     Animate1->setGeometry(-75, 260, 75, 110);
     Animate1->setInterval(100);
@@ -301,7 +304,8 @@ void TFResult::FormClose() {
 
 // ---- map ----
 
-TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFKarta::TFKarta(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FKarta"));
     setFreeOnClose(false);
     // Resident and hidden between showings: never the next in the focus chain.

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -7,27 +8,65 @@ namespace game::kit {
 
 namespace {
 
+// The property through which a label tells the screen check the colour of its rim.
+const char* const kRimProperty = "textRim";
+
+// Words with a rim: the text drawn in the rim's colour around the glyphs, then in the label's own.
+void paintRimmed(QLabel& label, const QColor& rim) {
+    if (label.text().isEmpty()) {
+        return;
+    }
+    QPainter p(&label);
+    p.setFont(label.font());
+    const QRect r = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    p.setPen(rim);
+    for (const QPoint& by : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1),
+                             QPoint(2, 2), QPoint(0, 2), QPoint(2, 0)}) {
+        p.drawText(r.translated(by), flags, label.text());
+    }
+    p.setPen(label.palette().color(QPalette::WindowText));
+    p.drawText(r, flags, label.text());
+}
+
 class HaloLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit HaloLabel(QWidget* parent) : QLabel(parent) {
+        setProperty(kRimProperty, kHalo);
+    }
+    static constexpr QColor kHalo{0, 0, 0, 255};
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (text().isEmpty()) {
-            return;
-        }
-        QPainter p(this);
-        p.setFont(font());
-        const QRect r = contentsRect();
-        const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-        p.setPen(QColor(0, 0, 0, 220));
-        for (const QPoint& by : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1),
-                                 QPoint(2, 2), QPoint(0, 2), QPoint(2, 0)}) {
-            p.drawText(r.translated(by), flags, text());
-        }
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r, flags, text());
+    void paintEvent(QPaintEvent*) override { paintRimmed(*this, kHalo); }
+};
+
+// Paints a plain label's words with a rim in place of its own painting.
+class Rim : public QObject {
+public:
+    Rim(QLabel* label, const QColor& colour) : QObject(label), colour_(colour) {
+        setObjectName(QLatin1String(kRimProperty));
+        label->setProperty(kRimProperty, colour);
+        label->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* label = static_cast<QLabel*>(watched);
+            // Dark words (a room that darkens its title on a light plate) read without a rim.
+            if (label->palette().color(QPalette::WindowText).lightnessF() < 0.3) {
+                label->setProperty(kRimProperty, QVariant());
+                return false;
+            }
+            label->setProperty(kRimProperty, colour_);
+            paintRimmed(*label, colour_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QColor colour_;
 };
 
 void shape(QLabel* l, const QRect& geometry, const QFont& font, const QColor& colour,
@@ -56,6 +95,13 @@ QLabel* label(QWidget* parent, const QRect& geometry, const QFont& font, const Q
     return l;
 }
 
+void giveRim(QLabel* label) {
+    if (label != nullptr && label->findChild<QObject*>(QLatin1String(kRimProperty),
+                                                       Qt::FindDirectChildrenOnly) == nullptr) {
+        new Rim(label, QColor(Qt::black));
+    }
+}
+
 QLabel* haloLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
                   Qt::Alignment alignment, bool transparentForMouse) {
     auto* l = new HaloLabel(parent);
@@ -69,6 +115,19 @@ void setColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
+QString keepLastWordWithPrevious(QString text) {
+    constexpr qsizetype kShortWord = 3; // letters and digits of the last word, signs apart
+    qsizetype end = text.size();
+    while (end > 0 && !text[end - 1].isLetterOrNumber()) {
+        --end;
+    }
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), end - 1);
+    if (blank > 0 && end - blank - 1 <= kShortWord && end - blank - 1 > 0) {
+        text[blank] = QChar(0x00A0);
+    }
+    return text;
+}
+
 QLabel* roomTitle(QWidget* pBack, const QString& title) {
     auto* l = new QLabel(title, pBack);
     l->setObjectName(QStringLiteral("LRumsNamn"));
@@ -76,6 +135,8 @@ QLabel* roomTitle(QWidget* pBack, const QString& title) {
     l->setAlignment(Qt::AlignCenter);
     l->setFont(face(faces::comic, 25, true));
     setColour(l, kGold);
+    // Gold over the painted headers and the bricks: the rim keeps it readable on every one.
+    giveRim(l);
     return l;
 }
 

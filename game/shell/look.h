@@ -27,6 +27,14 @@ void setColour(QWidget* widget, const QColor& colour);
 QLabel* haloLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
                   Qt::Alignment alignment = Qt::AlignCenter, bool transparentForMouse = true);
 
+// Gives a plain label's words a black rim, so that they read on any ground: red, gold and light
+// words over the bricks and the pictures. The label's words stay one plain text.
+void giveRim(QLabel* label);
+
+// A text for a label that wraps, whose last word is short ("peg 3!", "hög A"): the blank before
+// that word becomes a no-break space, so the word never stands alone on a line of its own.
+QString keepLastWordWithPrevious(QString text);
+
 // The title across the top of a room's play area, showing `title` in gold.
 QLabel* roomTitle(QWidget* pBack, const QString& title);
 // A read-only line of instructions on a dark band, hidden until the room fills it.

@@ -36,7 +36,7 @@ QStringList aliasesOf(const QString& face) {
 
 } // namespace
 
-Media::Media(GameState& state) : state_(state) {}
+Media::Media(GameState& state, platform::VirtualScreen* screen) : state_(state), screen_(screen) {}
 
 Media::~Media() {
     delete player_;
@@ -96,6 +96,11 @@ bool Media::LoadPicture(QPixmap& picture, const QString& name) {
         return LoadPictureFile(picture, cut + QStringLiteral(".jpg"));
     }
     return LoadBitmap(picture, cut);
+}
+
+bool Media::HasPicture(const QString& name) const {
+    const QString cut = name.left(kNameLimit);
+    return !findPicture(cut + QStringLiteral(".jpg")).isEmpty() || !findPicture(cut).isEmpty();
 }
 
 bool Media::LoadPictureFile(QPixmap& picture, const QString& fileName) {
@@ -302,16 +307,14 @@ int Media::ColourDepth() {
 }
 
 void Media::EnterBigMode() {
-    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
-        if (!screen->bigMode()) {
-            screen->setLogicalSize(platform::VirtualScreen::kBigSize);
-        }
+    if (screen_ != nullptr && !screen_->bigMode()) {
+        screen_->setLogicalSize(platform::VirtualScreen::kBigSize);
     }
 }
 
 void Media::LeaveBigMode() {
-    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
-        screen->setLogicalSize(platform::VirtualScreen::kNormalSize);
+    if (screen_ != nullptr) {
+        screen_->setLogicalSize(platform::VirtualScreen::kNormalSize);
     }
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 namespace platform {
 class MediaBox;
 class SoundPlayer;
+class VirtualScreen;
 } // namespace platform
 
 namespace game {
@@ -21,7 +22,8 @@ struct GameState;
 // Pictures, sounds and fonts by their short names; big mode and colour depth.
 class Media {
 public:
-    explicit Media(GameState& state);
+    // `screen` (may be none) is the virtual screen big mode switches.
+    explicit Media(GameState& state, platform::VirtualScreen* screen = nullptr);
     ~Media();
     Media(const Media&) = delete;
     Media& operator=(const Media&) = delete;
@@ -30,6 +32,8 @@ public:
     bool LoadPicture(QPixmap& picture, const QString& name);
     bool LoadPictureFile(QPixmap& picture, const QString& fileName);
     bool LoadBitmap(QPixmap& bitmap, const QString& name);
+    // Whether LoadPicture would find a file for the name (nothing is told when not).
+    bool HasPicture(const QString& name) const;
     // The picture of a name, or a null picture (with the messages of a failed load).
     QPixmap picture(const QString& name);
     void PlaceImage(QLabel* image, const QString& name, int left, int top, int width, int height);
@@ -66,6 +70,7 @@ private:
     bool decodeFile(const QString& path, QPixmap& picture, bool reportErrors);
 
     GameState& state_;
+    platform::VirtualScreen* screen_;
     platform::SoundPlayer* player_ = nullptr;
     std::function<bool()> soundBoxTicked_;
     std::function<void()> focusBack_;

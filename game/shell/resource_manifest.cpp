@@ -56,7 +56,7 @@ constexpr NamedResource kPictures[] = {
     {"zor208", "mummy final, step 5"},
     {"zor616", "game end: the goodbye picture (198 x 300)"},
     {"zor001", "finals: the scroll, Swedish"},
-    {"zor001eng", "finals: the scroll, other languages"},
+    {"zor001eng", "finals: the scroll, a language without its own"},
     {"zor407", "victory final: the torch figure (frames of 100 x 150)"},
     {"zor306", "rope-ladder screen: the ladder strip (frames of 110 x 307)"},
     {"zor309", "rope-ladder screen: the floor"},
@@ -113,6 +113,7 @@ constexpr NamedResource kLanguagePictures[] = {
     {"per1_", "intro page of step 16"},
     {"per2_", "intro page of step 17"},
     {"zor_", "the title picture: intro and finals"},
+    {"zor001_", "the scroll of the intro and the finals"},
 };
 
 constexpr NamedResource kSounds[] = {
@@ -233,6 +234,7 @@ constexpr TextEntryNeed kTextEntries[] = {
     {"files.txt", "RTusedrep", 0, 2, "rope ladders: climbing, and leaving without climbing"},
     {"files.txt", "RTnyttrep", 0, 3, "rope ladders: an award, and the most that can be carried"},
     {"files.txt", "RTveljveg", 0, 0, "the words spoken at a fork (sound veljveg)"},
+    {"files.txt", "RTfilmer", 0, 8, "movie screen: the titles of the nine movies named in code"},
     {"files.txt", "RTgottord", 0, 0, "the words spoken by the victory final (sound gottord)"},
     {"helps.txt", "RTno", 0, 0, "help card: a room without help"},
     // The corridors: name and question lines; grade texts; hints, slide and star texts.

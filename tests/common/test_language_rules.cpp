@@ -24,7 +24,7 @@ struct Expected {
     const char* rulesPrefix;
     const char* cinema;
     const char* percentOf;
-    const char* percentOfEnd;
+    bool baseElative;
     const char* percentWhat;
     const char* division;
     bool dot;
@@ -46,28 +46,28 @@ struct Expected {
 
 // clang-format off
 const Expected kExpected[] = {
-    {"dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", "", " af ", "/",
+    {"dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", false, " af ", "/",
      true, "R", 6, true, 18000, false, false, true, false, "dan/logodan", "zor001eng", false, {}},
-    {"eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ", "THE CINEMA", "of ", "", " of ", "/",
+    {"eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ", "THE CINEMA", "of ", false, " of ", "/",
      false, "R", 6, true, 25000, false, false, false, false, "", "zor001eng", false, {}},
-    {"fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", ":sta", " av ", "/",
-     false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
-    {"fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "REGLES: ", "LA SALLE DE CINÉMA", "de ", "", " de ", "/",
+    {"fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", true, " / ", "/",
+     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
+    {"fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "RÈGLES\u00a0: ", "LA SALLE DE CINÉMA", "de ", false, " de ", "/",
      false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false,
      {23, 16, 17, 24, 24, 20, 21, 16, 16, 17, 68}},
-    {"ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", "", "von ", ":",
+    {"ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", false, "von ", ":",
      false, "R", 6, true, 20000, false, false, false, false, "", "zor001eng", false, {}},
-    {"isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ", "REGLUR: ", "THE CINEMA", "af ", "", "af ", "/",
+    {"isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ", "REGLUR: ", "BÍÓIÐ", "af ", false, "af ", "/",
      false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
-    {"ita", "Italiano", "RBita", "Italian", "it", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", "", " di ", "/",
+    {"ita", "Italiano", "RBita", "Italian", "it", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", false, " di ", "/",
      false, "Ok", 6, true, 18000, false, false, false, true, "", "zor001eng", true,
      {0, 16, 0, 21, 23, 21, 0, 0, 16, 0, 0}},
-    {"nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", "", " av ", "/",
+    {"nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", false, " av ", "/",
      false, "R", 5, false, 18000, false, true, false, false, "", "zor001eng", false, {}},
-    {"swe", "Svenska", "RBswe", "Swedish", "sv", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", "", " av ", "/",
+    {"swe", "Svenska", "RBswe", "Swedish", "sv", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", false, " av ", "/",
      true, "R", 6, true, 18000, true, true, false, false, "", "zor001", false, {}},
-    {"dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", "", " van ", "/",
-     false, "R", 6, true, 18000, false, true, false, false, "", "zor001eng", false, {}},
+    {"dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", false, " van ", "/",
+     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
 };
 // clang-format on
 
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(r.rulesPrefix, u(e.rulesPrefix));
         QCOMPARE(r.cinemaSign, u(e.cinema));
         QCOMPARE(r.percentOfWord, u(e.percentOf));
-        QCOMPARE(r.percentOfEnd, u(e.percentOfEnd));
+        QCOMPARE(r.percentBaseElative, e.baseElative);
         QCOMPARE(r.percentWhatWord, u(e.percentWhat));
         QCOMPARE(r.divisionSign, u(e.division));
         QCOMPARE(r.multiplicationDot, e.dot);
@@ -180,6 +180,33 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("a name") << "Swedish";
     }
+    // The Finnish elative after a number follows the vowels of the last word it is read with.
+    void finnishElativeByTheLastWordRead_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("front"); // ":stä"; else ":sta"
+        const struct {
+            int number;
+            bool front;
+        } cases[] = {
+            {0, false},   {1, true},     {2, false},    {3, false},    {4, true},    {5, true},
+            {6, false},   {7, true},     {8, false},    {9, true},     {10, true},   {11, true},
+            {12, false},  {16, false},   {19, true},    {20, true},    {40, true},   {50, true},
+            {60, true},   {70, true},    {99, true},    {100, false},  {105, true},  {110, true},
+            {150, true},  {200, false},  {250, true},   {300, false},  {1000, false}, {2001, true},
+            {3000, false}, {1000000, false}, {-50, true}};
+        for (const auto& c : cases) {
+            QTest::newRow(qPrintable(QString::number(c.number))) << c.number << c.front;
+        }
+    }
+    void finnishElativeByTheLastWordRead() {
+        QFETCH(int, number);
+        QFETCH(bool, front);
+        const QString ending = front ? QStringLiteral(":st\u00e4") : QStringLiteral(":sta");
+        QCOMPARE(common::finnishElativeEnding(number), ending);
+        QCOMPARE(common::languageRules(QStringLiteral("fin")).percentBaseEnd(number), ending);
+        QCOMPARE(common::languageRules(QStringLiteral("swe")).percentBaseEnd(number), QString());
+    }
+
     void aCodeOutsideTheTenGetsTheDefaults() {
         QFETCH(QString, code);
         const LanguageRules& r = common::languageRules(code);

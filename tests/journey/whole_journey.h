@@ -9,6 +9,7 @@
 #include "common/date_time.h"
 #include "common/record_files.h"
 #include "common/settings_record.h"
+#include "journey/answer_tables.h"
 #include "journey/corridor_rules.h"
 #include "journey/corridor_screen.h"
 #include "journey/final_screen.h"
@@ -98,28 +99,15 @@ inline double playedMinutes(const game::GameState& s) {
     return common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60;
 }
 
-// The riddles' answers as a pupil who knows them types them, by language where they differ.
-inline QString corridorAnswer(const char* key, const QString& language) {
-    static const std::map<QString, QString> both = {
-        {QStringLiteral("RTland"), QStringLiteral("EGYPT")},
-        {QStringLiteral("RTmum"), QStringLiteral("MUMIE")},
-        {QStringLiteral("RTpyrams"), QStringLiteral("B")},
-        {QStringLiteral("RTstone"), QStringLiteral("15")},
-        {QStringLiteral("RTyear"), QStringLiteral("234")},
-        {QStringLiteral("RTcp"), QStringLiteral("920")},
-        {QStringLiteral("RTriver"), QStringLiteral("NILEN")},
-        {QStringLiteral("RTsquare"), QStringLiteral("7")},
-        {QStringLiteral("RTstars"), QStringLiteral("37")},
-        {QStringLiteral("RTelise"), QStringLiteral("11")},
-        {QStringLiteral("RTtower"), QStringLiteral("21")},
-        {QStringLiteral("RTzorv"), QStringLiteral("ZORVATH")},
-    };
-    const QString k = QString::fromLatin1(key);
-    if (k == QLatin1String("RTstatue")) {
-        return language == QLatin1String("swe") ? QStringLiteral("MANNEN") : QStringLiteral("MAN");
+// A riddle's answer as a pupil who knows it types it: the first answer of the corridor's entry
+// in the language's answer table (the corridor reads the first four characters typed).
+inline QString corridorAnswer(const game::CorridorRow& row, const QString& language) {
+    if (row.answerType == 0) {
+        return {};
     }
-    const auto it = both.find(k);
-    return it != both.end() ? it->second : QString();
+    const QString answer =
+        game::AnswerTables::builtIn().lookup(language, row.answerType, 1)[0];
+    return answer == QLatin1String("x") ? QString() : answer;
 }
 
 // One program run with a pupil at its keyboard, driven through the journey: whatever screen is
@@ -331,7 +319,7 @@ private:
             return false;
         }
         default: {
-            const QString answer = corridorAnswer(row.key, state().languageCode());
+            const QString answer = corridorAnswer(row, state().languageCode());
             if (answer.isEmpty()) {
                 pupil_.stop(QStringLiteral("the pupil knows no answer for corridor ") + key);
                 return true;

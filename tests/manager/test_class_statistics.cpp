@@ -4,13 +4,25 @@
 #include "hostile_files.h"
 #include "manager/statistics.h"
 #include "manager_test_support.h"
+#include "common/date_time.h"
 #include "recorded_messages.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 
 using mtest::Installation;
@@ -22,7 +34,8 @@ constexpr double kStart = 46000.25;
 // A reader of RFC 4180 text written here from the rules, apart from the writer: a UTF-8
 // byte-order mark may lead, records end in CR LF, a quoted field may hold anything with its
 // quotes doubled. Empty when the text breaks a rule.
-std::optional<QList<QStringList>> parseCsv(const QByteArray& bytes) {
+std::optional<QList<QStringList>> parseCsv(const QByteArray& bytes,
+                                           QChar separator = QLatin1Char(',')) {
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF")) {
         body = body.mid(3);
@@ -53,12 +66,12 @@ std::optional<QList<QStringList>> parseCsv(const QByteArray& bytes) {
                 field += text[i++];
             }
             fieldStart = false;
-            if (i < text.size() && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r')) {
+            if (i < text.size() && text[i] != separator && text[i] != QLatin1Char('\r')) {
                 return std::nullopt; // text after a closing quote
             }
             continue;
         }
-        if (c == QLatin1Char(',')) {
+        if (c == separator) {
             record << field;
             field.clear();
             fieldStart = true;
@@ -161,6 +174,59 @@ common::PupilRecord recordFailing(const QList<Failure>& failures) {
     return r;
 }
 
+// A small class for the grid: name, code, room, play time in minutes, saving day offset and
+// failures of room 4.
+struct GridPupil {
+    QString name;
+    int room;
+    int minutes;
+    double savedDay;
+    int failures4;
+};
+const QList<GridPupil> kGridClass = {{QStringLiteral("Bo"), 9, 125, 2.5, 1},
+                                     {QStringLiteral("anna"), 10, 30, 0.25, 3},
+                                     {QStringLiteral("=SUM(1+1)"), 2, 5, 1.75, 0},
+                                     {QStringLiteral("Åke"), 11, 600, 3.0, 12},
+                                     {QStringLiteral("Cilla"), 71, 61, 0.5, 2}};
+
+void writeGridClass(ClassFolder& c) {
+    for (const GridPupil& g : kGridClass) {
+        common::PupilRecord r = common::PupilRecord::fresh();
+        r.setPupilCode(QStringLiteral("k"));
+        r.setRoom(g.room);
+        r.setStartTime(kStart + g.savedDay - g.minutes / 1440.0);
+        r.setSavingTime(kStart + g.savedDay);
+        if (g.failures4 > 0) {
+            r.setRoomTitle(4, QStringLiteral("Tornet"));
+            r.setRoomFailures(4, g.failures4);
+        }
+        if (!common::WritePupilFile(c.mirror.folder() + g.name + QStringLiteral(".zv3"), r)) {
+            qFatal("cannot write a pupil file");
+        }
+        ++c.pupils;
+    }
+    common::SettingsRecord s = manager::managerDefaults(c.inst.folder());
+    s.setMirrorPath(c.mirror.folder());
+    c.inst.writeSettings(s);
+}
+
+// The manager opened, in Swedish, on the small class.
+std::unique_ptr<manager::TFManager> openGridClass(ClassFolder& c) {
+    c.inst.addTexts({"swe"});
+    writeGridClass(c);
+    return mtest::openUnlocked(c.inst);
+}
+
+QStringList shownNames(const QTableWidget* grid) {
+    QStringList names;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (!grid->isRowHidden(row)) {
+            names << grid->item(row, 1)->text();
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 class ClassStatisticsTest : public QObject {
@@ -192,6 +258,51 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, written);
         QCOMPARE(manager::csvField(field), written);
+    }
+
+    void theListSeparatorIsTheLocales_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Swedish: decimal comma") << QLocale(QLocale::Swedish, QLocale::Sweden) << ";";
+        QTest::newRow("German: decimal comma") << QLocale(QLocale::German, QLocale::Germany) << ";";
+        QTest::newRow("English: decimal point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                << ",";
+        QTest::newRow("British: decimal point") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                << ",";
+    }
+    void theListSeparatorIsTheLocales() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        const QChar sep = manager::csvSeparator(locale);
+        QCOMPARE(QString(sep), separator);
+        // Read back by a reader of that locale: a field with the separator is quoted, one with
+        // the other sign is not.
+        const QList<QStringList> records = {{"Nr", "Namn", "Tid"}, {"1", "Berg; Åsa", "1,5"},
+                                            {"2", "Ek, Bo", "2.5"}};
+        const QByteArray bytes = manager::csvDocument(records, sep);
+        const auto read = parseCsv(bytes, sep);
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, records);
+        QCOMPARE(bytes.contains("\"1,5\""), sep == QLatin1Char(','));
+    }
+
+    // A cell that a spreadsheet would run as a formula stays text: an apostrophe goes first.
+    void noCellRunsAsAFormula_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("exported");
+        QTest::newRow("equals") << "=HYPERLINK(\"x\")" << "'=HYPERLINK(\"x\")";
+        QTest::newRow("plus") << "+1+1" << "'+1+1";
+        QTest::newRow("minus") << "-2+3" << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1" << "'\t=1";
+        QTest::newRow("a name") << "Åsa" << "Åsa";
+        QTest::newRow("equals inside") << "a=b" << "a=b";
+        QTest::newRow("empty") << "" << "";
+    }
+    void noCellRunsAsAFormula() {
+        QFETCH(QString, cell);
+        QFETCH(QString, exported);
+        QCOMPARE(manager::spreadsheetText(cell), exported);
     }
 
     void csvDocumentIsUtf8WithCrLfAndReadsBack() {
@@ -292,25 +403,31 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(gridPath).fileName().startsWith(
             QStringLiteral("Björk_skolan_ _Norr_ tabell ")));
         QVERIFY(form->exportCsv(manager::TFManager::Export::Grid, gridPath));
-        const auto grid = parseCsv(mtest::readFile(gridPath));
+        // A Swedish spreadsheet reads fields apart by semicolons (the decimal sign is a comma).
+        const auto grid = parseCsv(mtest::readFile(gridPath), QLatin1Char(';'));
         QVERIFY(grid.has_value());
         QCOMPARE(grid->size(), 1 + 900);
         QCOMPARE(grid->front().at(1), QStringLiteral("Namn"));
+        // Each failed room's title and count in columns of their own, then the saving time.
+        constexpr int kExportColumns = 6 + 2 * manager::kFailedRoomCells + 1;
+        QCOMPARE(grid->front().size(), kExportColumns);
         std::map<int, qint64> gridFailures;
         for (qsizetype row = 1; row < grid->size(); ++row) {
             const QStringList& cells = grid->at(row);
-            QCOMPARE(cells.size(), manager::kStatColumns);
+            QCOMPARE(cells.size(), kExportColumns);
             QVERIFY(cells[1].startsWith(QStringLiteral("Berg, p")));
-            for (int column = 6; column < manager::kStatColumns; ++column) {
+            for (int column = 6; column < 6 + 2 * manager::kFailedRoomCells; column += 2) {
                 if (cells[column].isEmpty()) {
+                    QVERIFY(cells[column + 1].isEmpty());
                     continue;
                 }
-                // "Rum 07, "sal"- 3": the room from the title, the count after "- ".
-                const qsizetype dash = cells[column].lastIndexOf(QStringLiteral("- "));
-                QVERIFY(dash > 0);
-                const int room = cells[column].mid(4, 2).toInt();
-                gridFailures[room] += cells[column].mid(dash + 2).toLongLong();
+                // "Rum 07, "sal"" and "3": the room from the title, the count a number.
+                bool number = false;
+                const qint64 count = cells[column + 1].toLongLong(&number);
+                QVERIFY(number);
+                gridFailures[cells[column].mid(4, 2).toInt()] += count;
             }
+            QVERIFY(!cells.last().isEmpty()); // when the pupil last saved
         }
         QCOMPARE(gridFailures, c.failures);
 
@@ -318,7 +435,7 @@ private Q_SLOTS:
         const QString classPath =
             out.filePath(form->exportSuggestion(manager::TFManager::Export::ClassView));
         QVERIFY(form->exportCsv(manager::TFManager::Export::ClassView, classPath));
-        const auto view = parseCsv(mtest::readFile(classPath));
+        const auto view = parseCsv(mtest::readFile(classPath), QLatin1Char(';'));
         QVERIFY(view.has_value());
         QCOMPARE(view->size(), 1 + static_cast<qsizetype>(c.failures.size()));
         std::map<int, qint64> exported;
@@ -347,6 +464,210 @@ private Q_SLOTS:
     // The files are read away from the window: events are handled meanwhile, with the controls
     // that would start another reading turned off, and a reading asked for meanwhile follows
     // the first one instead of mixing its rows into it.
+    // A click on a heading sorts by that column, numbers as numbers (room 71 after 10, two
+    // hours after an hour), names as the locale orders them; a second click reverses.
+    void theGridSortsByAnyColumn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("row number") << 0 << QStringList{"=SUM(1+1)", "anna", "Bo", "Cilla", "Åke"};
+        QTest::newRow("name") << 1 << QStringList{"=SUM(1+1)", "anna", "Bo", "Cilla", "Åke"};
+        QTest::newRow("room") << 3 << QStringList{"=SUM(1+1)", "Bo", "anna", "Åke", "Cilla"};
+        QTest::newRow("play time") << 4 << QStringList{"=SUM(1+1)", "anna", "Cilla", "Bo", "Åke"};
+        QTest::newRow("most failed") << 6 << QStringList{"=SUM(1+1)", "Bo", "Cilla", "anna", "Åke"};
+        QTest::newRow("skips, all equal, keep their order") << 5
+                                                            << QStringList{"=SUM(1+1)", "anna",
+                                                                           "Bo", "Cilla", "Åke"};
+        QTest::newRow("last saved") << manager::kSavedColumn
+                                    << QStringList{"anna", "Cilla", "=SUM(1+1)", "Bo", "Åke"};
+    }
+    void theGridSortsByAnyColumn() {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        auto form = openGridClass(c);
+        form->Book->setCurrentIndex(6);
+        QHeaderView* header = form->SGStat->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        if (header->sortIndicatorSection() == column &&
+            header->sortIndicatorOrder() == Qt::DescendingOrder) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(shownNames(form->SGStat), ascending);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        if (column != 5) { // equal keys keep the order they had
+            QCOMPARE(shownNames(form->SGStat), descending);
+        }
+    }
+
+    void theFilterShowsThePupilsOfAName() {
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        auto form = openGridClass(c);
+        form->Book->setCurrentIndex(6);
+        QCOMPARE(form->LFilter->text(), QStringLiteral("Sök elev:"));
+        QTest::keyClicks(form->EFilter, QStringLiteral("A"));
+        QCOMPARE(shownNames(form->SGStat), (QStringList{"anna", "Cilla"}));
+        QTest::keyClicks(form->EFilter, QStringLiteral("n"));
+        QCOMPARE(shownNames(form->SGStat), QStringList{"anna"});
+        // The filter holds over a new reading of the folder, and the export takes what shows.
+        QTest::mouseClick(form->BUpdate, Qt::LeftButton);
+        QCOMPARE(shownNames(form->SGStat), QStringList{"anna"});
+        QCOMPARE(form->exportRecords(manager::TFManager::Export::Grid).size(), 2);
+        form->EFilter->clear();
+        QCOMPARE(shownNames(form->SGStat).size(), 5);
+    }
+
+    void eachPupilShowsWhenLastSaved() {
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        auto form = openGridClass(c);
+        QCOMPARE(form->SGStat->columnCount(), manager::kGridColumns);
+        QCOMPARE(form->SGStat->horizontalHeaderItem(manager::kSavedColumn)->text(),
+                 QStringLiteral("Senast sparad"));
+        for (int row = 0; row < form->SGStat->rowCount(); ++row) {
+            const QString name = form->SGStat->item(row, 1)->text();
+            const auto pupil = std::find_if(kGridClass.begin(), kGridClass.end(),
+                                            [&](const GridPupil& g) { return g.name == name; });
+            QVERIFY(pupil != kGridClass.end());
+            QCOMPARE(form->SGStat->item(row, manager::kSavedColumn)->text(),
+                     QLocale().toString(common::fromDays(kStart + pupil->savedDay),
+                                        QLocale::ShortFormat));
+        }
+    }
+
+    void theClassViewShowsHowFarThePupilsHaveCome() {
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        auto form = openGridClass(c);
+        QCOMPARE(form->classTally().pupilsPerRoom(),
+                 (QList<std::pair<int, int>>{{2, 1}, {9, 1}, {10, 1}, {11, 1}, {71, 1}}));
+        QCOMPARE(form->SGProgress->rowCount(), 5);
+        QStringList shown;
+        for (int row = 0; row < form->SGProgress->rowCount(); ++row) {
+            shown << form->SGProgress->item(row, 0)->text() + QLatin1Char('=') +
+                         form->SGProgress->item(row, 1)->text();
+        }
+        QCOMPARE(shown, (QStringList{"2=1", "9=1", "10=1", "11=1", "71=1"}));
+        auto* chart = form->ChartProgress->chart();
+        auto* series = static_cast<QAbstractBarSeries*>(chart->series().constFirst());
+        QCOMPARE(series->barSets().constFirst()->count(), 5);
+        QCOMPARE(series->barSets().constFirst()->at(4), 1.0);
+    }
+
+    // The export read back with a CSV reader of a comma locale and of a semicolon locale: the
+    // name that begins with "=" stays text, the room and the count stand in their own columns.
+    void theExportReadsBackInEitherLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("semicolon locale") << QLocale(QLocale::Swedish, QLocale::Sweden) << ";";
+        QTest::newRow("comma locale") << QLocale(QLocale::English, QLocale::UnitedStates) << ",";
+    }
+    void theExportReadsBackInEitherLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        testsupport::RecordedMessages messages;
+        QLocale::setDefault(locale);
+        ClassFolder c;
+        auto form = openGridClass(c);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("grid.csv"));
+        QVERIFY(form->exportCsv(manager::TFManager::Export::Grid, path));
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        const auto read = parseCsv(mtest::readFile(path), separator[0]);
+        QVERIFY(read.has_value());
+        QCOMPARE(read->size(), 1 + 5);
+        QCOMPARE(read->front().at(6), QStringLiteral("Mest misslyckat"));
+        QCOMPARE(read->front().at(7), QStringLiteral("Mest misslyckat misslyckanden"));
+        QStringList names;
+        for (qsizetype row = 1; row < read->size(); ++row) {
+            names << read->at(row).at(1);
+            if (read->at(row).at(1) == QLatin1String("Åke")) {
+                QCOMPARE(read->at(row).at(6), QStringLiteral("Tornet"));
+                QCOMPARE(read->at(row).at(7), QStringLiteral("12"));
+            }
+        }
+        QVERIFY(names.contains(QStringLiteral("'=SUM(1+1)")));
+        QVERIFY(!names.contains(QStringLiteral("=SUM(1+1)")));
+        // The wrong locale's reader does not split the fields: the separator is the locale's.
+        const auto other = parseCsv(mtest::readFile(path),
+                                    separator == QLatin1String(";") ? QLatin1Char(',')
+                                                                    : QLatin1Char(';'));
+        QVERIFY(!other.has_value() || other->front().size() < 6);
+    }
+
+    // The printed report of a class of 30: every pupil and every column, on A4 pages that each
+    // carry the school, the date and "page n of N", in the manager's language.
+    void theReportPrintsTheWholeClass_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pageLine");
+        QTest::newRow("Swedish") << "swe" << "Klassrapport" << "Sida %1 av %2";
+        QTest::newRow("English") << "eng" << "Class report" << "Page %1 of %2";
+    }
+    void theReportPrintsTheWholeClass() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, pageLine);
+        testsupport::RecordedMessages messages;
+        ClassFolder c;
+        c.inst.addTexts({"swe", "eng"});
+        writeClass(c, 33); // 30 readable, 3 damaged
+        common::SettingsRecord s = c.inst.readSettings();
+        s.setLanguageCode(language);
+        s.setSchoolName(QStringLiteral("Norrskolan"));
+        s.setTownName(QStringLiteral("Kiruna"));
+        c.inst.writeSettings(s);
+        auto form = mtest::openUnlocked(c.inst);
+        QCOMPARE(form->SGStat->rowCount(), 30);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        const int pages = form->printReport(printer);
+        QVERIFY(pages >= 2);
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        QVERIFY(mtest::readFile(pdf).startsWith("%PDF"));
+        const QString keep = qEnvironmentVariable("ZORVATH_KEEP_REPORTS");
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QFile::remove(keep + QStringLiteral("/report-") + language + QStringLiteral(".pdf"));
+            QFile::copy(pdf, keep + QStringLiteral("/report-") + language + QStringLiteral(".pdf"));
+        }
+        // What is on the paper, read back as text.
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForStarted()) {
+            QSKIP("pdftotext (poppler-utils) reads the report back");
+        }
+        QVERIFY(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList paper = printed.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(paper.size(), pages);
+        for (int n = 0; n < pages; ++n) {
+            QVERIFY2(paper[n].contains(title + QStringLiteral(" \u2014 Norrskolan, Kiruna")),
+                     qPrintable(paper[n].left(200)));
+            QVERIFY(paper[n].contains(QString(pageLine).arg(n + 1).arg(pages)));
+        }
+        for (int column = 0; column < form->SGStat->columnCount(); ++column) {
+            QVERIFY2(printed.contains(form->SGStat->horizontalHeaderItem(column)->text()),
+                     qPrintable(form->SGStat->horizontalHeaderItem(column)->text()));
+        }
+        for (int row = 0; row < form->SGStat->rowCount(); ++row) {
+            const QString name = form->SGStat->item(row, 1)->text();
+            QCOMPARE(printed.count(name), 1);
+            // The last column of the row is on the paper too.
+            QVERIFY(printed.contains(form->SGStat->item(row, manager::kSavedColumn)->text()));
+        }
+        QVERIFY(printed.contains(form->LClassHeading->text()));
+        QVERIFY(printed.contains(form->LProgressHeading->text()));
+    }
+
     void theWindowAnswersWhileTheFolderIsRead() {
         testsupport::RecordedMessages messages;
         ClassFolder c;

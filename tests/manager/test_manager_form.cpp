@@ -397,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(inst.readSettings().savePath(), longPath.left(100));
     }
 
-    void printsTheFormInLandscapeAndSaves() {
+    void printsTheReportInLandscapeAndSaves() {
         testsupport::RecordedMessages messages;
         Installation inst;
         inst.addTexts({"swe"});
@@ -424,7 +424,6 @@ private Q_SLOTS:
                 .match(QString::fromLatin1(bytes));
         QVERIFY(box.hasMatch());
         QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
-        QVERIFY(bytes.contains("/Image"));
         // The Print button shares Save's press: the settings were written too.
         QCOMPARE(inst.readSettings().maximumTime(), 8);
     }

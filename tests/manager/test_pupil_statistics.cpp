@@ -107,7 +107,8 @@ double seconds(double s) {
 
 QStringList rowOf(const QTableWidget* grid, int row) {
     QStringList cells;
-    for (int column = 0; column < grid->columnCount(); ++column) {
+    // The eleven columns of every pupil; the saving time beside them is tested on its own.
+    for (int column = 0; column < manager::kStatColumns; ++column) {
         const QTableWidgetItem* item = grid->item(row, column);
         cells << (item != nullptr ? item->text() : QString());
     }
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('|')));
         QCOMPARE(form->statisticsFolder(), m);
         QCOMPARE(form->FileListBox1->count(), 2);
-        QCOMPARE(form->SGStat->columnCount(), 11);
+        QCOMPARE(form->SGStat->columnCount(), manager::kGridColumns);
         QCOMPARE(form->SGStat->rowCount(), 2);
         QCOMPARE(rowOf(form->SGStat, 0),
                  (QStringList{"1", "Anna", "abc", "17", "01:02:03", "2", "Ytornas rum med- 4",

@@ -12,6 +12,7 @@
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
+#include "shell/look.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -52,6 +53,13 @@ int lineHeight() {
 }
 int spacing() {
     return QFontMetrics(testFont()).lineSpacing();
+}
+
+// A stand-in for the shell's panel button, which stays above every screen.
+void panelButton(QWidget* screen, const QRect& geometry) {
+    auto* button = new QWidget(screen);
+    button->setObjectName(QStringLiteral("FButt"));
+    button->setGeometry(geometry);
 }
 
 QLabel* label(QWidget* screen, const QString& text, const QRect& geometry) {
@@ -192,6 +200,25 @@ const std::vector<Case>& cases() {
              b->setFont(testFont());
              b->setText(QStringLiteral("Hjälp"));
              b->setGeometry(0, 0, advance(QStringLiteral("Hjälp")), 30);
+         },
+         false},
+        // The panel button stands above every screen: a text under it cannot be read.
+        {"a line running under the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(200, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(210, 220, 52, 65));
+         },
+         true},
+        {"a line beside the panel button",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords), lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 2, 220, 52, 65));
+         },
+         false},
+        {"a label whose room the panel button covers, but not its text",
+         [](QWidget* s) {
+             label(s, kWords, QRect(0, 230, advance(kWords) + 80, lineHeight()));
+             panelButton(s, QRect(advance(kWords) + 10, 220, 52, 65));
          },
          false},
     };
@@ -377,6 +404,33 @@ private slots:
         QVERIFY2(measured[0].ratio >= low && measured[0].ratio <= high,
                  qPrintable(QString::number(measured[0].ratio)));
         QCOMPARE(l->text(), QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    }
+
+    // Red on orange bricks hardly reads (about 1 : 1); the game's rim makes it read.
+    void aRimMakesRedReadOnBricks() {
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, QColor(200, 110, 50));
+        screen.setPalette(ground);
+        QFont big = testFont();
+        big.setPixelSize(24);
+        QLabel* plain = game::kit::label(&screen, QRect(10, 10, 380, 36), big, Qt::red);
+        plain->setText(QStringLiteral("17+11+3"));
+        QLabel* rimmed = game::kit::label(&screen, QRect(10, 50, 380, 36), big, Qt::red);
+        rimmed->setText(QStringLiteral("17+11+4"));
+        game::kit::giveRim(rimmed);
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 2);
+        for (const auto& m : measured) {
+            if (m.text.endsWith(QLatin1Char('3'))) {
+                QVERIFY2(m.ratio < 1.5, qPrintable(QString::number(m.ratio)));
+            } else {
+                QVERIFY2(m.ratio > 5.0, qPrintable(QString::number(m.ratio)));
+            }
+        }
     }
 
     // A real screen of the game fits, and stops fitting when a caption is made too long.

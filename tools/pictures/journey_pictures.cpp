@@ -883,14 +883,15 @@ QImage goodbye() {
     return img;
 }
 
-// The scroll of the finals (380 x 560) with its lines in one language.
-QImage scroll(bool swedish) {
+// The scroll of the intro and the finals (380 x 560) with its lines in one language: line 0 the
+// heading, an empty line a gap.
+QImage scroll(const QStringList& lines, int seed) {
     const QSize size(380, 560);
     QImage img = canvas(size);
     const QRectF sheet(22, 30, 336, 500);
     const Field m = rectField(size, sheet);
     QImage paper = img.copy();
-    paintStone(paper, sheet.toAlignedRect(), papyrus(), swedish ? 11 : 12);
+    paintStone(paper, sheet.toAlignedRect(), papyrus(), seed);
     applyLights(paper, {{QPointF(190, 200), 420, QColor(255, 240, 210), 0.5f}}, 0.85f);
     blendIn(img, paper, m);
     for (const double y : {24.0, 536.0}) {
@@ -909,33 +910,19 @@ QImage scroll(bool swedish) {
     }
     frieze(img, QRect(36, 46, 308, 30), FriezeStyle::Painted, 13);
     frieze(img, QRect(36, 484, 308, 30), FriezeStyle::Painted, 14);
-    const QStringList lines = swedish
-                                  ? QStringList{QStringLiteral("Zorvaths rulle"),
-                                                QString(),
-                                                QStringLiteral("Den som vandrar"),
-                                                QStringLiteral("genom pyramiden"),
-                                                QStringLiteral("räknar med huvudet"),
-                                                QStringLiteral("och går med hjärtat."),
-                                                QString(),
-                                                QStringLiteral("Sjuttio rum, sexton gångar"),
-                                                QStringLiteral("och tusen gåtor"),
-                                                QStringLiteral("väntar på nästa forskare.")}
-                                  : QStringList{QStringLiteral("The Scroll of Zorvath"),
-                                                QString(),
-                                                QStringLiteral("Whoever walks"),
-                                                QStringLiteral("through the pyramid"),
-                                                QStringLiteral("counts with the head"),
-                                                QStringLiteral("and goes with the heart."),
-                                                QString(),
-                                                QStringLiteral("Seventy rooms, sixteen passages"),
-                                                QStringLiteral("and a thousand riddles"),
-                                                QStringLiteral("wait for the next explorer.")};
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     double y = 96;
     for (int i = 0; i < lines.size(); ++i) {
         const bool heading = i == 0;
-        p.setFont(heading ? titleFont(lines[0].size() > 16 ? 25 : 30) : handFont(21, true));
+        // A line too long for the sheet is set smaller, not cut.
+        double pixels = heading ? (lines[0].size() > 16 ? 25 : 30) : 21;
+        const auto font = [heading](double px) {
+            return heading ? titleFont(px) : handFont(px, true);
+        };
+        while (pixels > 15 && QFontMetricsF(font(pixels)).horizontalAdvance(lines[i]) > 316)
+            pixels -= 1;
+        p.setFont(font(pixels));
         p.setPen(heading ? QColor(150, 60, 20) : QColor(70, 40, 18));
         p.drawText(QRectF(30, y, 320, heading ? 40 : 30), Qt::AlignCenter, lines[i]);
         y += heading ? 40 : (lines[i].isEmpty() ? 16 : 30);
@@ -945,16 +932,18 @@ QImage scroll(bool swedish) {
     return img;
 }
 
+// The size of the title face from `size` down to `smallest` at which `text` is at most `width`
+// wide: a longer text is set smaller, down to what still reads.
+double fittingTitleSize(const QString& text, double size, double smallest, double width) {
+    while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > width)
+        size -= 1;
+    return size;
+}
+
 // The title picture of a language (640 x 480): the pyramid at dusk under the game's title.
 QImage titlePicture(const QString& title, const QString& subtitle) {
-    // A longer title or subtitle is set smaller, down to what still reads across the picture.
-    const auto fitting = [](const QString& text, double size, double smallest) {
-        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 600)
-            size -= 1;
-        return size;
-    };
-    const double titleSize = fitting(title, title.size() > 18 ? 46 : 54, 30);
-    const double subtitleSize = fitting(subtitle, 30, 18);
+    const double titleSize = fittingTitleSize(title, title.size() > 18 ? 46 : 54, 30, 600);
+    const double subtitleSize = fittingTitleSize(subtitle, 30, 18, 600);
     const QSize size(640, 480);
     QImage img = canvas(size);
     duskSky(img, 380, 1);
@@ -971,9 +960,7 @@ QImage titlePicture(const QString& title, const QString& subtitle) {
 // the name over it and a line under it, the words of files.txt "RTlogo".
 QImage languageLogo(const QString& name, const QString& line) {
     const auto fitting = [](const QString& text, double size, double smallest) {
-        while (size > smallest && QFontMetricsF(titleFont(size)).horizontalAdvance(text) > 92)
-            size -= 1;
-        return size;
+        return fittingTitleSize(text, size, smallest, 92);
     };
     const QSize size(100, 110);
     QImage img = canvas(size);
@@ -1162,10 +1149,36 @@ void addJourneyPictures(std::vector<PictureSpec>& out) {
         [] { return mummy(true); });
     add("zor616", "bmp", {198, 300}, 1, 0,
         "game end: the pyramid under the stars and a golden moon", goodbye);
-    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish",
-        [] { return scroll(true); });
-    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English",
-        [] { return scroll(false); });
+    add("zor001", "jpg", {380, 560}, 1, 0, "finals: the scroll, in Swedish", [] {
+        return scroll({QStringLiteral("Zorvaths rulle"), QString(),
+                       QStringLiteral("Den som vandrar"), QStringLiteral("genom pyramiden"),
+                       QStringLiteral("räknar med huvudet"), QStringLiteral("och går med hjärtat."),
+                       QString(), QStringLiteral("Sjuttio rum, sexton gångar"),
+                       QStringLiteral("och tusen gåtor"), QStringLiteral("väntar på nästa forskare.")},
+                      11);
+    });
+    add("zor001eng", "jpg", {380, 560}, 1, 0, "finals: the scroll, in English", [] {
+        return scroll({QStringLiteral("The Scroll of Zorvath"), QString(),
+                       QStringLiteral("Whoever walks"), QStringLiteral("through the pyramid"),
+                       QStringLiteral("counts with the head"),
+                       QStringLiteral("and goes with the heart."), QString(),
+                       QStringLiteral("Seventy rooms, sixteen passages"),
+                       QStringLiteral("and a thousand riddles"),
+                       QStringLiteral("wait for the next explorer.")},
+                      12);
+    });
+    // The scroll in each language's own words (files.txt RTrulle); the game falls back on the
+    // English one above where a language has none.
+    for (const QString& code : common::languageCodes()) {
+        out.push_back({QStringLiteral("zor001_") + code, QStringLiteral("jpg"), {380, 560}, 1, 0,
+                       QStringLiteral("intro and finals: the scroll (") + code +
+                           QStringLiteral("), words of RTrulle"),
+                       [code] {
+                           return scroll(pictureTextLines(code, QStringLiteral("files.txt"),
+                                                          QStringLiteral("RTrulle")),
+                                         12);
+                       }});
+    }
     // Shown at the start of the story and at the end of the game, in each language's own words:
     // the start screen's title over the info screen's subtitle.
     for (const QString& code : common::languageCodes()) {

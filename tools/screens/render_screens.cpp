@@ -252,6 +252,9 @@ struct Screens {
             return;
         }
         platform::Random::seed(7);
+        // The clock, the room number and the panel button stand over every room, as the main
+        // form places them before it opens one: a text they hide is found.
+        shell->placePanels();
         QPointer<platform::Form> form =
             family.open(GameComposition::of(*shell)->services(), *entry);
         if (!form) {

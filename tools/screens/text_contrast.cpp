@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,9 @@ std::vector<TextContrast> measureTextContrast(QWidget& screen) {
         if (with.size() != without.size()) {
             continue;
         }
+        // A label with a rim (a dark outline painted with its words) is read against its rim.
+        const QVariant rimProperty = label->property("textRim");
+        const QColor rim = rimProperty.isValid() ? rimProperty.value<QColor>() : QColor();
         // The ink is the colour the glyphs' solid cores share: the commonest among the changed
         // pixels that stand out most (an outline or a shadow around the glyphs stands out less).
         std::vector<QPoint> glyphs;
@@ -93,23 +97,38 @@ std::vector<TextContrast> measureTextContrast(QWidget& screen) {
         if (glyphs.empty()) {
             continue;
         }
-        std::vector<double> sorted = standOut;
-        const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
-        std::nth_element(sorted.begin(), middle, sorted.end());
-        std::map<QRgb, int> inks;
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            if (standOut[i] >= *middle) {
-                ++inks[with.pixel(glyphs[i])];
+        QRgb ink = 0;
+        if (rim.isValid()) {
+            ink = label->palette().color(QPalette::WindowText).rgb();
+        } else {
+            std::vector<double> sorted = standOut;
+            const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
+            std::nth_element(sorted.begin(), middle, sorted.end());
+            std::map<QRgb, int> inks;
+            for (size_t i = 0; i < glyphs.size(); ++i) {
+                if (standOut[i] >= *middle) {
+                    ++inks[with.pixel(glyphs[i])];
+                }
             }
+            ink = std::max_element(inks.begin(), inks.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first;
         }
-        const QRgb ink =
-            std::max_element(inks.begin(), inks.end(), [](const auto& a, const auto& b) {
-                return a.second < b.second;
-            })->first;
+        // What the ink is seen against: the ground, or the rim laid over it.
+        const auto groundAt = [&](const QPoint& p) {
+            const QRgb under = without.pixel(p);
+            if (!rim.isValid()) {
+                return under;
+            }
+            const double a = rim.alphaF();
+            const auto mix = [a](int r, int u) { return int(std::lround(a * r + (1 - a) * u)); };
+            return qRgb(mix(rim.red(), qRed(under)), mix(rim.green(), qGreen(under)),
+                        mix(rim.blue(), qBlue(under)));
+        };
         std::vector<double> ratios;
         for (const QPoint& p : glyphs) {
             if (with.pixel(p) == ink) {
-                ratios.push_back(contrastRatio(ink, without.pixel(p)));
+                ratios.push_back(contrastRatio(ink, groundAt(p)));
             }
         }
         // The faintest tenth may be a speck of the picture under a glyph; the rest must read.

@@ -154,8 +154,11 @@ std::optional<std::pair<int, int>> glyphSpan(const QString& text, const QFontMet
 
 class Checker {
 public:
-    Checker(const QWidget& screen, std::vector<TextOverflow>& found)
-        : screen_(screen), found_(found) {}
+    // `covers` are the widgets that stand above every screen (the panel button): a text they
+    // hide does not show either.
+    Checker(const QWidget& screen, std::vector<TextOverflow>& found,
+            std::vector<const QWidget*> covers)
+        : screen_(screen), found_(found), covers_(std::move(covers)) {}
 
     void label(const QLabel& l) {
         const QString text = l.text();
@@ -279,6 +282,22 @@ private:
                                 .arg(area.y())
                                 .arg(sizeText(area.size()));
             }
+            for (const QWidget* cover : covers_) {
+                if (cover == &w || cover->isAncestorOf(&w)) {
+                    continue;
+                }
+                const QRect hidden(cover->mapTo(&screen_, QPoint(0, 0)), cover->size());
+                if (hidden.intersects(drawn)) {
+                    problems << QStringLiteral("drawn at %1,%2 (%3), under %4 at %5,%6 (%7)")
+                                    .arg(drawn.x())
+                                    .arg(drawn.y())
+                                    .arg(sizeText(drawn.size()))
+                                    .arg(cover->objectName())
+                                    .arg(hidden.x())
+                                    .arg(hidden.y())
+                                    .arg(sizeText(hidden.size()));
+                }
+            }
         }
         if (!problems.isEmpty()) {
             found_.push_back(
@@ -294,14 +313,26 @@ private:
 
     const QWidget& screen_;
     std::vector<TextOverflow>& found_;
+    std::vector<const QWidget*> covers_;
 };
+
+// The shell's panel button: an overlay above every screen, in the room's bottom right corner.
+bool isPanelButton(const QWidget& w) {
+    return w.objectName() == QLatin1String("FButt");
+}
 
 } // namespace
 
 std::vector<TextOverflow> findTextOverflows(const QWidget& screen) {
     std::vector<TextOverflow> found;
-    Checker checker(screen, found);
     const QList<QWidget*> all = screen.findChildren<QWidget*>();
+    std::vector<const QWidget*> covers;
+    for (const QWidget* w : all) {
+        if (isPanelButton(*w) && w->isVisibleTo(&screen)) {
+            covers.push_back(w);
+        }
+    }
+    Checker checker(screen, found, std::move(covers));
     for (const QWidget* w : all) {
         if (!w->isVisibleTo(&screen)) {
             continue;

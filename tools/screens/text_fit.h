@@ -3,7 +3,8 @@
 // Finds the texts of a screen that do not fit their controls: every visible label and button
 // under a widget, measured at the control's own font the way the control lays its text out
 // (line breaks, word wrap, rich text), against the room the control gives it and against the
-// parts of the screen its parents let it show.
+// parts of the screen its parents let it show, and that the panel button ("FButt"), which stays
+// above every screen, does not hide.
 
 #include <QRect>
 #include <QString>

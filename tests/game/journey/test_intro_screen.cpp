@@ -79,16 +79,23 @@ void TestIntroScreen::scrollRates() {
 }
 
 void TestIntroScreen::theScrollPictureOfTheLanguage() {
-    for (const char* language : {"swe", "eng", "ger"}) {
+    // German has its own scroll in the installation, Italian none: it falls back on English.
+    const struct {
+        const char* language;
+        int width;
+    } cases[] = {{"swe", 20}, {"eng", 40}, {"ita", 40}, {"ger", 60}};
+    for (const auto& c : cases) {
         IntroFixture t;
         t.f.writePicture(t.f.inRoot(QStringLiteral("pic/zor001.bmp")), Qt::yellow, "BMP", {20, 30});
         t.f.writePicture(t.f.inRoot(QStringLiteral("pic/zor001eng.bmp")), Qt::blue, "BMP",
                          {40, 50});
-        t.f.state.Settings.setLanguageCode(QString::fromLatin1(language));
+        t.f.writePicture(t.f.inRoot(QStringLiteral("pic/ger/zor001_ger.jpg")), Qt::red, "JPG",
+                         {60, 70});
+        t.f.state.Settings.setLanguageCode(QString::fromLatin1(c.language));
         t.f.state.CpuSpeed = 300;
         t.start();
         QVERIFY(t.intro != nullptr);
-        QCOMPARE(t.intro->scrollPicture().width(), qstrcmp(language, "swe") == 0 ? 20 : 40);
+        QCOMPARE(t.intro->scrollPicture().width(), c.width);
         QCOMPARE(t.intro->TimerScroll.interval(), platform::Timing::realMilliseconds(1));
         t.intro->close();
     }

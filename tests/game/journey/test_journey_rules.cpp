@@ -98,6 +98,9 @@ private slots:
         QCOMPARE(card.text[1], QStringLiteral("Help: Addition"));
         QCOMPARE(title, QStringLiteral("Addition"));
         QVERIFY(!card.smallTitle);
+        // French sets a space before the colon.
+        QCOMPARE(helpCard(helps, QStringLiteral("RTadd"), QStringLiteral("fre"), title).text[1],
+                 QStringLiteral("Help\u00a0: Addition"));
     }
 
     void helpWithoutKeyFallsBack_data() {
@@ -149,13 +152,43 @@ private slots:
     void cinema() {
         QCOMPARE(cinemaName(QStringLiteral("swe")), QStringLiteral("BIOGRAFEN"));
         QCOMPARE(cinemaName(QStringLiteral("fre")), QString::fromUtf8("LA SALLE DE CINÉMA"));
-        QCOMPARE(cinemaName(QStringLiteral("isl")), QStringLiteral("THE CINEMA"));
+        QCOMPARE(cinemaName(QStringLiteral("isl")), QString::fromUtf8("BÍÓIÐ"));
         QCOMPARE(cinemaName(QStringLiteral("xyz")), QStringLiteral("THE CINEMA"));
         QCOMPARE(movieScreenRect(2), QRect(202, 129, 240, 180));
         QCOMPARE(movieScreenRect(1), QRect(162, 99, 320, 240));
         QCOMPARE(movieScreenRect(0), QRect(162, 99, 320, 240));
         QVERIFY(titleHidesCinemaName(QStringLiteral("The Telescope")));
         QVERIFY(!titleHidesCinemaName(QStringLiteral("the telescope")));
+    }
+
+    void movieTitles_data() {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first line") << "camels" << "Camel Ride" << "Kamelturen";
+        QTest::newRow("last line") << "fires" << "The Fire" << "Ilden";
+        QTest::newRow("any case") << "Observa" << "The Telescope" << "Teleskopet";
+        QTest::newRow("line missing") << "market" << "The Market" << "The Market";
+        QTest::newRow("no line for it") << "kubrub" << "Kuben" << "Kuben";
+    }
+
+    void movieTitles() {
+        QFETCH(QString, movie);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        // A lookup result: the key line, then lines 0 to 6 and an empty line 8.
+        const QStringList entry{QStringLiteral("RTfilmer"),
+                                QStringLiteral("Kamelturen"),
+                                QStringLiteral("Teleskopet"),
+                                QStringLiteral("Pyramiderne i Giza"),
+                                QStringLiteral("Maren"),
+                                QStringLiteral("Floden"),
+                                QStringLiteral("Munkene i Hanoi"),
+                                QStringLiteral("Hemmelig skrift"),
+                                QString(),
+                                QStringLiteral("Ilden")};
+        QCOMPARE(movieTitle(entry, movie, title), shown);
+        QCOMPARE(movieTitle({}, movie, title), title);
     }
 
     void ladderCountLine_data() {
@@ -220,8 +253,15 @@ private slots:
     }
 
     void languageResources() {
-        QCOMPARE(scrollPictureName(QStringLiteral("swe")), QStringLiteral("zor001"));
-        QCOMPARE(scrollPictureName(QStringLiteral("dan")), QStringLiteral("zor001eng"));
+        // The language's own scroll where the installation has it, else the shared one.
+        const QStringList installed{QStringLiteral("dan/zor001_dan"),
+                                    QStringLiteral("swe/zor001_swe")};
+        const auto has = [&installed](const QString& name) { return installed.contains(name); };
+        QCOMPARE(scrollPictureName(QStringLiteral("dan"), has), QStringLiteral("dan/zor001_dan"));
+        QCOMPARE(scrollPictureName(QStringLiteral("swe"), has), QStringLiteral("swe/zor001_swe"));
+        QCOMPARE(scrollPictureName(QStringLiteral("fre"), has), QStringLiteral("zor001eng"));
+        QCOMPARE(scrollPictureName(QStringLiteral("swe"), {}), QStringLiteral("zor001"));
+        QCOMPARE(scrollPictureName(QStringLiteral("xyz"), has), QStringLiteral("zor001eng"));
         QCOMPARE(titlePictureName(QStringLiteral("eng")), QStringLiteral("eng/zor_eng"));
     }
 

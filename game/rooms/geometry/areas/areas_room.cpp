@@ -315,8 +315,9 @@ void TFArea::prepareEnding() {
     for (QLabel* l : LTriang)
         l->hide();
     // Beside the bomb, not over it: the fuse burns and the spark flies where a line across
-    // the whole panel would stand. Long prompts take two lines there.
-    LSvar->setGeometry(225, 362, 405, 90);
+    // the whole panel would stand. Long prompts take two lines there, clear of the panel button
+    // (from x 579 in the bottom right corner).
+    LSvar->setGeometry(225, 362, 350, 90);
     LSvar->setWordWrap(true);
     LSvar->setFont(face(faces::domCasual, 29, true));
     LSvar->setText(geom::entryLine(services(), QStringLiteral("RTspreng"), 0));
@@ -435,6 +436,9 @@ void TFArea::ELeaveEnter() {
     unsetCursor();
     setColour(LSvar, kRed);
     LSvar->setFont(face(faces::domCasual, 29, true));
+    // Across the panel, whether the wall opened or the fuse went out: beside the bomb the line
+    // would wrap beside the panel button.
+    LSvar->setGeometry(40, 185, 560, 80);
     const bool allRight = right_ == round_.taskCount();
     LSvar->setText(geom::entryLine(services(), QStringLiteral("RTleave"), allRight ? 3 : 4));
     LSvar->show();

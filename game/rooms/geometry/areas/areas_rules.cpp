@@ -108,12 +108,11 @@ TriangleShape triangleShape(const TriangleSides& t) {
     const double baseY = 300;
     const double x0 = PictureWidth / 2 - t.base * k / 2;
     const double g = t.base;
-    const double along = (g * g + t.left * t.left - t.right * t.right) / (2 * g);
-    const double up = std::sqrt(std::max(0.0, double(t.left) * t.left - along * along));
+    // The apex stands at the labelled height, so base and height describe the triangle drawn.
     TriangleShape s;
     s.left = {x0, baseY};
     s.right = {x0 + g * k, baseY};
-    s.apex = {x0 + along * k, baseY - up * k};
+    s.apex = {x0 + t.foot * k, baseY - t.height * k};
     s.foot = {s.apex.x(), baseY};
     return s;
 }
@@ -159,7 +158,14 @@ int drawUpperHalf(int n) {
 }
 
 TriangleSides triangleSides(int g) {
-    return {g, g * 80 / 100, g * 9 / 10, g * 7 / 10};
+    const int height = g * 7 / 10;
+    // Sides of g × 80 div 100 and g × 9 div 10 with the base would give another height than the
+    // one labelled (7.34 for g = 12, labelled 8): they only place the foot of the height.
+    const double left = g * 80 / 100;
+    const double right = g * 9 / 10;
+    const double foot = (double(g) * g + left * left - right * right) / (2.0 * g);
+    return {g, int(std::lround(std::hypot(foot, double(height)))),
+            int(std::lround(std::hypot(g - foot, double(height)))), height, foot};
 }
 
 AreasRound::AreasRound(Shape shape) : shape_(shape) {}
@@ -311,9 +317,11 @@ Task AreasRound::circleTask(int number) {
             ellipse(QRectF(centre.x() - 3, centre.y() - 3, 6, 6), Ink::Yellow, true));
         t.figure.strokes.append(
             polyline({{centre.x() - r, centre.y()}, {centre.x() + r, centre.y()}}, Ink::Yellow, 2));
+        // Under the middle of the diameter, well inside the circle: towards the rim the label
+        // of a small circle crossed its line.
         t.figure.labels.append({4,
                                 QStringLiteral("D = ") + measure(m_.d, Centimetres),
-                                {centre.x() + r / 2, centre.y() + 20},
+                                {centre.x(), centre.y() + 22},
                                 Ink::Yellow});
         t.figure.pixelsPerUnit = CircleScale;
     }

@@ -88,9 +88,13 @@ struct Measures {
     int w3 = 0, H3 = 0, t = 0, n = 0; // composite with a notch: width, height, column, notch
 };
 
-// The triangle's measures by its base g: left side, right side and height (whole cm).
+// The triangle of base g: the base and the height g × 7 div 10 (whole cm) that the area
+// question asks about, the foot of the height where sides of g × 80 div 100 and g × 9 div 10
+// would put it, and the left and right sides that this apex really gives, rounded to whole cm,
+// as the labels show them.
 struct TriangleSides {
     int base, left, right, height;
+    double foot = 0; // from the left end of the base, in cm
 };
 TriangleSides triangleSides(int g);
 

@@ -96,7 +96,9 @@ TFKKD::TFKKD(RoomServices& services, const RoomEntry& entry)
     const QFont questionFont = face(faces::comic, 18, true);
     LQuest1 = kit::label(PBack, QRect(55, 376, 540, 33), questionFont, kSilver);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
-    LQuest2 = kit::label(PBack, QRect(55, 408, 540, 33), questionFont, kSilver);
+    // Clear of the panel button (from x 579 in the bottom right corner); a long line wraps.
+    LQuest2 = kit::label(PBack, QRect(55, 404, 520, 48), questionFont, kSilver);
+    LQuest2->setWordWrap(true);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     QFont answerFont = face(faces::domCasual, 26, true);
     answerFont.setUnderline(true);

@@ -39,8 +39,10 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
     Label13->setObjectName(QStringLiteral("Label13"));
     const QFont heading = face(faces::comic, 16, true);
     LGiss = kit::label(PBack, QRect(350, 58, 104, 26), heading, kRed);
+    kit::giveRim(LGiss);
     LGiss->setObjectName(QStringLiteral("LGiss"));
     LStorlek = kit::label(PBack, QRect(458, 58, 76, 26), heading, kRed);
+    kit::giveRim(LStorlek);
     LStorlek->setObjectName(QStringLiteral("LStorlek"));
 
     for (int row = 0; row < guessing::RowCount; ++row) {
@@ -77,6 +79,7 @@ TFGis::TFGis(RoomServices& services, const RoomEntry& entry)
     }
 
     LLeave = kit::label(PBack, QRect(5, 416, 607, 38), face(faces::comic, 22, true), kRed);
+    kit::giveRim(LLeave);
     LLeave->setObjectName(QStringLiteral("LLeave"));
     LLeave->hide();
 }

@@ -77,7 +77,7 @@ Candidate drawCandidate(int kind, int lower, int upper, const QStringList& entry
     case 12: {
         const int d = upTo(h / 3);
         // The default rounding mode takes a half to the even neighbour.
-        c = {QStringLiteral("pi x %1").arg(d),
+        c = {common::languageRules(languageCode).piWord + QStringLiteral(" x %1").arg(d),
              static_cast<int>(std::nearbyint(d * std::numbers::pi))};
         break;
     }

@@ -105,7 +105,6 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
                                          " border-radius: 4px; }"));
     Label1 = kit::label(PClock, {2, 2, 99, 20}, face(faces::comic, 14, true), QColor(255, 230, 200),
                         Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setText(QStringLiteral("  Timer"));
     LTid = kit::label(PClock, {2, 20, 99, 38}, face(faces::comic, 30, true), QColor(0, 255, 0));
 
     MotoMetr1 = new inequalities::TMotoMetr(PBack);
@@ -118,7 +117,6 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     MotoMetr1->setColorNeedle(Qt::red);
     MotoMetr1->setMaxValue(12);
     MotoMetr1->setMarks(6);
-    MotoMetr1->setUnits(QStringLiteral("POINTS"));
     MotoMetr1->setTitle(QStringLiteral(" "));
     MotoMetr1->setDangerZone(true);
     MotoMetr1->setDangerZoneMax(12);
@@ -151,8 +149,12 @@ void TFOlikhet::start() {
     LResultat->clear();
     setTableColour(TableGreen);
     MotoMetr1->setDangerZoneMin(target);
-    AButton4->setText(common::entryLine(
-        services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTolikhet")), 0));
+    const QStringList texts =
+        services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTolikhet"));
+    AButton4->setText(common::entryLine(texts, 0));
+    Label1->setText(QStringLiteral("  ") + common::entryLine(texts, 1));
+    MotoMetr1->setUnits(common::entryLine(texts, 2));
+    rightMark_ = common::entryLine(texts, 3);
     AButton4->setTextColour(platform::PictureButton::State::Up, kit::kGold);
     AButton4->setTextColour(platform::PictureButton::State::Hot, QColor(255, 226, 130));
     LTid->setText(QString::number(drill_->timeLeft()));
@@ -250,7 +252,7 @@ void TFOlikhet::choose(const QString& sign) {
 
 void TFOlikhet::rett(int row) {
     setTableColour(TableGreen);
-    StringGrid1->item(row, 3)->setText(QStringLiteral("Ok!"));
+    StringGrid1->item(row, 3)->setText(rightMark_);
 }
 
 void TFOlikhet::fel(int row) {

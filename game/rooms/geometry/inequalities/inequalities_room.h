@@ -63,6 +63,7 @@ private:
     void setSignButtonsEnabled(bool on);
 
     std::unique_ptr<inequalities::InequalitiesDrill> drill_;
+    QString rightMark_; // the table's mark of a right answer, in the language
 };
 
 } // namespace game

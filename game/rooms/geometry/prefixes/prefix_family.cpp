@@ -47,6 +47,14 @@ const RoomFamily& prefixesFamily() {
             {
                 {QStringLiteral("room23-prefixes-start"), 23, 1, {}},
                 {QStringLiteral("room23-prefixes-mid"), 23, 1, answer(3, 2)},
+                // Task 6, the two letters "da".
+                {QStringLiteral("room23-prefixes-deca"), 23, 1,
+                 [](platform::Form* form) {
+                     answer(5, 0)(form);
+                     if (auto* room = qobject_cast<TFPrefix*>(form)) {
+                         Q_EMIT room->EReturn->proceed();
+                     }
+                 }},
                 {QStringLiteral("room53-prefixes-mid"), 53, 1, answer(5, 0)},
                 {QStringLiteral("room34-sequences-start"), 34, 1, {}},
                 {QStringLiteral("room34-sequences-mid"), 34, 1, answer(4, 3)},

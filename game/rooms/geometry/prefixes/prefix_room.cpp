@@ -28,8 +28,10 @@ using kit::face;
 TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
     : RoomForm(services, entry, QStringLiteral("FPrefix")) {
     kind_ = prefixes::kindForKey(entry.key).value_or(prefixes::Kind::Prefix1);
+    // The prefix letters in the questions' plain face: the display face draws "d" as a curl like
+    // "∂", and a pupil must read the letter the task is about ("da" is two letters).
     LVisa =
-        kit::label(PBack, QRect(124, 45, 390, 268), face(faces::domCasual, 140, true), kit::kGold);
+        kit::label(PBack, QRect(124, 45, 390, 268), face(faces::comic, 140, true), kit::kGold);
     LVisa->setObjectName(QStringLiteral("LVisa"));
     const QFont question = face(faces::comic, 22, true);
     LQuest1 = kit::label(PBack, QRect(26, 315, 577, 33), question, kSilver);

@@ -50,9 +50,14 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
     LQuest2 = questionLabel(PBack, "LQuest2", 380);
     LQuest2->hide();
     LQuest = questionLabel(PBack, "LQuest", 412);
+    // The lowest line stands beside the panel button (from x 579): it ends before it and a
+    // long one wraps.
+    LQuest->setGeometry(22, 408, 553, 50);
+    LQuest->setWordWrap(true);
     LSvar = kit::label(PBack, QRect(22, 443, 571, 35), kit::face(faces::comic, 26, true),
                        QColor(255, 0, 0));
     LSvar->setObjectName(QStringLiteral("LSvar"));
+    kit::giveRim(LSvar);
     PFakta = new QFrame(PBack);
     PFakta->setObjectName(QStringLiteral("PFakta"));
     PFakta->setGeometry(410, 113, 223, 236);

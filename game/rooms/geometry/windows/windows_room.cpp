@@ -29,7 +29,7 @@ windows::Variant variantOf(const RoomEntry& entry) {
 } // namespace
 
 TFWind::TFWind(RoomServices& services, const RoomEntry& entry)
-    : RoomForm(services, entry, QStringLiteral("FWind")), round_(variantOf(entry)) {
+    : RoomForm(services, entry, QStringLiteral("FWind")), round_(variantOf(entry), services.state().languageCode()) {
     const QFont questionFont = face(faces::comic, 17, true);
     auto question = [&](const char* name, int y) {
         QLabel* l = kit::label(PBack, QRect(66, y, 512, 30), questionFont, kSilver);

@@ -1,5 +1,6 @@
 #include "windows_rules.h"
 
+#include "common/language_rules.h"
 #include "platform/random.h"
 #include "rooms/kit/room_protocol_rules.h"
 
@@ -70,7 +71,9 @@ int drawWeight() {
     return w;
 }
 
-WindowsRound::WindowsRound(Variant variant) : variant_(variant) {}
+WindowsRound::WindowsRound(Variant variant, const QString& languageCode)
+    : variant_(variant),
+      questionMark_(common::languageRules(languageCode).punctuationSpace + QLatin1Char('?')) {}
 
 std::optional<Task> WindowsRound::next() {
     if (number_ >= TaskCount)
@@ -93,7 +96,7 @@ std::optional<Task> WindowsRound::next() {
     case 2:
         weight_ = drawWeight();
         t.questions = {QuestionLine{}, QuestionLine{2, {}},
-                       QuestionLine{3, QStringLiteral("%1 g?").arg(weight_)}};
+                       QuestionLine{3, QStringLiteral("%1 g").arg(weight_) + questionMark_}};
         t.picture = QStringLiteral("zor210");
         t.accepted = {QString::number(PricePerGram * weight_)};
         break;

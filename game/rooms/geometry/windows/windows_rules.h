@@ -48,13 +48,15 @@ constexpr int PricePerGram = 5;
 
 class WindowsRound {
 public:
-    explicit WindowsRound(Variant variant);
+    // The language sets the spacing of the fixed question mark (French " g ?").
+    explicit WindowsRound(Variant variant, const QString& languageCode = QString());
     Variant variant() const { return variant_; }
     std::optional<Task> next();
     int weight() const { return weight_; }
 
 private:
     Variant variant_;
+    QString questionMark_;
     int number_ = 0;
     int weight_ = 0;
 };

@@ -141,9 +141,16 @@ void TFHead::start() {
         background.fill(kPlainTablet);
     }
     Image1->setPixmap(background);
+    darkGround_ = ownMixed || hourglass_;
     if (ownMixed) {
         for (QLabel* label : ProblemLabels) {
             setColour(label, QColor(192, 192, 192));
+            kit::giveRim(label);
+        }
+    }
+    if (darkGround_) {
+        for (QLabel* label : MarkLabels) {
+            kit::giveRim(label);
         }
     }
 
@@ -168,8 +175,10 @@ void TFHead::start() {
     }
 
     if (hourglass_) {
+        // Red problems and gold marks over the dark chamber and the bright sand: with a rim.
         for (QLabel* label : ProblemLabels) {
             setColour(label, QColor(255, 0, 0));
+            kit::giveRim(label);
         }
         QPixmap chamber;
         services().media().LoadPicture(chamber, QStringLiteral("zor414"));
@@ -235,7 +244,7 @@ void TFHead::KeyNer(int virtualKey) {
     if (outcome.mark) {
         QLabel* mark = MarkLabels[static_cast<std::size_t>(outcome.mark->row - 1)];
         mark->setText(outcome.mark->labelText);
-        setColour(mark, QColor::fromRgb(arithmetic::markColourRgb(outcome.mark->colour)));
+        setColour(mark, markInk(outcome.mark->colour));
         mark->setVisible(!outcome.mark->labelText.isEmpty());
         Edits[static_cast<std::size_t>(outcome.mark->row - 1)]->hide();
     }
@@ -244,6 +253,19 @@ void TFHead::KeyNer(int virtualKey) {
         return;
     }
     hoppa();
+}
+
+QColor TFHead::markInk(arithmetic::MarkColour colour) const {
+    const QColor ink = QColor::fromRgb(arithmetic::markColourRgb(colour));
+    // The marks' green and red, lightened on a dark ground (where they have a rim) and darkened
+    // on the light tablet, until they read.
+    if (colour == arithmetic::MarkColour::Green) {
+        return darkGround_ ? QColor(80, 210, 80) : QColor(0, 85, 0);
+    }
+    if (colour == arithmetic::MarkColour::Red) {
+        return darkGround_ ? ink : QColor(190, 0, 0);
+    }
+    return ink;
 }
 
 void TFHead::hoppa() {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void showRow(int row);
+    // The colour a mark is shown in, readable on the room's ground.
+    QColor markInk(arithmetic::MarkColour colour) const;
     void Edit1KeyDown(int row, int virtualKey);
 
     arithmetic::Kind kind_ = arithmetic::Kind::Add;
@@ -53,6 +55,7 @@ private:
     int b_ = 0;
     bool retry_ = true;
     bool hourglass_ = false;
+    bool darkGround_ = false; // the hourglass chamber or the mixed rooms' own slate
     std::unique_ptr<arithmetic::ArithmeticRound> round_;
 };
 

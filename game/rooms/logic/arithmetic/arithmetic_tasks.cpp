@@ -363,7 +363,7 @@ QString problemText(Kind kind, Operation operation, int a, int first, int second
     QString secondText = paddedOperand(second, hint, false);
     const common::LanguageRules& rules = common::languageRules(languageCode);
     if (kind == Kind::ProcAv) {
-        secondText += rules.percentOfEnd;
+        secondText += rules.percentBaseEnd(second);
     }
     QString sign = operatorText(kind, operation, languageCode);
     if (rules.multiplicationDot && sign.contains(u'x')) {

@@ -93,9 +93,14 @@ TFMast::TFMast(RoomServices& services, const RoomEntry& entry)
                        QColor(255, 80, 60));
     LLast->setObjectName(QStringLiteral("LLast"));
     LLast->hide();
-    LLeave = kit::label(PBack, QRect(56, 210, 529, 41), result, kit::kGold);
+    // The result line stands where the captions were (they are hidden by then), above the
+    // guess table, which from the sixth guess on reaches down past the middle of the panel.
+    LLeave = kit::label(PBack, QRect(56, 48, 529, 41), result, kit::kGold);
     LLeave->setObjectName(QStringLiteral("LLeave"));
-    LLeave->setAttribute(Qt::WA_StyledBackground);
+    // The look's labels are see-through: this one draws its dark band, or gold on the bricks
+    // and the table could not be read.
+    LLeave->setAttribute(Qt::WA_TranslucentBackground, false);
+    LLeave->setAttribute(Qt::WA_NoSystemBackground, false);
     LLeave->setStyleSheet(
         QStringLiteral("background: rgba(20,10,4,220); border: 2px solid rgb(233,165,22);"
                        " border-radius: 6px;"));

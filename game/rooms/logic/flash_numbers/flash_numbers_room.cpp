@@ -102,7 +102,16 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
     connect(B1, &QAbstractButton::clicked, this, &TFMinnas::B1Click);
     connect(B2, &QAbstractButton::clicked, this, &TFMinnas::B2Click);
 
-    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
+    // The stopwatch task takes no typed answer (START and STOP are all): the box takes nothing
+    // there, so no digits stand under the instruction waiting for an Enter that does nothing.
+    AnswerBoxOptions options;
+    options.keepsChar = [this](QChar c) {
+        return !(round_ && round_->stopwatchTask()) &&
+               answerBoxKeepsChar(c, state().LettersAllowed);
+    };
+    ESvar = addAnswerBox(
+        PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); }, {},
+        std::move(options));
     EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
 
     flashTimer_ = addTimer(

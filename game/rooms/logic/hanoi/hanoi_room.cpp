@@ -184,8 +184,8 @@ void TFTorn::solved() {
             return;
         }
     }
-    LQuest->setText(common::entryLine(
-        services().texts().lookup(QStringLiteral("games.txt"), QStringLiteral("RTresult")), 0));
+    LQuest->setText(kit::keepLastWordWithPrevious(common::entryLine(
+        services().texts().lookup(QStringLiteral("games.txt"), QStringLiteral("RTresult")), 0)));
     kit::setColour(LQuest, kit::kGold);
     leave();
 }

@@ -46,6 +46,18 @@ const RoomFamily& nimFamily() {
                 {QStringLiteral("room08-nim-heap-chosen"), 8, 1, typed(u'C')},
                 {QStringLiteral("room42-nim-refused"), 42, 1, typed(u'C', u'9')},
                 {QStringLiteral("room42-nim-computer-thinks"), 42, 1, typed(u'C', u'2')},
+                {QStringLiteral("room42-nim-lost"), 42, 1,
+                 [](platform::Form* form) {
+                     if (auto* room = qobject_cast<TFNim*>(form)) {
+                         room->showOutcome(false);
+                     }
+                 }},
+                {QStringLiteral("room08-nim-won"), 8, 1,
+                 [](platform::Form* form) {
+                     if (auto* room = qobject_cast<TFNim*>(form)) {
+                         room->showOutcome(true);
+                     }
+                 }},
             },
     };
     return family;

@@ -53,6 +53,7 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
             kit::label(PBack, QRect(HeapLeft[h] - 10, 86, PieceSize + 20, 30), letterFont, Red);
         Letters[size_t(h)]->setObjectName(QStringLiteral("Label%1").arg(nim::heapLetter(h)));
         Letters[size_t(h)]->setText(QString(nim::heapLetter(h)));
+        kit::giveRim(Letters[size_t(h)]);
     }
 
     const QFont text = kit::face(faces::comic, 19, true);
@@ -62,17 +63,21 @@ TFNim::TFNim(RoomServices& services, const RoomEntry& entry)
     LGrad = kit::label(PBack, QRect(560, 106, 50, 28), text, Qt::white, Qt::AlignLeft);
     LGrad->setObjectName(QStringLiteral("LGrad"));
     LQuest1 = kit::label(PBack, QRect(404, 142, 212, 64), text, kit::kGold);
+    kit::giveRim(LGradText);
+    kit::giveRim(LQuest1);
     LQuest1->setObjectName(QStringLiteral("LQuest1"));
     LQuest1->setWordWrap(true);
     LabelHog = kit::label(PBack, QRect(404, 206, 212, 40), big, Qt::white);
     LabelHog->setObjectName(QStringLiteral("LabelHog"));
     LQuest2 = kit::label(PBack, QRect(404, 250, 212, 64), text, kit::kGold);
+    kit::giveRim(LQuest2);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LQuest2->setWordWrap(true);
     LabelAntal = kit::label(PBack, QRect(404, 312, 212, 40), big, Qt::white);
     LabelAntal->setObjectName(QStringLiteral("LabelAntal"));
     LFel = kit::label(PBack, QRect(404, 346, 178, 64), text, Red); // clear of the panel button
     LFel->setObjectName(QStringLiteral("LFel"));
+    kit::giveRim(LFel);
     LFel->setWordWrap(true);
 
     AnswerBoxOptions oneCharacter;
@@ -278,26 +283,40 @@ void TFNim::Timer1Timer() {
     if (!taken.isEmpty() && !taken.endsWith(QLatin1Char(' '))) {
         taken += QLatin1Char(' ');
     }
-    LFel->setText(line(2) + QLatin1Char(' ') + QString::number(move.count) + QLatin1Char(' ') +
-                  taken + nim::heapLetter(move.heap));
+    LFel->setText(kit::keepLastWordWithPrevious(line(2) + QLatin1Char(' ') +
+                                                QString::number(move.count) + QLatin1Char(' ') +
+                                                taken + nim::heapLetter(move.heap)));
     TMove->start();
 }
 
 void TFNim::leave() {
+    // The turn has passed after the last piece: the pupil's turn means the computer took it.
+    const bool pupilWon = game_->pupilWon();
+    showOutcome(pupilWon);
+    services().media().PlaySoundIfOn(QStringLiteral("knock"));
+    RoomForm::leave(pupilWon ? Exit::up : Exit::down, 3.0);
+}
+
+void TFNim::showOutcome(bool pupilWon) {
     EFing1->hide();
     EFing2->hide();
     LabelHog->clear();
     LabelAntal->clear();
     LFel->clear();
     LQuest2->clear();
-    LQuest1->setGeometry(0, 155, 640, 45);
-    LQuest1->setFont(kit::face(faces::comic, 34, true));
+    // A line across the panel, on a dark band with a margin: gold straight on the gold-orange
+    // bricks could hardly be read, and the longest line filled the panel edge to edge.
+    LQuest1->setGeometry(20, 140, 600, 76); // room for a long line on two
+    LQuest1->setFont(kit::face(faces::comic, 26, true));
+    LQuest1->setAlignment(Qt::AlignCenter);
+    LQuest1->setWordWrap(true);
+    // (The look's labels are see-through; this one draws its band.)
+    LQuest1->setAttribute(Qt::WA_TranslucentBackground, false);
+    LQuest1->setAttribute(Qt::WA_NoSystemBackground, false);
+    LQuest1->setStyleSheet(QStringLiteral("background: rgba(20,10,4,225); color: rgb(233,165,22);"
+                                          " border: 2px solid rgb(233,165,22); border-radius: 6px;"));
     LQuest1->raise();
-    // The turn has passed after the last piece: the pupil's turn means the computer took it.
-    const bool pupilWon = game_->pupilWon();
     LQuest1->setText(line(pupilWon ? 8 : 7));
-    services().media().PlaySoundIfOn(QStringLiteral("knock"));
-    RoomForm::leave(pupilWon ? Exit::up : Exit::down, 3.0);
 }
 
 bool TFNim::eventFilter(QObject* watched, QEvent* event) {

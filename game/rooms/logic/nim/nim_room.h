@@ -45,6 +45,8 @@ public:
 
     // Chooses a heap by its letter, as typing it or clicking a piece of it does.
     void Click(QChar letter);
+    // The final line across the panel: line 8 when the pupil won, line 7 when the computer did.
+    void showOutcome(bool pupilWon);
 
 protected:
     void start() override;

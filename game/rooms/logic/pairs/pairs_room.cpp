@@ -12,8 +12,10 @@ namespace game {
 
 namespace {
 
-const QColor Red(214, 40, 24);
-const QColor MarkedGreen(40, 150, 50);
+const QColor Red(160, 20, 10);
+// The tries over the dark panel.
+const QColor TrialsRed(255, 72, 48);
+const QColor MarkedGreen(0, 100, 20);
 const QColor TitleGreen(71, 154, 58); // the colour value 3840583
 // The card's number in pixels: twice the card font's 12 so that a pupil reads it at a glance;
 // the label's top stays the row's middle less 12, so the number sits in the card's middle.
@@ -26,7 +28,7 @@ CardTableLook look() {
             .trialsPanel = {120, 441, 400, 38},
             .trialsCaption = {130, 445, 260, 30},
             .trialsLeft = {400, 445, 80, 30},
-            .trialsColour = Red,
+            .trialsColour = TrialsRed,
             .resultGround = 225,
             .leaveSeconds = 3.0};
 }

@@ -65,6 +65,7 @@ TFTetris::TFTetris(RoomServices& services, const RoomEntry& entry)
     IBack->setGeometry(0, 0, 640, 480);
     IBack->setAttribute(Qt::WA_TransparentForMouseEvents);
     kit::setColour(LRumsNamn, Qt::red);
+    kit::giveRim(LRumsNamn);
 
     const QColor gold = kit::kGold;
     const QColor silver(220, 220, 220);
@@ -142,9 +143,10 @@ TFTetris::TFTetris(RoomServices& services, const RoomEntry& entry)
         *captions[i] = text(PStyr, captionNames[i], keyCaption(i), 13, true, silver,
                             Qt::AlignLeft | Qt::AlignVCenter);
         (*captions[i])->setWordWrap(true);
+        kit::giveRim(*captions[i]);
     }
-    LEnd = text(PStyr, "LEnd", keyCap(4), 13, true, QColor(60, 30, 10));
-    LSpace = text(PStyr, "LSpace", keyCap(5), 12, true, QColor(60, 30, 10));
+    LEnd = text(PStyr, "LEnd", keyCap(4), 13, true, QColor(36, 16, 4));
+    LSpace = text(PStyr, "LSpace", keyCap(5), 12, true, QColor(36, 16, 4));
 
     EKeysensor = AnswerBox::forRoom(services, PBack,
                                     AnswerBoxOptions{{}, {}, [](QChar) { return false; }, 0, true});

@@ -228,15 +228,15 @@ void TestAreasRules::triangleFiguresShowTheirMeasures() {
             const int height = labelValue(f, 4);
             QVERIFY(base >= 12 && base <= 20 && base % 2 == 0);
             const double k = f.pixelsPerUnit;
-            // The three sides are drawn at their measures (base, then right, then left side).
+            // Base and height are drawn at their measures, so the area asked for is the area
+            // drawn; the slanted sides are labelled with their drawn lengths in whole cm.
             QVERIFY(showsUnits(edge(s->points, 0), base, k));
-            QVERIFY(showsUnits(edge(s->points, 1), right, k));
-            QVERIFY(showsUnits(edge(s->points, 2), left, k));
-            // The drawn height is the true height of those sides; the label rounds it to whole
-            // centimetres by the room's rule, within a tenth.
             const double drawnHeight = 2 * areaOf(s->points) / edge(s->points, 0) / k;
-            QVERIFY2(std::abs(drawnHeight - height) <= 0.1 * height,
+            QVERIFY2(std::abs(drawnHeight - height) < 0.01,
                      qPrintable(QStringLiteral("%1 vs %2").arg(drawnHeight).arg(height)));
+            QCOMPARE(height, base * 7 / 10);
+            QVERIFY(std::abs(edge(s->points, 1) / k - right) <= 0.5);
+            QVERIFY(std::abs(edge(s->points, 2) / k - left) <= 0.5);
             const int expected = i == 3 ? base + left + right : base * height / 2;
             QCOMPARE(t[i].expected, QString::number(expected));
         }
@@ -257,6 +257,11 @@ void TestAreasRules::circleFiguresShowTheirMeasures() {
             QCOMPARE(circle.kind, Stroke::Kind::Ellipse);
             QVERIFY(showsUnits(circle.box.width(), d, f.pixelsPerUnit));
             QVERIFY(showsUnits(circle.box.height(), d, f.pixelsPerUnit));
+            // The label stands well inside the circle, so its line never crosses it: a label
+            // of about 100 px around its centre keeps clear of the rim.
+            const QPointF fromCentre = f.labels[0].centre - circle.box.center();
+            QVERIFY(std::hypot(std::abs(fromCentre.x()) + 50, std::abs(fromCentre.y()) + 12) <
+                    circle.box.width() / 2);
             const int r = d / 2;
             const int expected = i == 1 ? r : i == 2 ? 3 * d : 3 * r * r;
             QCOMPARE(t[i].expected, QString::number(expected));

@@ -92,6 +92,25 @@ private slots:
         }
     }
 
+    // The pi hint names pi as the language does; its value is the same in every language.
+    void piInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pi");
+        QTest::newRow("eng") << "eng" << "pi";
+        QTest::newRow("swe") << "swe" << "pi";
+        QTest::newRow("fin") << "fin" << "pii";
+        QTest::newRow("ger") << "ger" << "Pi";
+        QTest::newRow("isl") << "isl" << QString::fromUtf8("pí");
+    }
+    void piInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, pi);
+        platform::Random::seed(5);
+        const Candidate c = drawCandidate(11, 0, 1000, entryLines(), language);
+        QVERIFY2(c.text.startsWith(pi + QStringLiteral(" x ")), qPrintable(c.text));
+        QCOMPARE(valueOfText(QStringLiteral("pi") + c.text.mid(pi.size())), c.value);
+    }
+
     void italianLeadIn() {
         for (int kind = 1; kind <= 14; ++kind) {
             platform::Random::seed(3);

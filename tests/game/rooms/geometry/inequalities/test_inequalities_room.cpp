@@ -20,6 +20,13 @@ struct Room {
     QPointer<TFOlikhet> room;
 
     Room() {
+        // The room's words: go-on button, clock caption, gauge unit, right mark.
+        f.write(f.inProgram(QStringLiteral("text/eng/geom.txt")),
+                "RTolikhet\r\nGo on\r\nClock\r\nMARKS\r\nYes!\r\n*\r\n");
+        for (const char* other : {"korr.txt", "files.txt", "games.txt"}) {
+            f.write(f.inProgram(QStringLiteral("text/eng/") + QLatin1String(other)), "*\r\n");
+        }
+        f.texts.LoadTextStore();
         f.state.RoomNumber = 26;
         f.state.ClockRunning = true;
         f.shell->FClock->show();
@@ -54,7 +61,9 @@ private slots:
         r.click(true);
         QCOMPARE(r.room->drill().points(), 1);
         QCOMPARE(r.room->MotoMetr1->position(), 1.0);
-        QCOMPARE(r.room->StringGrid1->item(0, 3)->text(), QString("Ok!"));
+        QCOMPARE(r.room->StringGrid1->item(0, 3)->text(), QString("Yes!"));
+        QCOMPARE(r.room->Label1->text(), QString("  Clock"));
+        QCOMPARE(r.room->MotoMetr1->units(), QString("MARKS"));
         QCOMPARE(r.room->StringGrid1->rowCount(), 2);
         // The same by the sign's key.
         QTest::keyClicks(r.room, r.right().trimmed());

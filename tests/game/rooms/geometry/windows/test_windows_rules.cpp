@@ -13,9 +13,10 @@ using namespace game::windows;
 
 namespace {
 
-QList<Task> playRound(Variant v, std::uint32_t seed, int* weight = nullptr) {
+QList<Task> playRound(Variant v, std::uint32_t seed, int* weight = nullptr,
+                      const QString& lang = QString()) {
     platform::Random::seed(seed);
-    WindowsRound round(v);
+    WindowsRound round(v, lang);
     QList<Task> tasks;
     while (auto t = round.next())
         tasks.append(*t);
@@ -108,6 +109,10 @@ void TestWindowsRules::marketPriceAndChange() {
         QVERIFY((100 - 5 * shown) >= 25);
         QCOMPARE(t[3].accepted, QStringList{"20"});
         QCOMPARE(t[4].accepted, QStringList{"120"});
+        // French sets a space before the question mark; the weight is the same.
+        const QList<Task> french = playRound(Variant::Market, seed, nullptr, QStringLiteral("fre"));
+        QCOMPARE(french[1].questions[2].suffix,
+                 QStringLiteral("%1 g\u00a0?").arg(shown));
         for (int i = 1; i < TaskCount; ++i)
             QVERIFY(!t[i].lettersAllowed && !t[i].hidePanel && t[i].lookupType == 0);
         for (const Task& task : t)

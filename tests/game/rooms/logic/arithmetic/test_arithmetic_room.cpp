@@ -106,17 +106,18 @@ void TestArithmeticRoom::roomShowsTitleProblemsAndBackground() {
 void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     ShellFixture f;
     RoomDriver d(f, QStringLiteral("RTsub"), {12, 12, 1, 0});
-    // A wrong answer in row 1 marks it red and moves on; the room goes on.
+    // A wrong answer in row 1 marks it red and moves on; the room goes on. On the light tablet
+    // the marks' red and green are the darker shades that read on it.
     const QString right1 = d.rightAnswerOf(1);
     d.answer(right1 + QStringLiteral("9"));
     QCOMPARE(d.visibleRow(), 2);
     QVERIFY(d.room->MarkLabels[0]->isVisible());
-    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(190, 0, 0));
     for (int row = 2; row <= 10; ++row) {
         d.answer(d.rightAnswerOf(row));
         QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(
                      QPalette::WindowText),
-                 QColor(0, 128, 0));
+                 QColor(0, 85, 0));
         QVERIFY(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->text().endsWith(
             QLatin1Char('R')));
     }

@@ -45,8 +45,18 @@ const std::map<QString, QString> OfWords{
     {"swe", "av "}, {"nor", "av "},  {"dut", "van "}, {"dan", "af "}, {"isl", "af "},
     {"eng", "of "}, {"ger", "von "}, {"fre", "de "}, {"ita", "di "}, {"fin", ""}};
 const std::map<QString, QString> WhatWords{
-    {"swe", " av "}, {"nor", " av "}, {"fin", " av "}, {"dan", " af "}, {"dut", " van "},
+    {"swe", " av "}, {"nor", " av "}, {"fin", " / "}, {"dan", " af "}, {"dut", " van "},
     {"eng", " of "}, {"ger", "von "}, {"fre", " de "}, {"isl", "af "},  {"ita", " di "}};
+
+// The elative ending a Finnish pupil reads on a base the percent-of room draws (whole tens): the
+// hundreds are read with "sata" (100:sta, 200:sta), every other ten with "-kymmentä" (50:stä,
+// 250:stä).
+QString finnishBase(const QString& lang, int base) {
+    if (lang != QLatin1String("fin")) {
+        return {};
+    }
+    return base % 100 == 0 ? QStringLiteral(":sta") : QStringLiteral(":st\u00e4");
+}
 
 struct Binary {
     int first = 0;
@@ -56,7 +66,7 @@ struct Binary {
 
 // The two numbers of a two-operand problem and the sign between them.
 std::optional<Binary> parseBinary(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^ *(\\d+)(.*?) *(\\d+)(:sta)? [=^]$"));
+    static const QRegularExpression re(QStringLiteral("^ *(\\d+)(.*?) *(\\d+)(:st[a\u00e4])? [=^]$"));
     const auto m = re.match(text);
     if (!m.hasMatch()) {
         return std::nullopt;
@@ -190,9 +200,7 @@ QString checkRow(const Room& room, const Problem& p, Operation* seen) {
     case Kind::ProcAv:
         hint = a / 10;
         expectedSign = QStringLiteral("% ") + OfWords.at(room.lang);
-        if (room.lang == QLatin1String("fin")) {
-            secondSuffix = QStringLiteral(":sta");
-        }
+        secondSuffix = finnishBase(room.lang, y);
         answer = x * y / 100;
         ranges = x % 10 == 0 && in(x, 10, 100) && y % 10 == 0 && in(y, 10, 10 * (a / 10)) &&
                  (x * y) % 100 == 0;
@@ -578,9 +586,11 @@ void TestArithmeticTasks::captions_data() {
     QTest::newRow("procav dan") << "RTprocav" << mult << 100 << 30 << 50 << "dan"
                                 << "      30 % af   50 =";
     QTest::newRow("procav fin") << "RTprocav" << mult << 100 << 30 << 50 << "fin"
-                                << "      30 %   50:sta =";
+                                << "      30 %   50:st\u00e4 =";
     QTest::newRow("procav fin 3 digits") << "RTprocav" << mult << 200 << 100 << 150 << "fin"
-                                         << "    100 % 150:sta =";
+                                         << "    100 % 150:st\u00e4 =";
+    QTest::newRow("procav fin hundreds") << "RTprocav" << mult << 200 << 20 << 200 << "fin"
+                                         << "      20 % 200:sta =";
     // What percent is X of Y.
     QTest::newRow("proc swe") << "RTproc" << div << 200 << 30 << 50 << "swe"
                               << "      30  av   50 =";
@@ -591,7 +601,7 @@ void TestArithmeticTasks::captions_data() {
     QTest::newRow("proc dan") << "RTproc" << div << 200 << 30 << 50 << "dan"
                               << "      30  af   50 =";
     QTest::newRow("proc fin") << "RTproc" << div << 500 << 100 << 250 << "fin"
-                              << "    100  av 250 =";
+                              << "    100  / 250 =";
 }
 
 void TestArithmeticTasks::captions() {

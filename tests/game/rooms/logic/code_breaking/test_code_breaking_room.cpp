@@ -122,6 +122,15 @@ private Q_SLOTS:
         QCOMPARE(r.room->LLast->isVisibleTo(r.room), misses == 14);
         r.guess(guessWith(code, lastInPlace));
         QCOMPARE(r.room->LLeave->text(), message);
+        // The result line can be read: nothing of the guess table lies under it.
+        QVERIFY(r.room->LLeave->isVisibleTo(r.room));
+        for (QWidget* column : r.room->Memos) {
+            QVERIFY(!column->geometry().intersects(r.room->LLeave->geometry()));
+        }
+        for (QWidget* edit : r.room->Edits) {
+            QVERIFY(!edit->isVisibleTo(r.room) ||
+                    !edit->geometry().intersects(r.room->LLeave->geometry()));
+        }
         QTRY_VERIFY(r.closed());
         QCOMPARE(int(r.f.state.ExitDirection), exit);
     }

@@ -149,6 +149,9 @@ private slots:
         QVERIFY(!r.room->AMClock1->isVisible());
         r.type(QStringLiteral("60")); // the box judges nothing in the stopwatch task
         QCOMPARE(r.room->round().tally().rightAnswers, 5);
+        // ... and takes nothing: no digits stand under the instruction.
+        QVERIFY(r.room->ESvar->text().isEmpty());
+        QVERIFY(r.room->LSvar->text().isEmpty());
         const double day = 46000.0;
         // The clock runs on from each time set, at the timing service's speed: at the fixture's
         // speed a few milliseconds of a busy machine between setting it and the click would be

@@ -118,7 +118,8 @@ private Q_SLOTS:
         QTRY_VERIFY(r.room->game().pupilsTurn());
         QVERIFY(r.total() < before - 2);
         QVERIFY(r.room->LFel->text().startsWith("takes "));
-        QVERIFY(r.room->LFel->text().contains(" from heap "));
+        // The heap's letter is held to its word: the message wraps, but never before "A".
+        QVERIFY(r.room->LFel->text().contains(QStringLiteral(" from heap\u00a0")));
         QVERIFY(Room::focused(r.room->EFing1));
         QCOMPARE(r.room->LQuest1->text(), QString("choose a heap"));
     }
@@ -152,6 +153,22 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!r.room || !r.room->isOpen());
         QCOMPARE(r.f.state.ExitDirection, pupilTookLast ? Exit::up : Exit::down);
+    }
+
+    // The final line stands on a dark band of its own, with a margin at both ends: gold drawn
+    // straight on the gold-orange bricks could hardly be read.
+    void theFinalLineCanBeRead() {
+        Room r(2);
+        r.room->showOutcome(false);
+        QLabel* line = r.room->LQuest1;
+        QCOMPARE(line->text(), QString("lost"));
+        const QRect at = line->geometry();
+        QVERIFY(at.left() >= 10 && at.right() <= 630);
+        const QImage shown = r.room->PBack->grab(at).toImage();
+        // Inside the band's border, away from the centred text.
+        const QColor ground = shown.pixelColor(8, at.height() / 2);
+        QVERIFY2(qGray(ground.rgb()) < 60, qPrintable(ground.name()));
+        r.room->close();
     }
 
     void closedWhileThePiecesMove() {

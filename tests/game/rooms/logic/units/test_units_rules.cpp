@@ -91,6 +91,10 @@ private slots:
         QTest::newRow("lengths, eng") << 1 << "eng";
         QTest::newRow("lengths, nor") << 1 << "nor";
         QTest::newRow("lengths, ger") << 1 << "ger";
+        // The Scandinavian mile is a Swedish and Norwegian unit only.
+        QTest::newRow("lengths, fin") << 1 << "fin";
+        QTest::newRow("lengths, dut") << 1 << "dut";
+        QTest::newRow("lengths, dan") << 1 << "dan";
         QTest::newRow("areas") << 2 << "swe";
         QTest::newRow("volumes") << 3 << "eng";
         QTest::newRow("temperatures") << 4 << "swe";
