@@ -52,6 +52,7 @@ QList<LanguageRules> makeTable() {
     LanguageRules eng = row("eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ",
                             "THE CINEMA", "of ", " of ");
     eng.victoryGreetingMs = 25000;
+    eng.decimalSeparator = QLatin1Char('.');
     eng.managerTakeRank = 1;
     t << eng;
 
@@ -124,6 +125,8 @@ QList<LanguageRules> makeTable() {
     swe.multiplicationDot = true;
     swe.helpShowsBullet = true;
     swe.milesInUnits = true;
+    // The point the Swedish screens have always shown; a typed comma counts the same.
+    swe.decimalSeparator = QLatin1Char('.');
     swe.scrollPicture = QStringLiteral("zor001");
     swe.managerTakeRank = 8;
     t << swe;

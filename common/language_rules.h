@@ -56,6 +56,7 @@ struct LanguageRules {
     std::array<int, kTitleSpots> titles{}; // 0: the screen's own size
     QString punctuationSpace;    // before ":" and "?" of fixed strings (French: a no-break space)
     QString piWord = QStringLiteral("pi"); // the guessing room's "pi x 195"
+    QChar decimalSeparator = QLatin1Char(','); // how its pupils write a decimal ("0,007")
 
     int title(TitleSpot spot) const { return titles[static_cast<std::size_t>(spot)]; }
     // Written after the base of a percent problem ("50" + ":stä").

@@ -231,7 +231,8 @@ void TFOlikhet::skrivQuestOlikhet() {
     // The brush face draws "<" and ">" like strokes of a pen: the signs use the round face.
     StringGrid1->item(row, 1)->setFont(face(faces::comic, 34, true));
     cell(2, inequalities::tableNumber(drill_->b()), Qt::AlignRight | Qt::AlignVCenter);
-    cell(3, QString(), Qt::AlignCenter);
+    // The table is narrower than its columns: the mark starts at the left of what shows.
+    cell(3, QString(), Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid1->setCurrentCell(row, 1);
     StringGrid1->scrollToItem(StringGrid1->item(row, 1), QAbstractItemView::PositionAtBottom);
 }

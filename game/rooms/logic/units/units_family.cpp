@@ -1,5 +1,6 @@
 #include "units_family.h"
 
+#include "common/language_rules.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/room_family.h"
 #include "units_room.h"
@@ -19,7 +20,9 @@ namespace {
 void answerRows(TFTerm* room, int rows, const std::function<bool(int row)>& wrong) {
     for (int i = 1; i <= rows && !room->round().done(); ++i) {
         const int r = room->round().currentRow();
-        const QString right = room->round().row(r).expected.text();
+        // Typed as a pupil of the language writes a decimal.
+        const QString right = room->round().row(r).expected.text(
+            common::languageRules(room->state().languageCode()).decimalSeparator);
         room->Edits[std::size_t(r - 1)]->setText(wrong(r) ? right + QStringLiteral("1") : right);
         room->KeyNer(platform::vk::Return);
     }

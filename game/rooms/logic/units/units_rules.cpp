@@ -271,12 +271,12 @@ bool Decimal::operator==(const Decimal& other) const {
     return units_ == other.units_ && scale_ == other.scale_;
 }
 
-QString Decimal::text() const {
+QString Decimal::text(QChar point) const {
     QString digits = QString::number(units_ < 0 ? -units_ : units_);
     if (scale_ > 0) {
         if (digits.size() <= scale_)
             digits = QString(scale_ - digits.size() + 1, QLatin1Char('0')) + digits;
-        digits.insert(digits.size() - scale_, QLatin1Char('.'));
+        digits.insert(digits.size() - scale_, point);
     }
     return (units_ < 0 ? QStringLiteral("-") : QString()) + digits;
 }

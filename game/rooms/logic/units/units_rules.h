@@ -34,8 +34,9 @@ public:
     Decimal plus(const Decimal& other) const;
 
     bool operator==(const Decimal& other) const;
-    // The shortest decimal text, a point before the decimals ("0.007", "-173.15", "7000").
-    QString text() const;
+    // The shortest decimal text, a point (or `point`) before the decimals ("0.007", "-173.15",
+    // "7000"; "0,007").
+    QString text(QChar point = QLatin1Char('.')) const;
 
 private:
     void normalise();

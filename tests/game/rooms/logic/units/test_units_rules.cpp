@@ -162,6 +162,9 @@ private slots:
         QFETCH(bool, right);
         const Decimal expected = expectedValue(conversion(Kind::Lengths, 3, "swe"), 7);
         QCOMPARE(expected.text(), QStringLiteral("0.007"));
+        // Written as a German or French pupil writes it, and read back the same.
+        QCOMPARE(expected.text(u','), QStringLiteral("0,007"));
+        QVERIFY(Decimal::read(expected.text(u',')) == expected);
         QCOMPARE(isRightAnswer(typed, expected, QStringLiteral("K")), right);
     }
 
