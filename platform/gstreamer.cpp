@@ -1,5 +1,6 @@
 #include "gstreamer.h"
 
+#include <QFileInfo>
 #include <QUrl>
 #include <QtGlobal>
 
@@ -47,7 +48,8 @@ Playbin::~Playbin() {
 }
 
 void Playbin::setFile(const QString& fileName) {
-    const QByteArray uri = QUrl::fromLocalFile(fileName).toEncoded();
+    // A file URI needs the whole path: a resource root such as "./" names files by relative ones.
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toEncoded();
     g_object_set(element, "uri", uri.constData(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sound_player.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,6 +84,32 @@ private slots:
         QVERIFY(player.looping());
         player.stop();
         QVERIFY(!player.isPlaying());
+    }
+
+    // A sound named by a path relative to the current folder (a resource root of "./") plays as
+    // long as the same sound named by its whole path.
+    void aSoundByARelativePathPlays() {
+        QTemporaryDir dir;
+        QVERIFY(writeWave(dir.filePath(QStringLiteral("short.wav")), 400));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto playFor = [](const QString& name) -> qint64 {
+            platform::SoundPlayer player;
+            QElapsedTimer clock;
+            clock.start();
+            player.play(name, false);
+            while (player.isPlaying() && clock.elapsed() < 5000) {
+                QTest::qWait(10);
+            }
+            return clock.elapsed();
+        };
+        const qint64 whole = playFor(dir.filePath(QStringLiteral("short.wav")));
+        const qint64 relative = playFor(QStringLiteral("short.wav"));
+        QDir::setCurrent(before);
+        if (whole < 300) {
+            QSKIP("this machine has no audio output, not even a silent one");
+        }
+        QVERIFY2(relative >= 300, qPrintable(QString::number(relative)));
     }
 
     // A file that is missing or no sound at all ends the request; the next sound plays.
