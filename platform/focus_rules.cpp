@@ -10,15 +10,6 @@ namespace platform {
 
 namespace {
 
-// Qt gives a click to the nearest ancestor of the clicked widget that takes click focus, before
-// the press itself arrives. What that moved is kept here until the press shows which widget
-// was clicked.
-QPointer<QWidget> gFocusBefore;
-QPointer<QWidget> gFocusGained;
-bool gPressPending = false;
-// The focus going back after such a click is no new arrival: the text stays as it was.
-bool gGivingBack = false;
-
 // Whether the widget takes the focus when it is clicked (through its focus proxy, as a list's
 // inner area does for the list).
 bool takesClicks(const QWidget* w) {
@@ -55,16 +46,16 @@ bool FocusRules::eventFilter(QObject* watched, QEvent* event) {
     switch (type) {
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            gFocusBefore = widget;
+            focusBefore_ = widget;
         }
         break;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::MouseFocusReason) {
-            gFocusGained = widget;
-            gPressPending = true;
+            focusGained_ = widget;
+            pressPending_ = true;
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget);
-                   edit != nullptr && !gGivingBack && reason != Qt::ActiveWindowFocusReason &&
+                   edit != nullptr && !givingBack_ && reason != Qt::ActiveWindowFocusReason &&
                    reason != Qt::PopupFocusReason) {
             edit->selectAll();
         }
@@ -72,17 +63,17 @@ bool FocusRules::eventFilter(QObject* watched, QEvent* event) {
     }
     default:
         // The press arrives at the clicked widget first, then at its ancestors.
-        if (gPressPending) {
-            gPressPending = false;
-            QWidget* before = gFocusBefore;
-            if (!takesClicks(widget) && gFocusGained != widget && before != nullptr &&
+        if (pressPending_) {
+            pressPending_ = false;
+            QWidget* before = focusBefore_;
+            if (!takesClicks(widget) && focusGained_ != widget && before != nullptr &&
                 before->isVisible() && before->isEnabled()) {
-                gGivingBack = true;
+                givingBack_ = true;
                 before->setFocus(Qt::OtherFocusReason);
-                gGivingBack = false;
+                givingBack_ = false;
             }
-            gFocusBefore = nullptr;
-            gFocusGained = nullptr;
+            focusBefore_ = nullptr;
+            focusGained_ = nullptr;
         }
         break;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace platform {
 
@@ -24,6 +24,14 @@ protected:
 
 private:
     QWidget* top_;
+    // Qt gives a click to the nearest ancestor of the clicked widget that takes click focus,
+    // before the press itself arrives. What that moved is kept here until the press shows which
+    // widget was clicked.
+    QPointer<QWidget> focusBefore_;
+    QPointer<QWidget> focusGained_;
+    bool pressPending_ = false;
+    // The focus going back after such a click is no new arrival: the text stays as it was.
+    bool givingBack_ = false;
 };
 
 } // namespace platform

@@ -10,7 +10,8 @@
 namespace platform {
 
 Form::Form(QWidget* parent, Placement placement)
-    : QWidget(parent != nullptr ? parent : defaultFormParent()), placement_(placement) {
+    : QWidget(parent != nullptr ? parent : loneFormParent()), placement_(placement),
+      screen_(VirtualScreen::of(parentWidget())) {
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -21,8 +22,8 @@ Form::Form(QWidget* parent, Placement placement)
     PBack->setObjectName(QStringLiteral("PBack"));
     PBack->setFixedSize(640, 480);
     hide();
-    if (VirtualScreen* screen = VirtualScreen::current()) {
-        connect(screen, &VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
+    if (screen_) {
+        connect(screen_, &VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
     }
     fitToScreen();
 }
@@ -30,8 +31,8 @@ Form::Form(QWidget* parent, Placement placement)
 Form::~Form() {
     if (open_) {
         open_ = false;
-        if (VirtualScreen* screen = VirtualScreen::current()) {
-            screen->formClosed(this, false);
+        if (screen_) {
+            screen_->formClosed(this, false);
         }
     }
     if (modalLoop_ != nullptr) {
@@ -39,15 +40,17 @@ Form::~Form() {
     }
 }
 
-QPoint Form::playAreaOrigin() {
-    const VirtualScreen* screen = VirtualScreen::current();
-    const QSize size = screen != nullptr ? screen->logicalSize() : VirtualScreen::kNormalSize;
+VirtualScreen* Form::screen() const {
+    return screen_;
+}
+
+QPoint Form::playAreaOrigin() const {
+    const QSize size = screen_ ? screen_->logicalSize() : VirtualScreen::kNormalSize;
     return {size.width() / 2 - 320, size.height() / 2 - 240};
 }
 
 void Form::fitToScreen() {
-    const VirtualScreen* screen = VirtualScreen::current();
-    const QSize size = screen != nullptr ? screen->logicalSize() : VirtualScreen::kNormalSize;
+    const QSize size = screen_ ? screen_->logicalSize() : VirtualScreen::kNormalSize;
     if (placement_ == Placement::Maximised) {
         setGeometry(0, 0, size.width(), size.height());
         PBack->move(size.width() / 2 - 320, size.height() / 2 - 240);
@@ -69,8 +72,8 @@ void Form::showForm() {
     show();
     raise();
     open_ = true;
-    if (VirtualScreen* screen = VirtualScreen::current()) {
-        screen->formOpened(this);
+    if (screen_) {
+        screen_->formOpened(this);
     }
     setFocus();
 }
@@ -106,8 +109,8 @@ void Form::closeEvent(QCloseEvent* event) {
         modalLoop_ = nullptr;
     }
     if (wasOpen) {
-        if (VirtualScreen* screen = VirtualScreen::current()) {
-            screen->formClosed(this, wasModal);
+        if (screen_) {
+            screen_->formClosed(this, wasModal);
         }
     }
     if (freeOnClose_) {

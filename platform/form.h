@@ -7,6 +7,8 @@ class QEventLoop;
 
 namespace platform {
 
+class VirtualScreen;
+
 // A screen of the game: a black widget on the virtual screen with its 640 x 480 content panel
 // `PBack` centred on it. `showModal` runs a nested event loop until the form closes; closing
 // always runs the close handler, then frees the form (unless it is resident).
@@ -16,6 +18,8 @@ public:
     // Maximised forms cover the whole virtual screen; a centred one is just its play area.
     enum class Placement { Maximised, Centred };
 
+    // `parent` is the stage of the virtual screen the form lives on (the screen hands it out); a
+    // form made without one goes on the application's only screen, if it has one.
     explicit Form(QWidget* parent = nullptr, Placement placement = Placement::Maximised);
     ~Form() override;
 
@@ -34,9 +38,11 @@ public:
     void setStaysOnTop(bool onTop) { staysOnTop_ = onTop; }
     bool staysOnTop() const { return staysOnTop_; }
 
-    // Left and top of the play area on the virtual screen: screen width / 2 - 320, height / 2 -
-    // 240.
-    static QPoint playAreaOrigin();
+    // The virtual screen the form was made on; none for a form on no screen.
+    VirtualScreen* screen() const;
+    // Left and top of the play area on the form's screen: screen width / 2 - 320, height / 2 -
+    // 240 (of the normal screen when it has none).
+    QPoint playAreaOrigin() const;
 
 signals:
     void formClosed();
@@ -51,6 +57,7 @@ private:
     void fitToScreen();
 
     Placement placement_;
+    QPointer<VirtualScreen> screen_;
     bool freeOnClose_ = true;
     bool staysOnTop_ = false;
     bool open_ = false;

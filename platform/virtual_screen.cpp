@@ -3,6 +3,7 @@
 #include "focus_rules.h"
 #include "form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -17,7 +18,6 @@
 namespace platform {
 
 namespace {
-VirtualScreen* gCurrent = nullptr;
 
 // Opaque pictures in the display's own format copy without blending.
 QPixmap opaque(const QPixmap& picture) {
@@ -61,18 +61,37 @@ VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(logicalSize_)));
     setFocusPolicy(Qt::StrongFocus);
     new FocusRules(stage_, this);
-    gCurrent = this;
     refit();
 }
 
 VirtualScreen::~VirtualScreen() {
-    if (gCurrent == this) {
-        gCurrent = nullptr;
-    }
+    // The forms on the stage go first, while the screen is whole; as it goes, a closing form
+    // has no screen to tell.
+    closing_ = true;
+    delete proxy_;
+    proxy_ = nullptr;
+    stage_ = nullptr;
 }
 
-VirtualScreen* VirtualScreen::current() {
-    return gCurrent;
+VirtualScreen* VirtualScreen::of(const QWidget* widget) {
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    const QWidget* top = widget->window();
+    const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    if (proxy == nullptr || proxy->scene() == nullptr) {
+        return nullptr;
+    }
+    for (QGraphicsView* view : proxy->scene()->views()) {
+        if (auto* screen = qobject_cast<VirtualScreen*>(view); screen && screen->stage() == top) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+QPoint VirtualScreen::playAreaOrigin() const {
+    return {logicalSize_.width() / 2 - 320, logicalSize_.height() / 2 - 240};
 }
 
 void VirtualScreen::showOnWholeScreen() {
@@ -239,6 +258,9 @@ QList<Form*> VirtualScreen::openForms() const {
 }
 
 void VirtualScreen::formOpened(Form* form) {
+    if (closing_) {
+        return;
+    }
     open_.removeAll(nullptr);
     if (!open_.contains(form)) {
         open_.append(form);
@@ -247,14 +269,25 @@ void VirtualScreen::formOpened(Form* form) {
 }
 
 void VirtualScreen::formClosed(Form* form, bool wasModal) {
+    if (closing_) {
+        return;
+    }
     open_.removeAll(form);
     open_.removeAll(nullptr);
     emit formClosedSignal(form, wasModal);
 }
 
-QWidget* defaultFormParent() {
-    VirtualScreen* screen = VirtualScreen::current();
-    return screen != nullptr ? screen->stage() : nullptr;
+QWidget* loneFormParent() {
+    VirtualScreen* only = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<VirtualScreen*>(widget)) {
+            if (only != nullptr) {
+                return nullptr;
+            }
+            only = screen;
+        }
+    }
+    return only != nullptr ? only->stage() : nullptr;
 }
 
 } // namespace platform

@@ -27,8 +27,9 @@ public:
     // Full screen on the primary display (also without a window manager to ask).
     void showOnWholeScreen();
 
-    // The virtual screen of this run, or none (tests that build forms on their own).
-    static VirtualScreen* current();
+    // The virtual screen a widget is on (through its parents up to the stage); none for a
+    // widget on no screen.
+    static VirtualScreen* of(const QWidget* widget);
 
     // The widget that holds every form; its size is the logical screen.
     QWidget* stage() const { return stage_; }
@@ -36,6 +37,8 @@ public:
     int screenWidth() const { return logicalSize_.width(); }
     int screenHeight() const { return logicalSize_.height(); }
     bool bigMode() const { return logicalSize_ == kBigSize; }
+    // Left and top of the play area: screen width / 2 - 320, height / 2 - 240.
+    QPoint playAreaOrigin() const;
     void setLogicalSize(QSize size);
     // Display pixels per logical pixel.
     double scale() const { return scale_; }
@@ -51,7 +54,8 @@ public:
     // A slide carries `moving` (a screen and the panels) across the screen by steps. The screen is
     // pictured twice when it begins, with and without them; each step then paints only those two
     // pictures, shifted, so a step costs one copy of the display's pixels however many widgets the
-    // screen holds. The widgets themselves still move, unseen, so they end where the slide left them.
+    // screen holds. The widgets themselves still move, unseen, so they end where the slide left
+    // them.
     void beginSlide(const QList<QWidget*>& moving);
     // Shows the moving widgets `offset` logical pixels from where they stood when the slide began.
     void showSlideStep(QPoint offset);
@@ -97,9 +101,12 @@ private:
     double scale_ = 1.0;
     QList<QPointer<QWidget>> overlays_;
     QList<QPointer<Form>> open_;
+    bool closing_ = false;
 };
 
-// Where forms live: the stage of the current virtual screen, or none.
-QWidget* defaultFormParent();
+// Where a form made without a parent lives: the stage of the application's virtual screen when
+// it has exactly one, else none. The game hands every form its stage; this serves the forms that
+// tests build on their own.
+QWidget* loneFormParent();
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "journey/answer_tables.h"
 #include "journey/journey.h"
-#include "shell/panels.h"
 #include "shell/shell.h"
 
 namespace game {
@@ -96,19 +95,7 @@ void GameServices::mummyFinal() {
 }
 
 void GameServices::blockPanels(bool blocked) {
-    if (blocked == blocked_ || shell_.FButt == nullptr || shell_.FClock == nullptr) {
-        return;
-    }
-    blocked_ = blocked;
-    if (blocked) {
-        clockWasVisible_ = shell_.FClock->isVisible();
-        shell_.ClosePanel();
-        shell_.FButt->setEnabled(false);
-        shell_.FClock->hide();
-    } else {
-        shell_.FButt->setEnabled(true);
-        shell_.FClock->setVisible(clockWasVisible_);
-    }
+    shell_.blockPanels(blocked);
 }
 
 void GameServices::onLanguageChanged(QObject* receiver, std::function<void()> react) {

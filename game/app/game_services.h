@@ -38,8 +38,6 @@ public:
 private:
     Shell& shell_;
     Journey& journey_;
-    bool blocked_ = false;
-    bool clockWasVisible_ = false;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "common/language_rules.h"
 #include "common/text_file.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -19,7 +20,8 @@ namespace {
 const QColor kHelpGreen(90, 185, 70);
 } // namespace
 
-TFCard::TFCard(Shell& shell, bool help) : platform::Form(), shell_(shell), help_(help) {
+TFCard::TFCard(Shell& shell, bool help)
+    : platform::Form(shell.screen().stage()), shell_(shell), help_(help) {
     setFreeOnClose(false);
     // Resident and hidden between showings: never the next in the focus chain.
     setFocusPolicy(Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -60,8 +61,10 @@ constexpr Slide kSlides[14] = {
 
 } // namespace
 
-TFKorr::TFKorr(Shell& shell, const CorridorRow& row) : platform::Form(), shell_(shell), row_(row) {
+TFKorr::TFKorr(Shell& shell, const CorridorRow& row)
+    : platform::Form(shell.screen().stage()), shell_(shell), row_(row) {
     setObjectName(QStringLiteral("FKorr"));
+    shell_.corridorOpened(this);
 
     Image1 = new QLabel(PBack);
     Image1->setObjectName(QStringLiteral("Image1"));

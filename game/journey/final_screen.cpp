@@ -16,7 +16,8 @@
 
 namespace game {
 
-TFFinal::TFFinal(Shell& shell, Kind kind) : platform::Form(), shell_(shell), kind_(kind) {
+TFFinal::TFFinal(Shell& shell, Kind kind)
+    : platform::Form(shell.screen().stage()), shell_(shell), kind_(kind) {
     setObjectName(QStringLiteral("FFinal"));
     setStaysOnTop(true);
     MB1 = new platform::MediaBox(PBack);
@@ -99,9 +100,7 @@ void TFFinal::facklan(bool on) {
 }
 
 void TFFinal::startScroll() {
-    const int h = platform::VirtualScreen::current() != nullptr
-                      ? platform::VirtualScreen::current()->screenHeight()
-                      : 768;
+    const int h = screen() != nullptr ? screen()->screenHeight() : 768;
     PBack->hide();
     scrollPos_ = h;
     scrollEnd_ = (h - scroll_.height()) / 2;

@@ -26,7 +26,7 @@ const QColor kInfoColour(225, 180, 72);
 } // namespace
 
 QString makerAddress() {
-    return QStringLiteral(ZORVATH_MAKER_URL);
+    return QStringLiteral(ZORVATH_MAKER_ADDRESS);
 }
 
 TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent) {
@@ -52,7 +52,8 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFInfo::TFInfo(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FInfo"));
     setStaysOnTop(true);
     PBack->setFixedSize(458, 446);
@@ -102,8 +103,8 @@ TFInfo::TFInfo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     setFocusProxy(MFakta);
     takeTexts();
     place();
-    if (auto* screen = platform::VirtualScreen::current()) {
-        connect(screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { place(); });
+    if (platform::VirtualScreen* on = screen()) {
+        connect(on, &platform::VirtualScreen::logicalSizeChanged, this, [this] { place(); });
     }
     connect(Journey::of(shell_), &Journey::languageChanged, this, &TFInfo::takeTexts);
 }
@@ -117,7 +118,7 @@ void TFInfo::showMakerAddress(const QString& address) {
 }
 
 void TFInfo::place() {
-    const QPoint origin = platform::Form::playAreaOrigin();
+    const QPoint origin = playAreaOrigin();
     setGeometry(origin.x() + (640 - 458) / 2, origin.y() + (480 - 446) / 2, 458, 446);
     PBack->move(0, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/media_box.h"
 #include "platform/sound_player.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -75,7 +76,7 @@ int TFIntro::scrollIntervalFor(double f) {
     return bySpeed(kIntervals, 10, f);
 }
 
-TFIntro::TFIntro(Shell& shell) : platform::Form(), shell_(shell) {
+TFIntro::TFIntro(Shell& shell) : platform::Form(shell.screen().stage()), shell_(shell) {
     setObjectName(QStringLiteral("FIntro"));
     MB1 = new platform::MediaBox(PBack);
     MB1->setObjectName(QStringLiteral("MB1"));

@@ -24,7 +24,8 @@ bool languageFolderExists(const QString& resourceRoot, const QString& code) {
     return QDir(resourceRoot + folder).exists() || QDir(CurrentFolderPath() + folder).exists();
 }
 
-TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFLang::TFLang(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FLang"));
     setStaysOnTop(true);
     PBack->setFixedSize(344, 333);
@@ -73,13 +74,13 @@ TFLang::TFLang(Shell& shell) : platform::Form(nullptr, Placement::Centred), shel
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
     takeTexts();
     place();
-    if (auto* screen = platform::VirtualScreen::current()) {
-        connect(screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { place(); });
+    if (platform::VirtualScreen* on = screen()) {
+        connect(on, &platform::VirtualScreen::logicalSizeChanged, this, [this] { place(); });
     }
 }
 
 void TFLang::place() {
-    const QPoint origin = platform::Form::playAreaOrigin();
+    const QPoint origin = playAreaOrigin();
     setGeometry(origin.x() + (640 - 346) / 2, origin.y() + (480 - 335) / 2, 346, 335);
     PBack->move(1, 1);
 }

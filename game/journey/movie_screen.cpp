@@ -5,6 +5,7 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/resource_paths.h"
@@ -30,7 +31,8 @@ QString movieCodecMessage() {
     return message;
 }
 
-TFCinema::TFCinema(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFCinema::TFCinema(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FCinema"));
     setWindowTitle(QStringLiteral("Video Time"));
     setStaysOnTop(true);

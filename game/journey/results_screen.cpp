@@ -6,6 +6,7 @@
 #include "journey_rules.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -50,7 +51,7 @@ void placeMarker(QLabel* x, int roomNumber) {
 
 } // namespace
 
-TFResult::TFResult(Shell& shell) : platform::Form(), shell_(shell) {
+TFResult::TFResult(Shell& shell) : platform::Form(shell.screen().stage()), shell_(shell) {
     setObjectName(QStringLiteral("FResult"));
     setFreeOnClose(false);
     // Resident and hidden between showings: never the next in the focus chain.
@@ -284,7 +285,8 @@ void TFResult::FormClose() {
 
 // ---- map ----
 
-TFKarta::TFKarta(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFKarta::TFKarta(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FKarta"));
     setFreeOnClose(false);
     // Resident and hidden between showings: never the next in the focus chain.

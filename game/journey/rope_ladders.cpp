@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -14,7 +15,8 @@
 
 namespace game {
 
-TFRep::TFRep(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFRep::TFRep(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FRep"));
     setStaysOnTop(true);
     setCursor(Qt::WaitCursor);

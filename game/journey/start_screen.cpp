@@ -5,6 +5,7 @@
 #include "journey.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -38,7 +39,7 @@ QPixmap pressedPicture(const QPixmap& up) {
 
 } // namespace
 
-TFStart::TFStart(Shell& shell) : platform::Form(), shell_(shell) {
+TFStart::TFStart(Shell& shell) : platform::Form(shell.screen().stage()), shell_(shell) {
     setObjectName(QStringLiteral("FStart"));
     const QFont merlin = kit::face(faces::merlin, 37);
     LTitelBack = kit::label(PBack, QRect(0, 48, 640, 70), merlin, Qt::gray, Qt::AlignCenter, false);

@@ -5,6 +5,7 @@
 #include "look.h"
 #include "platform/file_lookup.h"
 #include "platform/movie_player.h"
+#include "platform/virtual_screen.h"
 #include "resource_paths.h"
 #include "shell.h"
 #include "text_store.h"
@@ -45,7 +46,8 @@ QString aboutMovieName() {
     return QStringLiteral("vabout");
 }
 
-TFAbout::TFAbout(Shell& shell, int which) : platform::Form(), shell_(shell), which_(which) {
+TFAbout::TFAbout(Shell& shell, int which)
+    : platform::Form(shell.screen().stage()), shell_(shell), which_(which) {
     setObjectName(which == 1 ? QStringLiteral("FAbout1") : QStringLiteral("FAbout2"));
     setStaysOnTop(true);
     setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
+#include "platform/virtual_screen.h"
 #include "resource_paths.h"
 #include "shell.h"
 
@@ -19,7 +20,8 @@ QString movieDriverMessage() {
         "It comes with the GStreamer plugins of your system (gstreamer1.0-plugins-good).");
 }
 
-TFVlogo::TFVlogo(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFVlogo::TFVlogo(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FVlogo"));
     setStaysOnTop(true);
     PMovie = new platform::MoviePanel(PBack);

@@ -36,7 +36,7 @@ QStringList aliasesOf(const QString& face) {
 
 } // namespace
 
-Media::Media(GameState& state) : state_(state) {}
+Media::Media(GameState& state, platform::VirtualScreen* screen) : state_(state), screen_(screen) {}
 
 Media::~Media() {
     delete player_;
@@ -307,16 +307,14 @@ int Media::ColourDepth() {
 }
 
 void Media::EnterBigMode() {
-    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
-        if (!screen->bigMode()) {
-            screen->setLogicalSize(platform::VirtualScreen::kBigSize);
-        }
+    if (screen_ != nullptr && !screen_->bigMode()) {
+        screen_->setLogicalSize(platform::VirtualScreen::kBigSize);
     }
 }
 
 void Media::LeaveBigMode() {
-    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
-        screen->setLogicalSize(platform::VirtualScreen::kNormalSize);
+    if (screen_ != nullptr) {
+        screen_->setLogicalSize(platform::VirtualScreen::kNormalSize);
     }
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 namespace platform {
 class MediaBox;
 class SoundPlayer;
+class VirtualScreen;
 } // namespace platform
 
 namespace game {
@@ -21,7 +22,8 @@ struct GameState;
 // Pictures, sounds and fonts by their short names; big mode and colour depth.
 class Media {
 public:
-    explicit Media(GameState& state);
+    // `screen` (may be none) is the virtual screen big mode switches.
+    explicit Media(GameState& state, platform::VirtualScreen* screen = nullptr);
     ~Media();
     Media(const Media&) = delete;
     Media& operator=(const Media&) = delete;
@@ -68,6 +70,7 @@ private:
     bool decodeFile(const QString& path, QPixmap& picture, bool reportErrors);
 
     GameState& state_;
+    platform::VirtualScreen* screen_;
     platform::SoundPlayer* player_ = nullptr;
     std::function<bool()> soundBoxTicked_;
     std::function<void()> focusBack_;

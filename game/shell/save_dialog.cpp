@@ -9,6 +9,7 @@
 #include "platform/folder_list.h"
 #include "platform/message_box.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "platform/volumes.h"
 #include "pupil_files.h"
 #include "room_table.h"
@@ -95,7 +96,8 @@ QWidget* panel(QWidget* parent, const char* name, QSize size) {
 
 } // namespace
 
-TFFil::TFFil(Shell& shell) : platform::Form(nullptr, Placement::Centred), shell_(shell) {
+TFFil::TFFil(Shell& shell)
+    : platform::Form(shell.screen().stage(), Placement::Centred), shell_(shell) {
     setObjectName(QStringLiteral("FFil"));
     setFreeOnClose(false);
     setStaysOnTop(true);

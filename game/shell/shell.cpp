@@ -24,7 +24,7 @@
 namespace game {
 
 Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
-    : state_(state), texts_(texts), screen_(screen), media_(state) {
+    : state_(state), texts_(texts), screen_(screen), media_(state, &screen) {
     QWidget* stage = screen_.stage();
     FClock = new TFClock(stage);
     FRumsNr = new TFRumsNr(stage);
@@ -113,8 +113,12 @@ void Shell::preparePanels() {
 
 // ---- global keys and commands ----
 
+void Shell::corridorOpened(QWidget* corridor) {
+    corridor_ = corridor;
+}
+
 bool Shell::corridorInFront() const {
-    return state_.CurrentScreen && state_.CurrentScreen->objectName() == QLatin1String("FKorr");
+    return state_.CurrentScreen && state_.CurrentScreen == corridor_;
 }
 
 bool Shell::HandleGlobalKey(int key, unsigned shift) {
@@ -258,7 +262,7 @@ void Shell::placePanels() {
     if (!panelsPrepared_) {
         preparePanels();
     }
-    const QPoint play = platform::Form::playAreaOrigin();
+    const QPoint play = screen_.playAreaOrigin();
     if (!state_.ClockRunning) {
         FClock->setTime(QString());
         StartClock();
@@ -487,6 +491,22 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
     closePanelQuietly();
 }
 
+void Shell::blockPanels(bool blocked) {
+    if (blocked == panelsBlocked_ || FButt == nullptr || FClock == nullptr) {
+        return;
+    }
+    panelsBlocked_ = blocked;
+    if (blocked) {
+        clockWasVisible_ = FClock->isVisible();
+        ClosePanel();
+        FButt->setEnabled(false);
+        FClock->hide();
+    } else {
+        FButt->setEnabled(true);
+        FClock->setVisible(clockWasVisible_);
+    }
+}
+
 void Shell::closePanelQuietly() {
     if (panelOpen()) {
         const bool ticked = FButts->CBLjud->isChecked();
@@ -504,10 +524,10 @@ void Shell::PrintScreen() {
     if (target != nullptr) {
         QRect area = target->rect();
         if (target->size() == screen_.logicalSize()) {
-            area = QRect(platform::Form::playAreaOrigin(), QSize(640, 480));
+            area = QRect(screen_.playAreaOrigin(), QSize(640, 480));
         }
         // The print form: the screen as it will be printed, on white, while the dialog is open.
-        platform::Form clipBoard(nullptr, platform::Form::Placement::Centred);
+        platform::Form clipBoard(screen_.stage(), platform::Form::Placement::Centred);
         clipBoard.setObjectName(QStringLiteral("FClipBoard"));
         clipBoard.setFreeOnClose(false);
         clipBoard.setStaysOnTop(true);

@@ -84,6 +84,9 @@ public:
     void placePanels();
     void OpenPanel();
     void ClosePanel();
+    // While a timed room plays, the button panel takes no clicks and the clock is hidden;
+    // false restores both as they were.
+    void blockPanels(bool blocked);
     // Closes the button panel, when open, without its sound.
     void closePanelQuietly();
     // The panel button and F12.
@@ -98,6 +101,8 @@ public:
 
     // The screen in front gets the focus back when it is visible.
     void focusCurrentScreen();
+    // The corridor tells the shell it is open; while it is in front only the test keys work.
+    void corridorOpened(QWidget* corridor);
     bool corridorInFront() const;
 
     // The about screens (1 from the clock, 2 from the room-number panel).
@@ -123,6 +128,9 @@ private:
     ScreenOpeners openers_;
     int hourglassStep_ = 0;
     QPointer<QWidget> hourglassPicture_;
+    QPointer<QWidget> corridor_;
+    bool panelsBlocked_ = false;
+    bool clockWasVisible_ = false;
     bool panelsPrepared_ = false;
     QString lastReminder_;
     std::vector<double> slideFrames_;

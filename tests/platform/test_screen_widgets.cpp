@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(maximised.geometry(), QRect(0, 0, 640, 480));
         QCOMPARE(maximised.PBack->pos(), QPoint(0, 0));
         QCOMPARE(centred.pos(), QPoint(0, 0));
-        QCOMPARE(platform::Form::playAreaOrigin(), QPoint(0, 0));
+        QCOMPARE(screen.playAreaOrigin(), QPoint(0, 0));
     }
 
     void aModalFormReturnsWhenClosedAndIsFreed() {

@@ -31,7 +31,7 @@ private:
 };
 
 RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString& objectName)
-    : platform::Form(), services_(services), entry_(entry) {
+    : platform::Form(services.screen().stage()), services_(services), entry_(entry) {
     setObjectName(objectName);
     LRumsNamn = kit::roomTitle(PBack, QString());
     services_.onLanguageChanged(this, [this] {
@@ -47,8 +47,8 @@ RoomForm::RoomForm(RoomServices& services, const RoomEntry& entry, const QString
 
 RoomForm::~RoomForm() {
     // The widgets below go after this destructor and may tell the screen as they go.
-    if (platform::VirtualScreen* screen = platform::VirtualScreen::current()) {
-        disconnect(screen, nullptr, this, nullptr);
+    if (platform::VirtualScreen* on = screen()) {
+        disconnect(on, nullptr, this, nullptr);
     }
     delete strayKeys_;
 }
@@ -179,11 +179,11 @@ QWidget* RoomForm::stage() const {
 }
 
 platform::Form* RoomForm::screenInFront() const {
-    const platform::VirtualScreen* screen = platform::VirtualScreen::current();
-    if (screen == nullptr) {
+    const platform::VirtualScreen* on = screen();
+    if (on == nullptr) {
         return nullptr;
     }
-    const QList<platform::Form*> open = screen->openForms();
+    const QList<platform::Form*> open = on->openForms();
     const qsizetype at = open.indexOf(const_cast<RoomForm*>(this));
     if (at < 0 || at == open.size() - 1) {
         return nullptr;

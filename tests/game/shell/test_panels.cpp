@@ -97,7 +97,7 @@ private slots:
 
     void inACorridorOnlyTheTestKeysWork() {
         KeysFixture f;
-        f.room->setObjectName(QStringLiteral("FKorr"));
+        f.shell->corridorOpened(f.room);
         QVERIFY(!f.key(vk::F1));
         QVERIFY(!f.key(vk::Escape));
         QVERIFY(!f.key(vk::F12));

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
+#include "platform/virtual_screen.h"
 #include "shell/look.h"
 #include "shell/media.h"
 #include "shell/text_store.h"
@@ -65,7 +66,8 @@ void ClickableLine::mousePressEvent(QMouseEvent* event) {
 
 TFLott::TFLott(RoomServices& services, const QStringList& entry,
                const std::array<int, units::RowCount>& tickets)
-    : platform::Form(), services_(services), entry_(entry), tickets_(tickets) {
+    : platform::Form(services.screen().stage()), services_(services), entry_(entry),
+      tickets_(tickets) {
     setObjectName(QStringLiteral("FLott"));
     for (int t : tickets_)
         count_ += t > 0;
