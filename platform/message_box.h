@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -20,6 +21,8 @@ public:
     };
 
     static void information(const QString& text, QWidget* parent = nullptr);
+    // The same box in a game screen's look: dark ground, gold rim and words in `font`.
+    static void informationInLook(const QString& text, QWidget* parent, const QFont& font);
     static bool question(const QString& text, QWidget* parent = nullptr);
 
     static void installRecorder(Recorder* recorder);

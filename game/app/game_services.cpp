@@ -98,6 +98,10 @@ void GameServices::blockPanels(bool blocked) {
     shell_.blockPanels(blocked);
 }
 
+void GameServices::blockPanelButton(bool blocked) {
+    shell_.blockPanels(blocked, false);
+}
+
 void GameServices::onLanguageChanged(QObject* receiver, std::function<void()> react) {
     QObject::connect(&journey_, &Journey::languageChanged, receiver, std::move(react));
 }

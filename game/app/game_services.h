@@ -33,6 +33,7 @@ public:
     void victoryFinal() override;
     void mummyFinal() override;
     void blockPanels(bool blocked) override;
+    void blockPanelButton(bool blocked) override;
     void onLanguageChanged(QObject* receiver, std::function<void()> react) override;
 
 private:

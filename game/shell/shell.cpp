@@ -491,7 +491,7 @@ void Shell::SlideOut(QWidget* form, Exit direction) {
     closePanelQuietly();
 }
 
-void Shell::blockPanels(bool blocked) {
+void Shell::blockPanels(bool blocked, bool hideClock) {
     if (blocked == panelsBlocked_ || FButt == nullptr || FClock == nullptr) {
         return;
     }
@@ -500,7 +500,9 @@ void Shell::blockPanels(bool blocked) {
         clockWasVisible_ = FClock->isVisible();
         ClosePanel();
         FButt->setEnabled(false);
-        FClock->hide();
+        if (hideClock) {
+            FClock->hide();
+        }
     } else {
         FButt->setEnabled(true);
         FClock->setVisible(clockWasVisible_);

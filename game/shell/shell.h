@@ -84,9 +84,9 @@ public:
     void placePanels();
     void OpenPanel();
     void ClosePanel();
-    // While a timed room plays, the button panel takes no clicks and the clock is hidden;
-    // false restores both as they were.
-    void blockPanels(bool blocked);
+    // While a timed room plays, the button panel takes no clicks and the clock is hidden (unless
+    // `hideClock` is false); false restores both as they were.
+    void blockPanels(bool blocked, bool hideClock = true);
     // Closes the button panel, when open, without its sound.
     void closePanelQuietly();
     // The panel button and F12.

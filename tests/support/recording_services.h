@@ -45,6 +45,7 @@ public:
     void victoryFinal() override { real_.victoryFinal(); }
     void mummyFinal() override { real_.mummyFinal(); }
     void blockPanels(bool blocked) override { real_.blockPanels(blocked); }
+    void blockPanelButton(bool blocked) override { real_.blockPanelButton(blocked); }
     void onLanguageChanged(QObject* receiver, std::function<void()> react) override {
         real_.onLanguageChanged(receiver, std::move(react));
     }

@@ -68,9 +68,12 @@ public:
     virtual void victoryFinal() = 0;
     virtual void mummyFinal() = 0;
 
-    // While a timed room plays, the button panel takes no clicks and the clock is hidden;
-    // false restores both as they were.
+    // While a timed room plays, the button panel is closed and takes no clicks (the play clock
+    // stays in view); false lets it be clicked again.
     virtual void blockPanels(bool blocked) = 0;
+    // The same with the play clock left in view (a room that plays long keeps the time shown);
+    // blockPanels(false) ends either.
+    virtual void blockPanelButton(bool blocked) = 0;
 
     // `react` runs whenever the pupil changes the language, for as long as `receiver` lives.
     virtual void onLanguageChanged(QObject* receiver, std::function<void()> react) = 0;

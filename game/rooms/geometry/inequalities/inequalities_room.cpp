@@ -49,11 +49,19 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->setFocusPolicy(Qt::NoFocus);
     StringGrid1->setFont(face(faces::domCasual, 35));
+    // Rows of exactly 50 pixels (the large face would make them taller), so four rows show
+    // whole; the last column takes what the grid has left, so "Ok!" is never cut.
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid1->verticalHeader()->setDefaultSectionSize(50);
-    const int widths[] = {115, 62, 107, 127};
-    for (int c = 0; c < 4; ++c) {
+    const int widths[] = {115, 62, 107};
+    int used = 0;
+    for (int c = 0; c < 3; ++c) {
         StringGrid1->setColumnWidth(c, widths[c]);
+        used += widths[c];
     }
+    StringGrid1->setColumnWidth(3, 377 - 2 * 2 - used);
     StringGrid1->setStyleSheet(
         QStringLiteral("QTableWidget { background: black; gridline-color: rgb(90, 60, 30);"
                        " border: 2px solid rgb(233, 165, 22); }"));
@@ -93,6 +101,12 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
                          services.media().picture(QStringLiteral("zorolk3")));
     AButton4->setPicture(platform::PictureButton::State::Down,
                          services.media().picture(QStringLiteral("zorolk4")));
+    // Gold on the dark brown button, as the sign buttons: red on it could hardly be read.
+    for (const auto state : {platform::PictureButton::State::Up,
+                             platform::PictureButton::State::Down}) {
+        AButton4->setTextColour(state, kit::kGold);
+    }
+    AButton4->setTextColour(platform::PictureButton::State::Hot, QColor(255, 226, 130));
     AButton4->setFocusPolicy(Qt::NoFocus);
     AButton4->hide();
     connect(AButton4, &QAbstractButton::clicked, this, &TFOlikhet::AButton4Click);
@@ -126,7 +140,11 @@ TFOlikhet::TFOlikhet(RoomServices& services, const RoomEntry& entry)
     LResultat =
         kit::label(PBack, {7, 143, 620, 44}, face(faces::comic, 26, true), QColor(192, 192, 192));
     LResultat->setObjectName(QStringLiteral("LResultat"));
-    LResultat->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 200);"
+    // (The look's labels are see-through; this one draws its band.)
+    LResultat->setAttribute(Qt::WA_TranslucentBackground, false);
+    LResultat->setAttribute(Qt::WA_NoSystemBackground, false);
+    LResultat->setStyleSheet(QStringLiteral("QLabel { background: rgba(20, 10, 4, 225);"
+                                            " border: 2px solid rgb(233, 165, 22);"
                                             " border-radius: 8px; }"));
     LResultat->hide();
 
@@ -274,7 +292,8 @@ void TFOlikhet::Timer2Timer() {
         return;
     }
     LTid->setText(QString::number(tick->timeLeft));
-    kit::setColour(LTid, tick->red ? QColor(255, 60, 60) : QColor(0, 255, 0));
+    // The last ten seconds in bright yellow: red figures on the red timer could not be read.
+    kit::setColour(LTid, tick->red ? QColor(255, 235, 90) : QColor(0, 255, 0));
     if (tick->leave) {
         leave();
     }
@@ -306,7 +325,8 @@ void TFOlikhet::leave() {
     LResultat->setText(common::entryLine(
         services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTleave")),
         outcome->resultLine));
-    kit::setColour(LResultat, Qt::red);
+    // Gold on its own dark band: red over the frame and the bricks could hardly be read.
+    kit::setColour(LResultat, kit::kGold);
     LResultat->show();
     LResultat->raise();
     RoomForm::leave(outcome->exitDirection, 3.0);

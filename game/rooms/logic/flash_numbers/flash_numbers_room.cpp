@@ -58,12 +58,13 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
         LTal[static_cast<std::size_t>(i)] = l;
     }
 
-    LQuest2 = kit::label(PBack, {70, 280, 560, 32}, face(faces::comic, 22, true), White);
+    // Centred on the panel (x 320), as the rest of the room is.
+    LQuest2 = kit::label(PBack, {40, 280, 560, 32}, face(faces::comic, 22, true), White);
     LQuest2->setObjectName(QStringLiteral("LQuest2"));
     LQuest2->setWordWrap(true);
-    LQuest = kit::label(PBack, {70, 310, 560, 30}, face(faces::comic, 22, true), White);
+    LQuest = kit::label(PBack, {40, 310, 560, 30}, face(faces::comic, 22, true), White);
     LQuest->setObjectName(QStringLiteral("LQuest"));
-    LSvar = kit::label(PBack, {70, 337, 560, 52}, face(faces::domCasual, 36), White);
+    LSvar = kit::label(PBack, {40, 337, 560, 52}, face(faces::domCasual, 36), White);
     LSvar->setObjectName(QStringLiteral("LSvar"));
 
     PForsok = new QFrame(PBack);

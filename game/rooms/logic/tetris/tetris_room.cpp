@@ -209,9 +209,9 @@ void TFTetris::start() {
     state().ExitDirection = Exit::down;
     fillTexts();
     showNumbers();
-    // While the room plays the button panel takes no clicks and the play clock is hidden, so
-    // that nothing covers the game and no click leaves it by accident.
-    services().blockPanels(true);
+    // While the room plays the button panel takes no clicks, so that nothing opens over the
+    // game and no click leaves it by accident; the play clock stays in view.
+    services().blockPanelButton(true);
     nystart();
 }
 
@@ -346,8 +346,10 @@ void TFTetris::KTetrisGameEnd() {
     round_->gameEnded();
     showNumbers();
     QPointer<TFTetris> self(this);
-    platform::MessageBox::information(QString(9, u' ') + common::entryLine(lines_, 16) +
-                                      QString(8, u' '));
+    // In the room's look, in a face a pupil reads at a glance (the system's box was tiny).
+    platform::MessageBox::informationInLook(
+        QString(9, u' ') + common::entryLine(lines_, 16) + QString(8, u' '), this,
+        kit::face(faces::comic, 24, true));
     // The room may have been closed while the message showed (the hourglass of the play time).
     if (!self || finished() || !isOpen()) {
         return;

@@ -53,6 +53,27 @@ class TestInequalitiesRoom : public QObject {
     Q_OBJECT
 
 private slots:
+    // Rows of 50 pixels, so four whole rows show in the table, and every column, "Ok!" too,
+    // inside the table.
+    void theTableShowsWholeRowsAndColumns() {
+        Room r;
+        for (int i = 0; i < 5; ++i) {
+            r.click(true);
+        }
+        QTableWidget* grid = r.room->StringGrid1;
+        QVERIFY(grid->rowCount() >= 5);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QCOMPARE(grid->rowHeight(row), 50);
+        }
+        int width = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            width += grid->columnWidth(c);
+        }
+        QVERIFY2(width <= grid->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(width).arg(grid->viewport()->width())));
+        QVERIFY(4 * 50 <= grid->viewport()->height());
+    }
+
     void signsByButtonsAndKeys() {
         Room r;
         QVERIFY(!r.f.shell->FClock->isVisible());

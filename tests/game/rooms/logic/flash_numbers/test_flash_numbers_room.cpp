@@ -181,6 +181,14 @@ private slots:
         QVERIFY(r.f.shell->FButt->isEnabled());
     }
 
+    // The question and the answer stand centred on the panel, under the centred numbers.
+    void questionAndAnswerAreCentred() {
+        Room r(QStringLiteral("RTklockan"), 37);
+        for (QLabel* l : {r.room->LQuest2, r.room->LQuest, r.room->LSvar}) {
+            QVERIFY2(std::abs(l->geometry().center().x() - 320) <= 1, qPrintable(l->objectName()));
+        }
+    }
+
     void clockRoomTakesDigitsOnly() {
         Room r(QStringLiteral("RTklockan"), 37);
         QTest::keyClicks(r.room->ESvar, "6a,0-.");

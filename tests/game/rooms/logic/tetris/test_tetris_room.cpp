@@ -47,7 +47,7 @@ private slots:
         QVERIFY(r.room->KTetris->running());
         QCOMPARE(r.room->LnKrav->text(), QString("100"));
         QCOMPARE(r.room->LnTrials->text(), QString("5"));
-        QVERIFY(!r.f.shell->FClock->isVisible());
+        QVERIFY(r.f.shell->FClock->isVisible()); // the play clock stays in view
         QVERIFY(!r.f.shell->FButt->isEnabled());
         QCOMPARE(r.f.state.ExitDirection, Exit::down);
     }
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, way);
         Room r;
         r.f.state.Settings.setTestMode(true);
-        QVERIFY(!r.f.shell->FClock->isVisible());
+        QVERIFY(r.f.shell->FClock->isVisible()); // the play clock stays in view
         if (way == "go on") {
             QTest::mouseClick(r.room->BGoOn, Qt::LeftButton);
         } else if (way == "alt+w") {
