@@ -50,6 +50,8 @@ TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
         strip->setObjectName(QStringLiteral("Animate%1").arg(k + 1));
         strip->setGeometry(k < 3 ? 8 : 557, kSlotTops[k], 75, 110);
         strip->hide();
+        // A firework that has burnt out goes: its last frame would leave three dots behind.
+        connect(strip, &platform::AnimStrip::finished, strip, &QWidget::hide);
         Animates[static_cast<std::size_t>(k)] = strip;
     }
 
