@@ -5,6 +5,7 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
+#include "platform/virtual_keys.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
@@ -12,6 +13,7 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace game {
@@ -102,13 +104,26 @@ void TFCinema::play(const QString& name, const QString& title, const QString& so
 
 bool TFCinema::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PDuk && event->type() == QEvent::MouseButtonRelease) {
-        shell_.PlaySound(QStringLiteral("plupp"));
-        // The end of the movie can no longer close the screen a second time.
-        disconnect(MediaPlayer1, &platform::MoviePlayer::ended, this, nullptr);
-        close();
+        endByPupil();
         return true;
     }
     return platform::Form::eventFilter(watched, event);
+}
+
+void TFCinema::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    const int key = platform::toVirtualKey(*event).code;
+    if (!event->isAutoRepeat() && isOpen() &&
+        (key == platform::vk::Return || key == platform::vk::Space)) {
+        endByPupil();
+    }
+}
+
+void TFCinema::endByPupil() {
+    shell_.PlaySound(QStringLiteral("plupp"));
+    // The end of the movie can no longer close the screen a second time.
+    disconnect(MediaPlayer1, &platform::MoviePlayer::ended, this, nullptr);
+    close();
 }
 
 void TFCinema::FormClose() {

@@ -32,9 +32,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Return or space ends the movie as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
     void FormClose() override;
 
 private:
+    // A click or a key sends the movie away.
+    void endByPupil();
+
     Shell& shell_;
     QString moviePath_;
     bool playing_ = false;

@@ -6,7 +6,9 @@
 #include "journey_rules.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
+#include "platform/virtual_keys.h"
 #include "platform/virtual_screen.h"
+#include "rooms/kit/key_steps.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -64,6 +66,17 @@ TFResult::TFResult(Shell& shell) : platform::Form(shell.screen().stage()), shell
     Image1->setGeometry(0, 0, 640, 480);
     Image1->installEventFilter(this);
     Image1->hide();
+    keyCursor = new KeyCursor(
+        PBack,
+        [this] {
+            // The doors of the fork picture, inside the places a click chooses them by.
+            return forkShown_ ? std::vector<QRect>{QRect(224, 96, 82, 204), QRect(334, 96, 82, 204)}
+                              : std::vector<QRect>{};
+        },
+        [this](int door) {
+            shell_.state().SubChoice = static_cast<std::uint8_t>(door + 1);
+            tryClose();
+        });
     const QFont caption = kit::face(faces::comic, 19, true);
     LRoom = kit::label(PBack, QRect(10, 452, 240, 26), caption, kit::kGold,
                        Qt::AlignRight | Qt::AlignVCenter);
@@ -210,6 +223,7 @@ void TFResult::showFork() {
     }
     Image1->show();
     Image1->raise();
+    keyCursor->setCurrent(0);
 }
 
 void TFResult::tryClose() {
@@ -228,6 +242,10 @@ void TFResult::keyPressEvent(QKeyEvent* event) {
     }
     GameState& state = shell_.state();
     if (forkShown_) {
+        if (kit::keyPicks(platform::toVirtualKey(*event).code)) {
+            keyCursor->keyDown(platform::vk::Return);
+            return;
+        }
         state.SubChoice = static_cast<std::uint8_t>(wayFromKey(event->key()));
     }
     tryClose();
@@ -277,6 +295,7 @@ void TFResult::FormClose() {
     Animate1->stop();
     Animate1->hide();
     forkShown_ = false;
+    keyCursor->hide();
     GameState& state = shell_.state();
     if (state.CurrentScreen == this && shell_.FMain != nullptr) {
         state.CurrentScreen = shell_.FMain;

@@ -3,6 +3,7 @@
 #include "platform/anim_strip.h"
 #include "platform/form.h"
 #include "results_rules.h"
+#include "rooms/kit/key_cursor.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -25,6 +26,9 @@ public:
     QLabel* LResultat = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image1 = nullptr;
+    // At the fork, the gold frame on a door: Return or space takes the framed way (Left, Right,
+    // 1 and 2 take theirs at once).
+    KeyCursor* keyCursor = nullptr;
     QLabel* LRoom = nullptr;
     QLabel* LNRoom = nullptr;
     QLabel* LRest = nullptr;

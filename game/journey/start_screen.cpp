@@ -5,7 +5,9 @@
 #include "journey.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
+#include "platform/virtual_keys.h"
 #include "platform/virtual_screen.h"
+#include "rooms/kit/key_steps.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -54,6 +56,14 @@ TFStart::TFStart(Shell& shell) : platform::Form(shell.screen().stage()), shell_(
     MBStory->setGeometry(240, 220, 71, 105);
     MBFast = new platform::MediaBox(PBack);
     MBFast->setGeometry(326, 220, 71, 105);
+    keyCursor = new KeyCursor(
+        PBack,
+        [this] {
+            return std::vector<QRect>{KeyCursor::placeOf(PBack, MBStory),
+                                      KeyCursor::placeOf(PBack, MBFast)};
+        },
+        // Picking is the release of the key (keyReleaseEvent), as a button starts on release.
+        [](int) {});
     for (platform::MediaBox* box : {MBStory, MBFast}) {
         box->setCursor(Qt::PointingHandCursor);
         box->installEventFilter(this);
@@ -125,6 +135,7 @@ void TFStart::Timer1Timer() {
         media.MediaBoxShow(MBFast, QLatin1Char('f'), 200,
                            state.ManyColours ? QStringLiteral("zor412d")
                                              : QStringLiteral("zor412a"));
+        keyCursor->setCurrent(1);
         break;
     case StartTick::Titles:
         takeTitles();
@@ -231,17 +242,27 @@ bool TFStart::eventFilter(QObject* watched, QEvent* event) {
 
 void TFStart::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (!keyDown_ && !event->isAutoRepeat()) {
-        keyDown_ = true;
-        pressedLook(MBFast, true);
+    if (keyDown_ || event->isAutoRepeat()) {
+        return;
     }
+    const platform::VirtualKey key = platform::toVirtualKey(*event);
+    if (kit::keyStepOf(key.code) && keyCursor->isVisible()) {
+        keyCursor->keyDown(key.code);
+        return;
+    }
+    keyDown_ = true;
+    // Return or space press the framed button; every other key the one that starts room 1.
+    keyButton_ = kit::keyPicks(key.code) && keyCursor->isVisible() && keyCursor->current() == 0
+                     ? MBStory
+                     : MBFast;
+    pressedLook(keyButton_, true);
 }
 
 void TFStart::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     if (keyDown_ && !event->isAutoRepeat()) {
         keyDown_ = false;
-        choose(1);
+        choose(keyButton_ == MBStory ? 0 : 1);
     }
 }
 

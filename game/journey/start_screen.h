@@ -3,6 +3,7 @@
 #include "platform/anim_strip.h"
 #include "platform/form.h"
 #include "platform/media_box.h"
+#include "rooms/kit/key_cursor.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -37,6 +38,9 @@ public:
     platform::AnimStrip* VLogo = nullptr;
     platform::MediaBox* MBVarnum = nullptr;
     platform::MediaBox* MBlang = nullptr;
+    // The gold frame over the two buttons: the arrows move it, Return or space presses the
+    // button it frames; any other key starts room 1 as before.
+    KeyCursor* keyCursor = nullptr;
     QTimer Timer1;
 
 protected:
@@ -54,6 +58,8 @@ private:
     Shell& shell_;
     int tick_ = 0;
     bool keyDown_ = false;
+    // The button the key that is down presses (the fast one for any key but Return or space).
+    platform::MediaBox* keyButton_ = nullptr;
     platform::MediaBox* pressed_ = nullptr;
 };
 

@@ -58,6 +58,61 @@ public:
         QTest::mouseClick(screen.viewport(), Qt::LeftButton, {},
                           screen.mapFromScene(QPointF(onStage)));
     }
+    // The gold key cursor of the screen in front, when it shows.
+    QWidget* keyCursor() const {
+        platform::Form* f = front();
+        if (f == nullptr) {
+            return nullptr;
+        }
+        for (QWidget* w : f->findChildren<QWidget*>(QStringLiteral("KeyCursor"))) {
+            if (w->isVisibleTo(f)) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    // Whether the key cursor frames the middle of `target`.
+    bool keyCursorOn(const QWidget* target) const {
+        QWidget* cursor = keyCursor();
+        platform::Form* f = front();
+        return cursor != nullptr && target != nullptr && f != nullptr &&
+               QRect(cursor->mapTo(f, QPoint()), cursor->size())
+                   .contains(target->mapTo(f, target->rect().center()));
+    }
+    // The pupil without a mouse: the arrows take the gold frame to `target` (to its row, then
+    // along it), then Return picks it, from the event loop, as a pick
+    // may end the screen, which then waits. False when the screen shows no frame, the keyboard
+    // is elsewhere or the frame cannot reach the target.
+    bool pickByKeys(QWidget* target, Qt::Key pickKey = Qt::Key_Return) {
+        platform::Form* f = front();
+        if (f == nullptr || target == nullptr || keyboardTarget() == nullptr ||
+            keyCursor() == nullptr) {
+            return false;
+        }
+        for (int i = 0; i < 24 && !keyCursorOn(target); ++i) {
+            const QPoint d = target->mapTo(f, target->rect().center()) -
+                             keyCursor()->mapTo(f, keyCursor()->rect().center());
+            // To the target's row first, then along it.
+            press(std::abs(d.y()) > target->height() / 2
+                      ? (d.y() < 0 ? Qt::Key_Up : Qt::Key_Down)
+                      : (d.x() < 0 ? Qt::Key_Left : Qt::Key_Right));
+            if (front() != f || keyCursor() == nullptr) {
+                return false;
+            }
+        }
+        if (!keyCursorOn(target)) {
+            return false;
+        }
+        ++pendingPicks_;
+        QTimer::singleShot(0, [this, pickKey] {
+            press(pickKey);
+            --pendingPicks_;
+        });
+        return true;
+    }
+    // A pick by keys is on its way: the frame must not move before it lands.
+    bool picking() const { return pendingPicks_ > 0; }
+
     // The visible label of the screen in front that shows exactly this text.
     QLabel* labelShowing(const QString& text) const {
         for (QLabel* l : visibleLabels()) {
@@ -253,6 +308,7 @@ private:
     }
 
     game::GameSession& session_;
+    int pendingPicks_ = 0;
     std::deque<Pending> steps_;
     QTimer timer_;
     QElapsedTimer clock_;

@@ -21,6 +21,9 @@ struct RoomPupil {
     // Whether the pupil can play this room table row to its failure; unset: every row. A room
     // that only all answers right can end is not failed by answering.
     std::function<bool(const game::RoomEntry& entry)> canFail = {};
+    // Queues the steps that play the room to its success by keys alone (no mouse); unset: the
+    // family's pupil has no such way.
+    std::function<void(JourneyPlayer& pupil)> playByKeys = {};
 };
 
 const std::vector<RoomPupil>& roomPupils();

@@ -54,6 +54,13 @@ CardTableForm::CardTableForm(RoomServices& services, const RoomEntry& entry,
     EDrag = AnswerBox::forRoom(services, PBack, {});
     EDrag->setObjectName(QStringLiteral("EDrag"));
     EDrag->setReadOnly(true);
+    keyCursor = new KeyCursor(
+        PBack, [this] { return cardPlaces(); }, [this](int card) { pickCard(card); });
+    connect(EDrag, &AnswerBox::keyDown, this, [this](int key, unsigned shift) {
+        if (!finished() && shift == 0) {
+            keyCursor->keyDown(key);
+        }
+    });
 
     TBlink = addTimer(10, [this] { TBlinkTimer(); });
     Trett = addTimer(
@@ -77,6 +84,47 @@ QPushButton* CardTableForm::addWinButton(const QString& name, const QString& tex
     });
     button->hide();
     return button;
+}
+
+namespace {
+// More cards than any table deals: cardWidgets answers nulls past the last.
+constexpr int MostCards = 64;
+} // namespace
+
+std::vector<QRect> CardTableForm::cardPlaces() const {
+    std::vector<QRect> places;
+    for (int k = 0; k < MostCards; ++k) {
+        const CardWidgets card = cardWidgets(k);
+        QRect place;
+        for (const QLabel* w : {card.image, card.text}) {
+            // A card that left the table is no target; a turned one is, though it takes no
+            // pick, so the cursor does not jump over it.
+            if (w != nullptr && w->isVisibleTo(PBack)) {
+                place |= w->geometry();
+            }
+        }
+        places.push_back(place);
+    }
+    return places;
+}
+
+void CardTableForm::pickCard(int card) {
+    const CardWidgets widgets = cardWidgets(card);
+    // The card's own click, so the key turns it with the same sounds and outcomes.
+    for (QLabel* w : {widgets.image, widgets.text}) {
+        if (auto* label = qobject_cast<CardLabel*>(w);
+            label != nullptr && label->isVisibleTo(PBack) && label->isEnabled()) {
+            Q_EMIT label->pressed();
+            if (finished()) {
+                keyCursor->hide();
+            }
+            return;
+        }
+    }
+}
+
+void CardTableForm::showKeyCursor() {
+    keyCursor->setCurrent(keyCursor->current());
 }
 
 void CardTableForm::showResultLine(const QString& text) {

@@ -6,6 +6,7 @@
 // itself keeps its cards, its rules and its texts.
 
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/key_cursor.h"
 #include "rooms/kit/room_form.h"
 
 #include <QColor>
@@ -56,6 +57,9 @@ public:
     QLabel* LRTrials = nullptr;
     QLabel* LResultat = nullptr;
     AnswerBox* EDrag = nullptr;
+    // The arrows move it over the cards on the table, Return or space turns the one framed as
+    // a click does.
+    KeyCursor* keyCursor = nullptr;
 
     // Ends the room by its game's outcome: a rope ladder when earned, the result line, then
     // out up when solved, else down.
@@ -87,6 +91,8 @@ protected:
     QPushButton* addWinButton(const QString& name, const QString& text, const QRect& place,
                               std::function<void()> win);
     void showResultLine(const QString& text);
+    // The key cursor on the first card, once the room has dealt its cards.
+    void showKeyCursor();
     void showTriesLeft(int tries);
 
     // The previous attempt of two cards taken back: a pair leaves the table, a miss sounds and
@@ -98,6 +104,8 @@ protected:
     void stopPulse();
 
 private:
+    std::vector<QRect> cardPlaces() const;
+    void pickCard(int card);
     void hideCard(int card);
     void TBlinkTimer();
     void TrettTimer();

@@ -100,42 +100,46 @@ std::optional<Point> shownPoint(JourneyPlayer& player) {
 } // namespace
 
 RoomPupil pupil() {
-    return {QStringLiteral("coordinates"), QStringLiteral("FKKD"),
-            [](JourneyPlayer& player, bool succeed) {
-                for (int task = 1; task <= 6; ++task) {
-                    const bool right = succeed || task == 1;
-                    player.then(QStringLiteral("coordinates point %1").arg(task), [&player, right] {
-                        if (!focused(player, "ESvar"))
-                            return false;
-                        if (const auto p = namedPoint(player)) {
-                            // From the origin, where the marker starts.
-                            const int dx = right ? p->x : p->x + (p->x < 5 ? 1 : -1);
-                            for (int i = 0; i < std::abs(dx); ++i)
-                                player.press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
-                            for (int i = 0; i < std::abs(p->y); ++i)
-                                player.press(p->y > 0 ? Qt::Key_Up : Qt::Key_Down);
-                        } else if (const auto q = shownPoint(player)) {
-                            const int x = right ? q->x : q->x + (q->x < 5 ? 1 : -1);
-                            player.type(QStringLiteral("(%1,%2)").arg(x).arg(q->y));
-                        } else {
-                            return false;
-                        }
-                        // From the event loop: after the last point the room waits.
-                        QTimer::singleShot(0, [&player] { player.press(Qt::Key_Return); });
+    RoomPupil own{
+        QStringLiteral("coordinates"), QStringLiteral("FKKD"),
+        [](JourneyPlayer& player, bool succeed) {
+            for (int task = 1; task <= 6; ++task) {
+                const bool right = succeed || task == 1;
+                player.then(QStringLiteral("coordinates point %1").arg(task), [&player, right] {
+                    if (!focused(player, "ESvar"))
+                        return false;
+                    if (const auto p = namedPoint(player)) {
+                        // From the origin, where the marker starts.
+                        const int dx = right ? p->x : p->x + (p->x < 5 ? 1 : -1);
+                        for (int i = 0; i < std::abs(dx); ++i)
+                            player.press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+                        for (int i = 0; i < std::abs(p->y); ++i)
+                            player.press(p->y > 0 ? Qt::Key_Up : Qt::Key_Down);
+                    } else if (const auto q = shownPoint(player)) {
+                        const int x = right ? q->x : q->x + (q->x < 5 ? 1 : -1);
+                        player.type(QStringLiteral("(%1,%2)").arg(x).arg(q->y));
+                    } else {
+                        return false;
+                    }
+                    // From the event loop: after the last point the room waits.
+                    QTimer::singleShot(0, [&player] { player.press(Qt::Key_Return); });
+                    return true;
+                });
+                player.then(QStringLiteral("coordinates go on %1").arg(task), [&player, task] {
+                    if (focused(player, "EReturn")) {
+                        player.press(Qt::Key_Space);
                         return true;
-                    });
-                    player.then(QStringLiteral("coordinates go on %1").arg(task), [&player, task] {
-                        if (focused(player, "EReturn")) {
-                            player.press(Qt::Key_Space);
-                            return true;
-                        }
-                        return task == 6;
-                    });
-                }
-                player.then(
-                    QStringLiteral("coordinates room left"),
-                    [&player] { return player.frontName() != QLatin1String("FKKD"); }, 30000);
-            }};
+                    }
+                    return task == 6;
+                });
+            }
+            player.then(
+                QStringLiteral("coordinates room left"),
+                [&player] { return player.frontName() != QLatin1String("FKKD"); }, 30000);
+        }};
+    // This pupil plays by the keys alone already: the arrows walk the marker, Enter answers.
+    own.playByKeys = [play = own.play](JourneyPlayer& player) { play(player, true); };
+    return own;
 }
 
 } // namespace testsupport::pupils::coordinates

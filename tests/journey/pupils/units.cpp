@@ -51,11 +51,12 @@ QLabel* labelAt(platform::Form* f, const QString& name) {
 
 namespace {
 
-// Plays the rooms' rows, answering right the rows `right` names, then the lottery.
-void playRows(JourneyPlayer& player, std::function<bool(int row)> right) {
+// Plays the rooms' rows, answering right the rows `right` names, then the lottery; `byKeys`
+// without the mouse: a key opens the lottery, the gold frame on its button and Return draw.
+void playRows(JourneyPlayer& player, std::function<bool(int row)> right, bool byKeys = false) {
     player.then(
         QStringLiteral("units room and lottery"),
-        [&player, right] {
+        [&player, right, byKeys] {
             platform::Form* f = player.front();
             const QString name = player.frontName();
             if (name == QLatin1String("FLott")) {
@@ -64,7 +65,10 @@ void playRows(JourneyPlayer& player, std::function<bool(int row)> right) {
                 QLabel* typed = labelAt(f, QStringLiteral("LSvar"));
                 if (!f->isEnabled())
                     return false;
-                if (button->isEnabled()) {
+                if (button->isEnabled() && byKeys) {
+                    if (!player.picking())
+                        player.pickByKeys(button);
+                } else if (button->isEnabled()) {
                     QTimer::singleShot(0, [button] { QTest::mouseClick(button, Qt::LeftButton); });
                 } else if (typed->text().isEmpty() && list->isVisible()) {
                     const int tickets =
@@ -85,6 +89,11 @@ void playRows(JourneyPlayer& player, std::function<bool(int row)> right) {
                 return true;
             }
             QLabel* prompt = labelAt(f, QStringLiteral("LDoLott"));
+            if (prompt != nullptr && prompt->isVisible() && byKeys) {
+                if (player.keyboardTarget() != nullptr)
+                    QTimer::singleShot(0, [&player] { player.press(Qt::Key_Space); });
+                return false;
+            }
             if (prompt != nullptr && prompt->isVisible()) {
                 QTimer::singleShot(0, [prompt] { QTest::mouseClick(prompt, Qt::LeftButton); });
                 return false;
@@ -121,10 +130,16 @@ void playToADraw(JourneyPlayer& player, int ticketRow) {
 }
 
 RoomPupil pupil() {
-    return {QStringLiteral("units"), QStringLiteral("FTerm"),
-            [](JourneyPlayer& player, bool succeed) {
-                playRows(player, [succeed](int) { return succeed; });
-            }};
+    RoomPupil own{QStringLiteral("units"), QStringLiteral("FTerm"),
+                  [](JourneyPlayer& player, bool succeed) {
+                      playRows(player, [succeed](int) { return succeed; });
+                  }};
+    // Every row right: ten tickets, so every draw wins.
+    own.playByKeys = [](JourneyPlayer& player) {
+        playRows(
+            player, [](int) { return true; }, true);
+    };
+    return own;
 }
 
 } // namespace testsupport::pupils::units

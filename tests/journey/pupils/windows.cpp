@@ -110,46 +110,55 @@ QString workOut(JourneyPlayer& player) {
     return {};
 }
 
+// With `byKeys` the movie of a solved market goes with Return, not a click.
+void play(JourneyPlayer& player, bool succeed, bool byKeys) {
+    for (int task = 1; task <= 5; ++task) {
+        player.then(QStringLiteral("windows task %1").arg(task), [&player, succeed] {
+            if (!focused(player, "ESvar"))
+                return false;
+            const QString answer = workOut(player);
+            if (answer.isEmpty())
+                return false;
+            player.type(succeed ? answer : answer + QStringLiteral("1"));
+            // From the event loop: after the last answer the room waits.
+            QTimer::singleShot(0, [&player] { player.press(Qt::Key_Return); });
+            return true;
+        });
+        player.then(QStringLiteral("windows go on %1").arg(task), [&player, task] {
+            if (focused(player, "EReturn")) {
+                player.press(Qt::Key_Space);
+                return true;
+            }
+            return task == 5;
+        });
+    }
+    // A solved market plays its movie; a click sends it away.
+    player.then(
+        QStringLiteral("windows room left"),
+        [&player, byKeys] {
+            auto* cinema = qobject_cast<game::TFCinema*>(player.front());
+            if (cinema != nullptr && byKeys) {
+                QTimer::singleShot(0, [&player] { player.press(Qt::Key_Return); });
+                return false;
+            }
+            if (cinema != nullptr) {
+                QTimer::singleShot(0, [cinema] {
+                    QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk), Qt::LeftButton);
+                });
+                return false;
+            }
+            return player.frontName() != QLatin1String("FWind");
+        },
+        60000);
+}
+
 } // namespace
 
 RoomPupil pupil() {
-    return {QStringLiteral("windows"), QStringLiteral("FWind"),
-            [](JourneyPlayer& player, bool succeed) {
-                for (int task = 1; task <= 5; ++task) {
-                    player.then(QStringLiteral("windows task %1").arg(task), [&player, succeed] {
-                        if (!focused(player, "ESvar"))
-                            return false;
-                        const QString answer = workOut(player);
-                        if (answer.isEmpty())
-                            return false;
-                        player.type(succeed ? answer : answer + QStringLiteral("1"));
-                        // From the event loop: after the last answer the room waits.
-                        QTimer::singleShot(0, [&player] { player.press(Qt::Key_Return); });
-                        return true;
-                    });
-                    player.then(QStringLiteral("windows go on %1").arg(task), [&player, task] {
-                        if (focused(player, "EReturn")) {
-                            player.press(Qt::Key_Space);
-                            return true;
-                        }
-                        return task == 5;
-                    });
-                }
-                // A solved market plays its movie; a click sends it away.
-                player.then(
-                    QStringLiteral("windows room left"),
-                    [&player] {
-                        if (auto* cinema = qobject_cast<game::TFCinema*>(player.front())) {
-                            QTimer::singleShot(0, [cinema] {
-                                QTest::mouseClick(reinterpret_cast<QWidget*>(cinema->PDuk),
-                                                  Qt::LeftButton);
-                            });
-                            return false;
-                        }
-                        return player.frontName() != QLatin1String("FWind");
-                    },
-                    60000);
-            }};
+    RoomPupil own{QStringLiteral("windows"), QStringLiteral("FWind"),
+                  [](JourneyPlayer& player, bool succeed) { play(player, succeed, false); }};
+    own.playByKeys = [](JourneyPlayer& player) { play(player, true, true); };
+    return own;
 }
 
 } // namespace testsupport::pupils::windows

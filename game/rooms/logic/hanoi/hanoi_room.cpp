@@ -64,6 +64,9 @@ TFTorn::TFTorn(RoomServices& services, const RoomEntry& entry)
 
     EFing = AnswerBox::forRoom(services, PBack);
     EFing->setObjectName(QStringLiteral("EFing"));
+    keyCursor = new KeyCursor(
+        PBack, [this] { return KeyCursor::placesOf(PBack, Torn); },
+        [this](int peg) { aktiv(peg + 1); });
     connect(EFing, &AnswerBox::keyDown, this, [this](int key, unsigned) { EFingKeyDown(key); });
 }
 
@@ -103,6 +106,7 @@ void TFTorn::start() {
     for (int p = 1; p <= hanoi::PegCount; ++p) {
         redraw(p);
     }
+    keyCursor->setCurrent(0);
     EFing->setFocus();
 }
 
@@ -214,6 +218,7 @@ void TFTorn::EFingKeyDown(int virtualKey) {
             return;
         }
     }
+    keyCursor->keyDown(virtualKey);
 }
 
 bool TFTorn::eventFilter(QObject* watched, QEvent* event) {

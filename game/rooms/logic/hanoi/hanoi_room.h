@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hanoi_rules.h"
+#include "rooms/kit/key_cursor.h"
 #include "rooms/kit/room_form.h"
 
 #include <QHash>
@@ -33,6 +34,7 @@ public:
     QLabel* LLowest = nullptr;
     QLabel* LnLowest = nullptr;
     AnswerBox* EFing = nullptr;
+    KeyCursor* keyCursor = nullptr; // over the pegs: Return or space acts as a click
 
     const hanoi::Tower& tower() const { return *tower_; }
 

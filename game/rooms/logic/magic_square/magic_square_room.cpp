@@ -93,6 +93,9 @@ TFMag::TFMag(RoomServices& services, const RoomEntry& entry)
     MESvar->setObjectName(QStringLiteral("MESvar"));
     MESvar->move(GridPlace.center());
     MESvar->lower();
+    keyCursor = new KeyCursor(
+        PBack, [this] { return KeyCursor::placesOf(PBack, Panel); },
+        [this](int cell) { PanelMouseDown(cell + 1); });
     connect(MESvar, &AnswerBox::keyDown, this, [this](int key, unsigned) { MESvarKeyDown(key); });
     connect(MESvar, &AnswerBox::keyUp, this, [this](const QString&) { MESvarKeyUp(); });
 
@@ -145,6 +148,7 @@ void TFMag::showSquare() {
         cell->setStyleSheet(cellStyle(k == square_.current() ? Current : Maroon));
         LNr[size_t(k - 1)]->setText(square_.onTile(k) ? QString::number(k) : QString());
     }
+    keyCursor->setCurrent(square_.current() - 1);
 }
 
 void TFMag::PanelMouseDown(int cell) {
@@ -197,6 +201,10 @@ void TFMag::MESvarKeyDown(int virtualKey) {
     case vk::Down:
         square_.move(magic_square::Square::Direction::Down);
         break;
+    case vk::Return:
+    case vk::Space:
+        keyCursor->keyDown(virtualKey);
+        return;
     default:
         // A number key, on the main keyboard or the numeric pad, places on its release.
         for (int k = 1; k <= magic_square::CellCount; ++k) {

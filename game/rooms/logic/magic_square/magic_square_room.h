@@ -1,6 +1,7 @@
 #pragma once
 
 #include "magic_square_rules.h"
+#include "rooms/kit/key_cursor.h"
 #include "rooms/kit/room_form.h"
 
 #include <array>
@@ -27,6 +28,9 @@ public:
     std::array<QLabel*, magic_square::CellCount> LNr{};   // LNr1..LNr9, the number tiles
     QLabel* LQuest = nullptr;
     AnswerBox* MESvar = nullptr;
+    // The gold frame on the current cell, which the arrow keys move; Return or space there is
+    // a click on the cell.
+    KeyCursor* keyCursor = nullptr;
     QTimer* TRight = nullptr; // from the knock to the message
     QTimer* TLeave = nullptr; // from the message to the closing
 

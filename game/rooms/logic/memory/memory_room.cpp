@@ -92,6 +92,7 @@ void TFMem::start() {
     const bool test = state().Settings.testMode();
     Button1->setVisible(test);
     Button2->setVisible(test);
+    showKeyCursor();
     EDrag->setFocus();
 }
 

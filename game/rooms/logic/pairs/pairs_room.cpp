@@ -103,6 +103,7 @@ void TFPara::start() {
     const bool debug = state().Settings.debugMode();
     Button2->setVisible(debug);
     Button3->setVisible(debug);
+    showKeyCursor();
     EDrag->setFocus();
 }
 

@@ -99,9 +99,21 @@ TFTic::TFTic(RoomServices& services, const RoomEntry& entry)
     MESvar->setObjectName(QStringLiteral("MESvar"));
     MESvar->move(BoardPlace.center());
     MESvar->lower();
-    connect(MESvar, &AnswerBox::keyDown, this, [this](int, unsigned) {
-        if (!finished() && betweenGames_) {
+    keyCursor = new KeyCursor(
+        PBack, [this] { return KeyCursor::placesOf(PBack, Panel); },
+        [this](int cell) {
+            // A click: the press moves, the release lets the computer think.
+            cellDown(cell + 1);
+            cellUp();
+        });
+    connect(MESvar, &AnswerBox::keyDown, this, [this](int key, unsigned shift) {
+        if (finished()) {
+            return;
+        }
+        if (betweenGames_) {
             newGame();
+        } else if (shift == 0) {
+            keyCursor->keyDown(key);
         }
     });
     connect(MESvar, &AnswerBox::keyUp, this, [this](const QString&) { MESvar->clear(); });
@@ -171,6 +183,7 @@ void TFTic::newGame() {
     LQuest->clear();
     LQuest->hide();
     resultBand_->hide();
+    keyCursor->setCurrent(4); // the middle cell
     MESvar->setFocus();
 }
 

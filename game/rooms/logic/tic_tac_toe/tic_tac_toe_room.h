@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/kit/key_cursor.h"
 #include "rooms/kit/room_form.h"
 #include "tic_tac_toe_rules.h"
 
@@ -37,9 +38,10 @@ public:
     QLabel* LnLika = nullptr;
     QLabel* LQuest = nullptr;
     AnswerBox* MESvar = nullptr;
-    QTimer* TThink = nullptr;   // the computer's second of thought
-    QTimer* TNewGame = nullptr; // the wait after a draw before the next game
-    QTimer* TLeave = nullptr;   // the wait after the last game before the room closes
+    KeyCursor* keyCursor = nullptr; // over the cells: Return or space is a click
+    QTimer* TThink = nullptr;       // the computer's second of thought
+    QTimer* TNewGame = nullptr;     // the wait after a draw before the next game
+    QTimer* TLeave = nullptr;       // the wait after the last game before the room closes
 
     const tic_tac_toe::Game& game() const { return *game_; }
     // The computer is thinking: clicks do nothing.

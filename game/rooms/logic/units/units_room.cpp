@@ -127,8 +127,19 @@ TFLott::TFLott(RoomServices& services, const QStringList& entry,
         services_.media().PlaySound(QStringLiteral("lottery"), false);
         ESvar->setEnabled(false);
         IKnapp->setEnabled(false);
+        keyCursor->hide();
     });
     connect(IKnapp, &QPushButton::released, this, [this] { IKnappMouseUp(); });
+    keyCursor = new KeyCursor(
+        PBack, [this] { return std::vector<QRect>{KeyCursor::placeOf(PBack, IKnapp)}; },
+        [this](int) { IKnapp->click(); });
+    EKnapp = AnswerBox::forRoom(services, PBack, {});
+    EKnapp->setObjectName(QStringLiteral("EKnapp"));
+    EKnapp->setReadOnly(true);
+    connect(EKnapp, &AnswerBox::keyDown, this, [this](int virtualKey, unsigned shift) {
+        if (IKnapp->isEnabled() && !drawing_ && shift == 0)
+            keyCursor->keyDown(virtualKey);
+    });
     ERetur = new ContinueBox(PBack);
     ERetur->setObjectName(QStringLiteral("ERetur"));
     connect(ERetur, &ContinueBox::proceed, this, [this] { close(); });
@@ -193,6 +204,8 @@ void TFLott::chance(const QString& typed) {
     for (QLabel* l : LMess)
         l->setVisible(!l->text().isEmpty());
     IKnapp->setEnabled(true);
+    keyCursor->setCurrent(0);
+    EKnapp->setFocus();
 }
 
 void TFLott::wrongChance() {

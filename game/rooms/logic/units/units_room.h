@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/key_cursor.h"
 #include "rooms/kit/room_form.h"
 #include "rooms/logic/units/units_rules.h"
 
@@ -44,6 +45,10 @@ public:
     AnswerBox* ESvar = nullptr;
     QPushButton* IKnapp = nullptr;
     ContinueBox* ERetur = nullptr;
+    // Once the chance is right: the box that holds the keyboard, and the gold frame on the
+    // button, which Return or space presses as a click does.
+    AnswerBox* EKnapp = nullptr;
+    KeyCursor* keyCursor = nullptr;
 
     // Runs when the lottery first shows: the tickets and the question, or the empty draw.
     void FormShow();

@@ -388,15 +388,29 @@ private Q_SLOTS:
         QTest::qWait(50);
     }
 
-    // Keys do nothing to the board: only the game's keys and, after a draw, the next game.
-    void keysDoNothingWhilePlaying() {
+    // Typed keys do nothing to the board; the arrows move the gold frame over the cells and
+    // Return or space plays the framed cell as a click does, the computer's second of thought
+    // included.
+    void keysPlayOnlyByTheFrame() {
         Room r(1);
         QTest::keyClicks(r.room->MESvar, "15x9");
-        QTest::keyClick(r.room->MESvar, Qt::Key_Return);
         for (int k = 1; k <= 9; ++k) {
             QCOMPARE(r.room->game().cell(k), ttt::Empty);
         }
         QVERIFY(r.room->MESvar->text().isEmpty());
+        // The frame starts on the middle cell; up and left take it to the corner, cell 1.
+        QVERIFY(r.room->keyCursor->isVisibleTo(r.room));
+        QTest::keyClick(r.room->MESvar, Qt::Key_Up);
+        QTest::keyClick(r.room->MESvar, Qt::Key_Left);
+        QVERIFY(r.room->keyCursor->geometry().contains(
+            KeyCursor::placeOf(r.room->PBack, r.room->Panel[0]).center()));
+        QTest::keyClick(r.room->MESvar, Qt::Key_Return);
+        QCOMPARE(r.room->game().cell(1), ttt::PupilPiece);
+        QVERIFY(r.room->thinking());
+        // While the computer thinks a key plays nothing.
+        QTest::keyClick(r.room->MESvar, Qt::Key_Right);
+        QTest::keyClick(r.room->MESvar, Qt::Key_Space);
+        QCOMPARE(r.room->game().cell(2), ttt::Empty);
         QVERIFY(r.room->isOpen());
     }
 };
