@@ -3,10 +3,12 @@
 #include "manager_test_support.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
+#include "shell/pupil_files.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTableWidget>
 
 using mtest::Installation;
 
@@ -22,6 +24,46 @@ game::StartupServices gameServices(std::function<void(game::GameState&)> ask = {
 class SettingsExchangeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Two pupils called ÅSA, each in her own folder, save in turn into the class's mirror: the
+    // manager shows them both, each with her own code and room.
+    void twoPupilsOfTheSameNameBothReachTheManager() {
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({"swe"});
+        Installation mirror;
+        Installation first;
+        Installation second;
+        common::SettingsRecord s = manager::managerDefaults(inst.folder());
+        s.setMirrorPath(mirror.folder());
+        inst.writeSettings(s);
+        game::GameState pupil;
+        pupil.Settings = s;
+        const QString asa = QStringLiteral("\u00c5SA");
+        for (const auto& [folder, code, room] :
+             {std::tuple{first.folder(), QStringLiteral("4321"), 8},
+              std::tuple{second.folder(), QStringLiteral("5085"), 15},
+              std::tuple{first.folder(), QStringLiteral("4321"), 10}}) {
+            pupil.RoomNumber = room;
+            pupil.StartTime = 46000.0;
+            QCOMPARE(game::savePosition(pupil, folder, asa, code, 46000.0 + room / 1440.0),
+                     game::SaveResult::Saved);
+        }
+        QCOMPARE(QDir(mirror.folder()).entryList(QDir::Files).size(), 2);
+        auto form = mtest::openUnlocked(inst);
+        QCOMPARE(form->statisticsFolder(), mirror.folder());
+        QCOMPARE(form->SGStat->rowCount(), 2);
+        QStringList rows;
+        for (int row = 0; row < 2; ++row) {
+            rows << form->SGStat->item(row, 1)->text() + QLatin1Char(' ') +
+                        form->SGStat->item(row, 2)->text() + QLatin1Char(' ') +
+                        form->SGStat->item(row, 3)->text();
+        }
+        rows.sort();
+        QCOMPARE(rows, (QStringList{asa + QStringLiteral(" (2) 5085 14"),
+                                    asa + QStringLiteral(" 4321 9")}));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
     void theGameReadsWhatTheManagerSaved() {
         testsupport::RecordedMessages messages;
         Installation inst;
