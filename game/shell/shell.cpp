@@ -35,6 +35,8 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
         panel->hide();
         screen_.addOverlay(panel);
     }
+    // Over the bare main form (no screen open) the keys are the game's too.
+    screen_.keyboard().setGlobalKeys([this](const QKeyEvent& e) { return HandleGlobalKey(e); });
     media_.setSoundBox([this] { return FButts->CBLjud->isChecked(); });
     media_.setFocusBack([this] { focusCurrentScreen(); });
 
@@ -74,7 +76,9 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    screen_.keyboard().setGlobalKeys(nullptr);
+}
 
 void Shell::finishStartup() {
     for (const QString& file : gameFontFiles()) {
@@ -238,22 +242,7 @@ void Shell::terminate() {
 }
 
 void Shell::focusCurrentScreen() {
-    QWidget* screen = state_.CurrentScreen;
-    // A modal screen in front (a rules card, the results screen) keeps the keyboard: the room
-    // behind it gets it back only when that screen has gone.
-    const QList<platform::Form*> open = screen_.openForms();
-    if (!open.isEmpty() && open.last()->isShownModal()) {
-        screen = open.last();
-    }
-    if (screen == nullptr || !screen->isVisible()) {
-        return;
-    }
-    // The control of the screen that had the keyboard gets it back (a room's answer field).
-    QWidget* control = screen->focusWidget();
-    if (control == nullptr || !control->isVisible() || !screen->isAncestorOf(control)) {
-        control = screen;
-    }
-    control->setFocus(Qt::OtherFocusReason);
+    screen_.keyboard().focusFront();
 }
 
 // ---- panels ----
