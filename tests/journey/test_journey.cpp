@@ -30,6 +30,7 @@
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell/save_dialog.h"
 #include "shell/shell.h"
@@ -1173,7 +1174,7 @@ void TestJourney::playAShortJourney(const QString& language) {
         pupil.thenCheck(QStringLiteral("the %1 room %2 in the language").arg(family).arg(room),
                         [&s, &played, &rules, room] {
                             return !s.RoomTitle.isEmpty() &&
-                                   played.session.shell().FRumsNr->caption() ==
+                                   played.session.shell().panels().roomNumber()->caption() ==
                                        rules.roomWord + QString::number(room);
                         });
     }
