@@ -793,15 +793,15 @@ void TestRecords::aFolderIsLookedThroughForStaleFilesOnceARun() {
     const QString between = stale(first);
     QVERIFY(!between.isEmpty());
     QVERIFY(common::WritePupilFile(pupil, PupilRecord::fresh()));
-    QVERIFY(common::WritePupilFile(first.filePath(QStringLiteral("OTHER.zv3")),
-                                   PupilRecord::fresh()));
+    QVERIFY(
+        common::WritePupilFile(first.filePath(QStringLiteral("OTHER.zv3")), PupilRecord::fresh()));
     QVERIFY(QFileInfo::exists(between));
 
     // Another folder is looked through at its own first save.
     const QString elsewhere = stale(second);
     QVERIFY(!elsewhere.isEmpty());
-    QVERIFY(common::WritePupilFile(second.filePath(QStringLiteral("PUPIL.zv3")),
-                                   PupilRecord::fresh()));
+    QVERIFY(
+        common::WritePupilFile(second.filePath(QStringLiteral("PUPIL.zv3")), PupilRecord::fresh()));
     QVERIFY(!QFileInfo::exists(elsewhere));
 }
 

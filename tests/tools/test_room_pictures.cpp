@@ -228,11 +228,11 @@ void TestRoomPictures::thePyramidStandsOnASquare() {
     const QPointF b(right.x() - front.x(), (right.y() - front.y()) / depth);
     const double la = std::hypot(a.x(), a.y());
     const double lb = std::hypot(b.x(), b.y());
-    const QString seen = QStringLiteral("sides %1 and %2, at %3 degrees")
-                             .arg(la)
-                             .arg(lb)
-                             .arg(std::acos((a.x() * b.x() + a.y() * b.y()) / (la * lb)) * 180 /
-                                  std::numbers::pi);
+    const QString seen =
+        QStringLiteral("sides %1 and %2, at %3 degrees")
+            .arg(la)
+            .arg(lb)
+            .arg(std::acos((a.x() * b.x() + a.y() * b.y()) / (la * lb)) * 180 / std::numbers::pi);
     QVERIFY2(la > 120 && lb > 120, qPrintable(seen));
     QVERIFY2(std::abs(la / lb - 1.0) < 0.06, qPrintable(seen));
     QVERIFY2(std::abs(a.x() * b.x() + a.y() * b.y()) / (la * lb) < 0.07, qPrintable(seen));

@@ -244,8 +244,11 @@ std::vector<Face> squarePyramid() {
     const double s = pyramidHalfSide;
     const Vec apex{0, pyramidHeight, 0};
     const Vec b[4] = {{-s, 0, s}, {s, 0, s}, {s, 0, -s}, {-s, 0, -s}};
-    return {{b[0], b[1], apex}, {b[1], b[2], apex}, {b[2], b[3], apex},
-            {b[3], b[0], apex}, {b[3], b[2], b[1], b[0]}};
+    return {{b[0], b[1], apex},
+            {b[1], b[2], apex},
+            {b[2], b[3], apex},
+            {b[3], b[0], apex},
+            {b[3], b[2], b[1], b[0]}};
 }
 
 QImage pyramid() {

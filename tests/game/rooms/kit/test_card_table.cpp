@@ -7,8 +7,8 @@
 #include "rooms/kit/card_table.h"
 
 #include <QPointer>
-#include <QResizeEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
 

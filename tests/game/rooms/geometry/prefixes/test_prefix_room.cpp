@@ -91,8 +91,8 @@ private Q_SLOTS:
         for (const char* key : {"RTfoljd1", "RTfoljd2"}) {
             testsupport::DistGame game(language, true);
             game.shell->openers().rules = [&game](const QString& roomKey, int) {
-                game.state.RoomTitle = common::entryLine(
-                    game.texts.lookup(QStringLiteral("rules.txt"), roomKey), 0);
+                game.state.RoomTitle =
+                    common::entryLine(game.texts.lookup(QStringLiteral("rules.txt"), roomKey), 0);
             };
             game.state.RoomNumber = QLatin1String(key) == QLatin1String("RTfoljd1") ? 34 : 69;
             QPointer<TFPrefix> room = TFPrefix::open(

@@ -5,6 +5,7 @@
 #include "rooms/kit/answer_box.h"
 #include "rooms/logic/units/units_room.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -35,8 +36,8 @@ private Q_SLOTS:
         f.state.ClockRunning = true;
         f.shell->placePanels();
         QPointer<TFTerm> units = RoomForm::open<TFTerm>(
-            f.services(), RoomEntry{RoomKind::Units, QStringLiteral("RTenhet%1").arg(kind), {kind},
-                                    false});
+            f.services(),
+            RoomEntry{RoomKind::Units, QStringLiteral("RTenhet%1").arg(kind), {kind}, false});
         QVERIFY(units);
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(units->round().currentRow(), r);
@@ -66,10 +67,10 @@ private Q_SLOTS:
             above = row;
         }
         // The panel button stands over the play area's bottom right corner.
-        const QRect button(units->PBack->mapFromGlobal(
-                               f.shell->FButt->mapToGlobal(QPoint(0, 0))),
-                           f.shell->FButt->size());
-        QVERIFY(f.shell->FButt->isVisible());
+        const QRect button(
+            units->PBack->mapFromGlobal(f.shell->panels().panelButton()->mapToGlobal(QPoint(0, 0))),
+            f.shell->panels().panelButton()->size());
+        QVERIFY(f.shell->panels().panelButton()->isVisible());
         QVERIFY(!button.intersects(prompt));
         units->close();
     }
