@@ -26,44 +26,12 @@ QImage draw(const QString& name) {
 
 using Pixel = std::function<bool(QRgb)>;
 
-// Separate patches of pixels that `is` picks, larger than `minSize` pixels (so that a stray
-// speck of the JPEG never counts), within `area`.
-int patches(const QImage& img, const Pixel& is, int minSize, QRect area = {}) {
-    if (area.isNull())
-        area = img.rect();
+// Every separate patch of pixels that `is` picks within `area` (neighbours across the sides,
+// not the corners), handed to `take` one by one.
+void eachPatch(const QImage& img, const Pixel& is, QRect area,
+               const std::function<void(std::vector<QPoint>&&)>& take) {
     const int w = img.width();
     std::vector<char> seen(static_cast<size_t>(w * img.height()), 0);
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (seen[static_cast<size_t>(y * w + x)] || !is(img.pixel(x, y)))
-                continue;
-            int size = 0;
-            std::vector<QPoint> stack{{x, y}};
-            seen[static_cast<size_t>(y * w + x)] = 1;
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                ++size;
-                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + d;
-                    if (!area.contains(q) || seen[static_cast<size_t>(q.y() * w + q.x())] ||
-                        !is(img.pixel(q)))
-                        continue;
-                    seen[static_cast<size_t>(q.y() * w + q.x())] = 1;
-                    stack.push_back(q);
-                }
-            }
-            count += size >= minSize ? 1 : 0;
-        }
-    return count;
-}
-
-// The pixels of one patch that `is` picks: the largest within `area`.
-std::vector<QPoint> largestPatch(const QImage& img, const Pixel& is, QRect area) {
-    const int w = img.width();
-    std::vector<char> seen(static_cast<size_t>(w * img.height()), 0);
-    std::vector<QPoint> best;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             if (seen[static_cast<size_t>(y * w + x)] || !is(img.pixel(x, y)))
@@ -84,9 +52,26 @@ std::vector<QPoint> largestPatch(const QImage& img, const Pixel& is, QRect area)
                     stack.push_back(q);
                 }
             }
-            if (patch.size() > best.size())
-                best = std::move(patch);
+            take(std::move(patch));
         }
+}
+
+// Separate patches of pixels that `is` picks, larger than `minSize` pixels (so that a stray
+// speck of the JPEG never counts), within `area`.
+int patches(const QImage& img, const Pixel& is, int minSize, QRect area = {}) {
+    int count = 0;
+    eachPatch(img, is, area.isNull() ? img.rect() : area,
+              [&](std::vector<QPoint>&& patch) { count += int(patch.size()) >= minSize ? 1 : 0; });
+    return count;
+}
+
+// The pixels of the largest patch that `is` picks within `area`.
+std::vector<QPoint> largestPatch(const QImage& img, const Pixel& is, QRect area) {
+    std::vector<QPoint> best;
+    eachPatch(img, is, area, [&](std::vector<QPoint>&& patch) {
+        if (patch.size() > best.size())
+            best = std::move(patch);
+    });
     return best;
 }
 
