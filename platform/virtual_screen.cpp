@@ -1,5 +1,6 @@
 #include "virtual_screen.h"
 
+#include "display.h"
 #include "focus_rules.h"
 #include "form.h"
 
@@ -215,6 +216,7 @@ void VirtualScreen::showSlideStep(QPoint offset) {
         QRegion(slide_.area.translated(slide_.shown)) | slide_.area.translated(next);
     slide_.shown = next;
     viewport()->repaint(changed & viewport()->rect());
+    waitForDisplay();
 }
 
 void VirtualScreen::endSlide() {
