@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -213,10 +214,15 @@ int main(int argc, char** argv) {
         platform::Timing::waitMilliseconds(300);
         const double ownBefore = ownCpuSeconds();
         const double serverBefore = cpuSecondsOf(serverPid);
+        QElapsedTimer whole;
+        whole.start();
         shell.SlideOut(room, *game::exitFromWord(QString::fromLatin1(direction)));
+        const double wholeMs = double(whole.nsecsElapsed()) / 1e6;
         const double own = ownCpuSeconds() - ownBefore;
         const double server = cpuSecondsOf(serverPid) - serverBefore;
         std::vector<double> frames = shell.lastSlideFrameTimes();
+        const auto slowest = std::max_element(frames.begin(), frames.end());
+        const long slowestStep = slowest != frames.end() ? long(slowest - frames.begin()) : -1;
         room->close();
         platform::Timing::waitMilliseconds(100);
         if (frames.empty()) {
@@ -233,7 +239,7 @@ int main(int argc, char** argv) {
         if (serverBefore >= 0) {
             std::printf("  X server cpu %4.0f ms", server * 1000);
         }
-        std::printf("\n");
+        std::printf("  whole slide %4.0f ms  slowest step %ld\n", wholeMs, slowestStep);
         worst = std::max(worst, frames.back());
     }
     std::printf("display %dx%d  scale %.3f\n", screen.width(), screen.height(), screen.scale());
