@@ -258,12 +258,12 @@ void TFHead::KeyNer(int virtualKey) {
 QColor TFHead::markInk(arithmetic::MarkColour colour) const {
     const QColor ink = QColor::fromRgb(arithmetic::markColourRgb(colour));
     // The marks' green and red, lightened on a dark ground (where they have a rim) and darkened
-    // on the light tablet, until they read.
+    // on the light tablet, until they read with room to spare.
     if (colour == arithmetic::MarkColour::Green) {
         return darkGround_ ? QColor(80, 210, 80) : QColor(0, 85, 0);
     }
     if (colour == arithmetic::MarkColour::Red) {
-        return darkGround_ ? ink : QColor(190, 0, 0);
+        return darkGround_ ? QColor(255, 72, 72) : QColor(190, 0, 0);
     }
     return ink;
 }

@@ -320,7 +320,8 @@ void TFMinnas::fel() {
     Images[static_cast<std::size_t>(round_->taskNumber() - 1)]->setPixmap(wrongMark_);
     if (variant_ != flash::Variant::Clock) {
         services().media().PlaySoundIfOn(QStringLiteral("nonono"));
-        LForsok->setText(round_->flashTask().workedCalculation());
+        LForsok->setText(round_->flashTask().workedCalculation(
+            common::languageRules(state().languageCode()).timesSign()));
         LStopTid->clear();
         PForsok->show();
     }
