@@ -263,7 +263,7 @@ QColor TFHead::markInk(arithmetic::MarkColour colour) const {
         return darkGround_ ? QColor(80, 210, 80) : QColor(0, 85, 0);
     }
     if (colour == arithmetic::MarkColour::Red) {
-        return darkGround_ ? QColor(255, 72, 72) : QColor(190, 0, 0);
+        return darkGround_ ? ink : QColor(165, 0, 0);
     }
     return ink;
 }

@@ -112,7 +112,7 @@ void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     d.answer(right1 + QStringLiteral("9"));
     QCOMPARE(d.visibleRow(), 2);
     QVERIFY(d.room->MarkLabels[0]->isVisible());
-    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(190, 0, 0));
+    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(165, 0, 0));
     for (int row = 2; row <= 10; ++row) {
         d.answer(d.rightAnswerOf(row));
         QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(
