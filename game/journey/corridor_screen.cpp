@@ -385,8 +385,8 @@ void TFKorr::bildSpel() {
     MB1->setGeometry(0, -20, 640, 460);
     shell_.PlaySound(QStringLiteral("star"));
     kit::setColour(LQuest, kRed);
-    if (shell_.FMain != nullptr) {
-        LQuest->setFont(shell_.FMain->BFont18);
+    if (shell_.mainForm() != nullptr) {
+        LQuest->setFont(shell_.mainForm()->BFont18);
     }
     LQuest->setText(line(3));
     LQuest->setGeometry(10, 440, 620, 40);
@@ -501,7 +501,7 @@ void TFKorr::FormClose() {
     unsetCursor();
     state.CorridorNext = false;
     state.CorridorPassed = true;
-    state.CurrentScreen = shell_.FMain;
+    state.CurrentScreen = shell_.mainForm();
 }
 
 bool TFKorr::eventFilter(QObject* watched, QEvent* event) {

@@ -410,7 +410,7 @@ void TFIntro::FormClose() {
     Animated1->stop();
     shell_.media().soundPlayer().stop();
     GameState& state = shell_.state();
-    state.CurrentScreen = shell_.FMain;
+    state.CurrentScreen = shell_.mainForm();
     state.RoomNumber = 1;
 }
 

@@ -3,10 +3,11 @@
 #include "game_state.h"
 #include "logo_screen.h"
 #include "look.h"
-#include "panels.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/virtual_screen.h"
+#include "play_clock.h"
+#include "play_panels.h"
 #include "room_table.h"
 #include "shell.h"
 
@@ -50,7 +51,7 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     setAutoFillBackground(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
-    shell_.FMain = this;
+    shell_.setMainForm(this);
     fitToScreen();
     lower();
     show();
@@ -75,8 +76,8 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
 }
 
 TFMain::~TFMain() {
-    if (shell_.FMain == this) {
-        shell_.FMain = nullptr;
+    if (shell_.mainForm() == this) {
+        shell_.setMainForm(nullptr);
     }
 }
 
@@ -148,7 +149,7 @@ void TFMain::FormActivate(bool focusOnly) {
     } backToMain{*this};
     takeFrontIfEmpty();
     if (s.RoomNumber > 0) {
-        shell_.FRumsNr->raise();
+        shell_.panels().raiseRoomNumber();
         if (s.CurrentScreen && s.CurrentScreen->isVisible()) {
             s.CurrentScreen->setFocus();
         }
@@ -184,10 +185,10 @@ void TFMain::FormActivate(bool focusOnly) {
 void TFMain::rummen() {
     GameState& s = state();
     // The hourglass of the last room gives the clock back before the panels are placed.
-    shell_.StopHourglass();
+    shell_.playClock().StopHourglass();
     shell_.placePanels();
     s.LettersAllowed = true;
-    shell_.FRumsNr->setCaption(roomCaption(s.languageCode(), s.RoomNumber));
+    shell_.panels().setRoomCaption(roomCaption(s.languageCode(), s.RoomNumber));
     if (const std::optional<RoomEntry> entry = roomFor(s.RoomNumber, s.SubChoice)) {
         const auto& rooms = shell_.openers().rooms;
         const auto opener = rooms.find(entry->kind);
