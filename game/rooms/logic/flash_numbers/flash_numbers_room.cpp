@@ -54,6 +54,8 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
         QLabel* l = kit::label(PBack, {0, 0, 200, 110}, face(faces::domCasual, 86), White,
                                Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QStringLiteral("LTal%1").arg(i + 1));
+        // A number flashes anywhere on the wall, the brightest bricks too.
+        kit::giveRim(l);
         l->hide();
         LTal[static_cast<std::size_t>(i)] = l;
     }
