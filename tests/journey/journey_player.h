@@ -4,10 +4,15 @@
 // screen shows. Answers are worked out from the problem texts on the screen.
 
 #include "app/game_app.h"
+#include "common/text_file.h"
+#include "journey/answer_tables.h"
 #include "platform/form.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "problem_solver.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -154,6 +159,45 @@ public:
             }
         }
         return false;
+    }
+
+    // What the pupil knows of the language the game speaks: its code, the lines of a text
+    // entry (entry line 0 first), and the answers of its answer table, as a pupil who has read
+    // the language's texts knows them. Nothing here is another language's.
+    QString language() const { return session_.state().languageCode(); }
+    QStringList entry(const QString& file, const QString& key) const {
+        QStringList lines = session_.shell().texts().lookup(file, key);
+        if (!lines.isEmpty()) {
+            lines.removeFirst(); // the key line
+        }
+        return lines;
+    }
+    QString entryLine(const QString& file, const QString& key, int n) const {
+        return common::entryLine(session_.shell().texts().lookup(file, key), n);
+    }
+    // The accepted answers of (type, sub-index) in the language; empty when it has none.
+    QStringList answers(int type, int subIndex) const {
+        QStringList accepted;
+        for (const QString& a :
+             game::AnswerTables::builtIn().lookup(language(), type, subIndex)) {
+            if (a != QLatin1String("x")) {
+                accepted.append(a);
+            }
+        }
+        return accepted;
+    }
+    // The main answer of (type, sub-index); empty when the table has none.
+    QString answer(int type, int subIndex) const {
+        const QStringList accepted = answers(type, subIndex);
+        return accepted.isEmpty() ? QString() : accepted.first();
+    }
+    // The text key the room in front was opened with.
+    QString roomKey() const { return session_.state().RoomKey; }
+    // Whether a visible label or memo of the screen in front holds entry line n of the entry
+    // (the line trimmed; an empty line is never shown).
+    bool showsLine(const QString& file, const QString& key, int n) const {
+        const QString line = entryLine(file, key, n).trimmed();
+        return !line.isEmpty() && screenShows(line);
     }
 
     // The problem in the same row as the answer field that has the focus.

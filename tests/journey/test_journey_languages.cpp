@@ -11,12 +11,14 @@
 #include "journey/corridor_rules.h"
 #include "journey/corridor_screen.h"
 #include "journey/intro_screen.h"
+#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
 #include "journey/start_screen.h"
 #include "journey_fixture.h"
 #include "platform/form.h"
 #include "room_pupils.h"
 #include "rooms/kit/room_family.h"
+#include "rooms/logic/units/units_rules.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
@@ -26,14 +28,174 @@
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <map>
+#include <set>
 
 using testsupport::JourneyPlayer;
 using testsupport::PlayedGame;
 using testsupport::Steps;
 using testsupport::writeSavedPosition;
+
+namespace {
+
+// The words a pupil of one language may read: every word of the language's text files, of its
+// answer table and of the program's own words for it (the room word, the rules card's prefix,
+// the percent words). A word on screen that is none of these is another language's.
+class OwnWords {
+public:
+    explicit OwnWords(const QString& language) {
+        const QDir folder(QStringLiteral(ZORVATH_RESOURCES_DIR "/text/") + language);
+        for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QStringList lines;
+            if (common::readTextLines(folder.filePath(name), lines) == common::TextFileRead::Ok) {
+                for (const QString& line : lines) {
+                    add(line);
+                }
+            }
+        }
+        for (const game::AnswerTables::Entry& e :
+             game::AnswerTables::builtIn().entries(language)) {
+            add(e.answers.join(QLatin1Char(' ')));
+        }
+        const common::LanguageRules& rules = common::languageRules(language);
+        for (const QString& word :
+             {rules.roomWord, rules.rulesPrefix, rules.cinemaSign, rules.percentOfWord,
+              rules.percentWhatWord, rules.percentBaseEnd(50), rules.percentBaseEnd(100),
+              rules.piWord, rules.ownName}) {
+            add(word);
+        }
+        // The units the units room writes by language (the Scandinavian mile where it is known).
+        for (int kind = 1; kind <= 4; ++kind) {
+            for (int row = 1; row <= game::units::RowCount; ++row) {
+                const game::units::Conversion c =
+                    game::units::conversion(game::units::kindFor(kind), row, language);
+                add(c.from + QLatin1Char(' ') + c.to);
+            }
+        }
+    }
+    // The words of `text` (three letters or more) that the language does not have.
+    QStringList foreign(const QString& text) const {
+        QStringList strange;
+        for (const QString& word : words(text)) {
+            if (!known_.contains(word)) {
+                strange.append(word);
+            }
+        }
+        return strange;
+    }
+    int size() const { return static_cast<int>(known_.size()); }
+
+private:
+    static QStringList words(const QString& text) {
+        QStringList found;
+        QString word;
+        const auto end = [&] {
+            if (word.size() >= 3) {
+                found.append(word.toUpper());
+            }
+            word.clear();
+        };
+        for (const QChar c : text) {
+            if (c.isLetter()) {
+                word += c;
+            } else {
+                end();
+            }
+        }
+        end();
+        return found;
+    }
+    void add(const QString& text) {
+        for (const QString& word : words(text)) {
+            known_.insert(word);
+        }
+    }
+    QSet<QString> known_;
+};
+
+// Reads the screen in front all the while a journey plays, as the pupil sees it, and keeps every
+// word that is not the language's own, with the screen that showed it.
+class ForeignWordWatch {
+public:
+    ForeignWordWatch(JourneyPlayer& pupil, const QString& language)
+        : pupil_(pupil), own_(language) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(25);
+    }
+    // "word (screen: text)" for each strange word, once each.
+    QStringList seen() const { return seen_; }
+    int ownWords() const { return own_.size(); }
+
+private:
+    void look() {
+        platform::Form* f = pupil_.front();
+        if (f == nullptr) {
+            return;
+        }
+        QStringList texts;
+        for (QLabel* l : pupil_.visibleLabels()) {
+            texts.append(l->text());
+        }
+        for (QPlainTextEdit* memo : f->findChildren<QPlainTextEdit*>()) {
+            if (memo->isVisibleTo(f)) {
+                texts.append(memo->toPlainText());
+            }
+        }
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+            if (b->isVisibleTo(f)) {
+                texts.append(b->text());
+            }
+        }
+        for (const QString& text : texts) {
+            for (const QString& word : own_.foreign(text)) {
+                if (!words_.contains(word)) {
+                    words_.insert(word);
+                    seen_.append(QStringLiteral("%1 (%2: %3)")
+                                     .arg(word, f->objectName(), text.simplified().left(80)));
+                }
+            }
+        }
+    }
+
+    JourneyPlayer& pupil_;
+    OwnWords own_;
+    QTimer timer_;
+    QSet<QString> words_;
+    QStringList seen_;
+};
+
+// One room of each kind a family opens (its text key), by room number and way, in the order
+// of the journey; `part` of `parts` of them.
+std::vector<std::pair<int, int>> roomsOfEveryKind(int part, int parts) {
+    std::vector<std::pair<int, int>> rooms;
+    std::set<QString> keys;
+    for (int room = 1; room <= 70; ++room) {
+        for (const int way : {1, 2}) {
+            const std::optional<game::RoomEntry> entry = game::roomFor(room, way);
+            if (!entry || game::familyOf(entry->kind) == nullptr ||
+                !keys.insert(entry->key).second) {
+                continue;
+            }
+            rooms.emplace_back(room, way);
+        }
+    }
+    std::vector<std::pair<int, int>> mine;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (static_cast<int>(i) % parts == part) {
+            mine.push_back(rooms[i]);
+        }
+    }
+    return mine;
+}
+
+constexpr int kParts = 3;
+
+} // namespace
 
 class TestJourneyLanguages : public testsupport::JourneyTestCase {
     Q_OBJECT
@@ -53,9 +215,128 @@ private Q_SLOTS:
         playAShortJourney(language);
     }
 
+    // A room of every kind of every family in each installed language, in three parts a
+    // language (journey_<lang>_rooms<part>).
+    void everyRoomKind_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("part");
+        for (const QString& language :
+             common::installedLanguages(QStringLiteral(ZORVATH_RESOURCES_DIR "/"))) {
+            for (int part = 0; part < kParts; ++part) {
+                QTest::addRow("%s_rooms%d", qPrintable(language), part + 1) << language << part;
+            }
+        }
+    }
+    void everyRoomKind();
+
 private:
     void playAShortJourney(const QString& language);
 };
+
+// Each room from a position fetched at it, played by its family's pupil to its success in the
+// language: the pupil reads the language's questions and types the language's answers, and
+// every word that shows on any screen meanwhile is the language's own.
+void TestJourneyLanguages::everyRoomKind() {
+    QFETCH(QString, language);
+    QFETCH(int, part);
+    PlayedGame played;
+    QVERIFY(played.installation.speak(language));
+    QVERIFY(played.start());
+    JourneyPlayer& pupil = played.pupil;
+    Steps& steps = played.steps;
+    game::GameState& s = played.session.state();
+    QCOMPARE(s.languageCode(), language);
+    ForeignWordWatch watch(pupil, language);
+    QVERIFY(watch.ownWords() > 500);
+    QString message;
+
+    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
+    pupil.thenPress(Qt::Key_Space);
+    steps.intoRoom(1);
+    int file = 0;
+    const std::vector<std::pair<int, int>> rooms = roomsOfEveryKind(part, kParts);
+    QVERIFY(!rooms.empty());
+    for (const auto& [room, way] : rooms) {
+        const QString name = QStringLiteral("P%1").arg(++file);
+        writeSavedPosition(played.file(qPrintable(name)), room, 10);
+        steps.toFetch();
+        steps.dialog(name, QStringLiteral("ZV"), &message);
+        pupil.thenWaitFor(QStringLiteral("FResult"));
+        pupil.thenPress(Qt::Key_Space);
+        if (game::isForkRoom(room)) {
+            pupil.thenPress(way == 2 ? Qt::Key_2 : Qt::Key_1);
+        }
+        pupil.then(QStringLiteral("results closed"),
+                   [&pupil] { return pupil.frontName() != QLatin1String("FResult"); });
+        steps.intoRoom(room, way);
+        const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
+        QVERIFY(own != nullptr);
+        own->play(pupil, true);
+        // Solved: the corridor after it, or the results screen one room up (after a movie, a
+        // rope ladder handed over); either is left without opening the next room.
+        pupil.then(
+            QStringLiteral("room %1 (way %2, %3) solved in the language")
+                .arg(room)
+                .arg(way)
+                .arg(own->family),
+            [&pupil, &s, room] {
+                platform::Form* f = pupil.front();
+                const QString front = pupil.frontName();
+                if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
+                    QTimer::singleShot(0, [c = QPointer<game::TFCinema>(cinema)] {
+                        if (c) {
+                            QTest::mouseClick(reinterpret_cast<QWidget*>(c->PDuk),
+                                              Qt::LeftButton);
+                        }
+                    });
+                    return false;
+                }
+                if (front == QLatin1String("FRep")) {
+                    if (f->isEnabled()) {
+                        QTimer::singleShot(0, [&pupil] { pupil.press(Qt::Key_Space); });
+                    }
+                    return false;
+                }
+                if (front != QLatin1String("FKorr") && front != QLatin1String("FResult")) {
+                    return false;
+                }
+                // The corridor comes only after a room left upwards (and starts a way out of
+                // its own); the results screen shows the room's.
+                const bool corridor = front == QLatin1String("FKorr");
+                if ((!corridor && s.ExitDirection != game::Exit::up) ||
+                    s.RoomNumber != (corridor ? room : room + 1)) {
+                    pupil.stop(QStringLiteral("room %1 left %2 into room %3")
+                                   .arg(room)
+                                   .arg(game::exitWord(s.ExitDirection))
+                                   .arg(s.RoomNumber));
+                    return true;
+                }
+                // A room number that opens nothing.
+                s.CorridorNext = false;
+                s.RoomNumber = 99;
+                if (front == QLatin1String("FKorr")) {
+                    f->close();
+                } else {
+                    pupil.press(Qt::Key_Space);
+                }
+                return true;
+            },
+            120000);
+        pupil.then(QStringLiteral("nothing opens after room %1").arg(room), [&pupil] {
+            const QString front = pupil.frontName();
+            return front != QLatin1String("FKorr") && front != QLatin1String("FResult");
+        });
+    }
+
+    pupil.start();
+    QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 270000);
+    QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(watch.seen().isEmpty(),
+             qPrintable(QStringLiteral("words of no %1 text on screen: ").arg(language) +
+                        watch.seen().join(QStringLiteral("; "))));
+    QVERIFY2(played.messages.texts.isEmpty(),
+             qPrintable(played.messages.texts.join(QLatin1Char('\n'))));
+}
 
 // The start screen, the intro's first page, the rules card of room 1, a room of each family
 // fetched, room 4 and its corridor, and the results screens between them, in one language:
