@@ -271,6 +271,8 @@ void TestJourneyLanguages::everyRoomKind() {
         steps.intoRoom(room, way);
         const testsupport::RoomPupil* own = testsupport::pupilForRoom(room, way);
         QVERIFY(own != nullptr);
+        qInfo("room %d (way %d): %s, %s", room, way, qPrintable(own->family),
+              qPrintable(game::roomFor(room, way)->key));
         own->play(pupil, true);
         // Solved: the corridor after it, or the results screen one room up (after a movie, a
         // rope ladder handed over); either is left without opening the next room.

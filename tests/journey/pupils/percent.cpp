@@ -1,7 +1,7 @@
 // The percent room: the pupil counts the red and the black squares on the board as the screen
-// shows them, reads the question under the board (in the language's words) and answers it; in the recolouring tasks the
-// pupil clicks squares until the share asked for is red. A failure gives wrong shares and
-// leaves the board as it is.
+// shows them, reads the question under the board (in the language's words) and answers it; in the
+// recolouring tasks the pupil clicks squares until the share asked for is red. A failure gives
+// wrong shares and leaves the board as it is.
 #include "room_pupils.h"
 
 #include <QRegularExpression>

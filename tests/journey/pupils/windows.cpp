@@ -96,8 +96,7 @@ QString workOut(JourneyPlayer& player) {
         case 3:
             return QString::number(count(seen, glass, 200));
         case 4:
-            return numbers.size() >= 2 ? QString::number(2 * (numbers[0] + numbers[1]))
-                                       : QString();
+            return numbers.size() >= 2 ? QString::number(2 * (numbers[0] + numbers[1])) : QString();
         case 5:
             return numbers.size() >= 2 ? QString::number(numbers[0] * numbers[1]) : QString();
         default:
