@@ -11,8 +11,8 @@
 #include "journey/corridor_rules.h"
 #include "journey/corridor_screen.h"
 #include "journey/intro_screen.h"
-#include "journey/results_rules.h"
 #include "journey/movie_screen.h"
+#include "journey/results_rules.h"
 #include "journey/start_screen.h"
 #include "journey_fixture.h"
 #include "platform/form.h"
@@ -58,8 +58,7 @@ public:
                 }
             }
         }
-        for (const game::AnswerTables::Entry& e :
-             game::AnswerTables::builtIn().entries(language)) {
+        for (const game::AnswerTables::Entry& e : game::AnswerTables::builtIn().entries(language)) {
             add(e.answers.join(QLatin1Char(' ')));
         }
         const common::LanguageRules& rules = common::languageRules(language);
@@ -287,8 +286,7 @@ void TestJourneyLanguages::everyRoomKind() {
                 if (auto* cinema = qobject_cast<game::TFCinema*>(f)) {
                     QTimer::singleShot(0, [c = QPointer<game::TFCinema>(cinema)] {
                         if (c) {
-                            QTest::mouseClick(reinterpret_cast<QWidget*>(c->PDuk),
-                                              Qt::LeftButton);
+                            QTest::mouseClick(reinterpret_cast<QWidget*>(c->PDuk), Qt::LeftButton);
                         }
                     });
                     return false;

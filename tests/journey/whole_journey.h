@@ -78,8 +78,7 @@ inline QString corridorAnswer(const game::CorridorRow& row, const QString& langu
     if (row.answerType == 0) {
         return {};
     }
-    const QString answer =
-        game::AnswerTables::builtIn().lookup(language, row.answerType, 1)[0];
+    const QString answer = game::AnswerTables::builtIn().lookup(language, row.answerType, 1)[0];
     return answer == QLatin1String("x") ? QString() : answer;
 }
 

@@ -99,9 +99,16 @@ std::optional<Reading> readChart(QChartView* view) {
 // lines of each task: data/content/diagrams.md); names and colours from the language's table.
 QString answerFor(const JourneyPlayer& player, const Reading& r, const QString& text) {
     const QString key = player.roomKey();
-    const auto has = [&](int line) {
-        const QString shown = player.entryLine(QStringLiteral("geom.txt"), key, line).simplified();
-        return !shown.isEmpty() && text.contains(shown);
+    // Every line of the task's group is in the box: several tasks begin alike.
+    const auto has = [&](int from, int to) {
+        for (int line = from; line <= to; ++line) {
+            const QString shown =
+                player.entryLine(QStringLiteral("geom.txt"), key, line).simplified();
+            if (!text.contains(shown)) {
+                return false;
+            }
+        }
+        return true;
     };
     const auto& v = r.values;
     const auto largest = std::max_element(v.begin(), v.end()) - v.begin();
@@ -109,45 +116,45 @@ QString answerFor(const JourneyPlayer& player, const Reading& r, const QString& 
     const auto number = [](double value) { return QString::number(std::lround(value)); };
     switch (r.kind) {
     case Chart::Bar:
-        if (has(20))
+        if (has(20, 22))
             return player.answer(511, 5);
-        if (has(16))
+        if (has(16, 18))
             return number(v[0] + v[1] + v[2] + v[3]);
-        if (has(12))
+        if (has(12, 14))
             return number(v[smallest]);
-        if (has(8))
+        if (has(8, 10))
             return QString::number(largest + 1);
-        if (has(5))
+        if (has(1, 6))
             return number(v[largest]);
         return {};
     case Chart::Pie: {
-        if (has(17))
+        if (has(17, 19))
             return player.answer(512, 4);
-        if (has(13)) {
+        if (has(13, 15)) {
             static const QRegularExpression about(QStringLiteral("(\\d+)"));
             const auto m = about.match(text);
             return m.hasMatch() ? number(m.captured(1).toDouble() * v[2] / 100) : QString();
         }
-        if (has(8)) {
+        if (has(8, 10)) {
             const QStringList colours = player.answers(512, 2);
             return largest < colours.size() ? colours[largest] : QString();
         }
-        if (has(5))
+        if (has(1, 6))
             return QStringLiteral("100");
         return {};
     }
     case Chart::Line:
-        if (has(11)) {
+        if (has(11, 12)) {
             // Where the language's fourth question asks the smallest value, not the name.
             return common::languageRules(player.language()).lineChartSmallest
                        ? number(v[smallest])
                        : player.answer(513, 4);
         }
-        if (has(8))
+        if (has(8, 9))
             return number(std::abs(v[2] - v[1]));
-        if (has(5))
+        if (has(5, 6))
             return QString::number(largest + 1);
-        if (has(3))
+        if (has(1, 3))
             return number(v[largest]);
         return {};
     }

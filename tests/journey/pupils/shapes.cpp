@@ -84,9 +84,12 @@ QString knownAnswer(const JourneyPlayer& player, int task, const QString& questi
     default: {
         // The pupil's own idea takes any answer: the question's last word (its "gold"), in the
         // language's own letters.
-        QString word = player.entryLine(QStringLiteral("geom.txt"), key, 6).trimmed();
-        word = word.section(QLatin1Char(' '), -1);
-        word.removeIf([](QChar c) { return !c.isLetter(); });
+        QString word;
+        for (const QString& w :
+             player.entryLine(QStringLiteral("geom.txt"), key, 6)
+                 .split(QRegularExpression(QStringLiteral(R"([^\p{L}]+)")), Qt::SkipEmptyParts)) {
+            word = w;
+        }
         return word.toUpper();
     }
     }
