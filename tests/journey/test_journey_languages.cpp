@@ -6,6 +6,7 @@
 #include "common/record_files.h"
 #include "common/settings_record.h"
 #include "common/text_file.h"
+#include "foreign_words.h"
 #include "journey/answer_tables.h"
 #include "journey/cards.h"
 #include "journey/corridor_rules.h"
@@ -42,131 +43,6 @@ using testsupport::Steps;
 using testsupport::writeSavedPosition;
 
 namespace {
-
-// The words a pupil of one language may read: every word of the language's text files, of its
-// answer table and of the program's own words for it (the room word, the rules card's prefix,
-// the percent words). A word on screen that is none of these is another language's.
-class OwnWords {
-public:
-    explicit OwnWords(const QString& language) {
-        const QDir folder(QStringLiteral(ZORVATH_RESOURCES_DIR "/text/") + language);
-        for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QStringList lines;
-            if (common::readTextLines(folder.filePath(name), lines) == common::TextFileRead::Ok) {
-                for (const QString& line : lines) {
-                    add(line);
-                }
-            }
-        }
-        for (const game::AnswerTables::Entry& e : game::AnswerTables::builtIn().entries(language)) {
-            add(e.answers.join(QLatin1Char(' ')));
-        }
-        const common::LanguageRules& rules = common::languageRules(language);
-        for (const QString& word :
-             {rules.roomWord, rules.rulesPrefix, rules.cinemaSign, rules.percentOfWord,
-              rules.percentWhatWord, rules.percentBaseEnd(50), rules.percentBaseEnd(100),
-              rules.piWord, rules.ownName}) {
-            add(word);
-        }
-        // The units the units room writes by language (the Scandinavian mile where it is known).
-        for (int kind = 1; kind <= 4; ++kind) {
-            for (int row = 1; row <= game::units::RowCount; ++row) {
-                const game::units::Conversion c =
-                    game::units::conversion(game::units::kindFor(kind), row, language);
-                add(c.from + QLatin1Char(' ') + c.to);
-            }
-        }
-    }
-    // The words of `text` (three letters or more) that the language does not have.
-    QStringList foreign(const QString& text) const {
-        QStringList strange;
-        for (const QString& word : words(text)) {
-            if (!known_.contains(word)) {
-                strange.append(word);
-            }
-        }
-        return strange;
-    }
-    int size() const { return static_cast<int>(known_.size()); }
-
-private:
-    static QStringList words(const QString& text) {
-        QStringList found;
-        QString word;
-        const auto end = [&] {
-            if (word.size() >= 3) {
-                found.append(word.toUpper());
-            }
-            word.clear();
-        };
-        for (const QChar c : text) {
-            if (c.isLetter()) {
-                word += c;
-            } else {
-                end();
-            }
-        }
-        end();
-        return found;
-    }
-    void add(const QString& text) {
-        for (const QString& word : words(text)) {
-            known_.insert(word);
-        }
-    }
-    QSet<QString> known_;
-};
-
-// Reads the screen in front all the while a journey plays, as the pupil sees it, and keeps every
-// word that is not the language's own, with the screen that showed it.
-class ForeignWordWatch {
-public:
-    ForeignWordWatch(JourneyPlayer& pupil, const QString& language)
-        : pupil_(pupil), own_(language) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start(25);
-    }
-    // "word (screen: text)" for each strange word, once each.
-    QStringList seen() const { return seen_; }
-    int ownWords() const { return own_.size(); }
-
-private:
-    void look() {
-        platform::Form* f = pupil_.front();
-        if (f == nullptr) {
-            return;
-        }
-        QStringList texts;
-        for (QLabel* l : pupil_.visibleLabels()) {
-            texts.append(l->text());
-        }
-        for (QPlainTextEdit* memo : f->findChildren<QPlainTextEdit*>()) {
-            if (memo->isVisibleTo(f)) {
-                texts.append(memo->toPlainText());
-            }
-        }
-        for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
-            if (b->isVisibleTo(f)) {
-                texts.append(b->text());
-            }
-        }
-        for (const QString& text : texts) {
-            for (const QString& word : own_.foreign(text)) {
-                if (!words_.contains(word)) {
-                    words_.insert(word);
-                    seen_.append(QStringLiteral("%1 (%2: %3)")
-                                     .arg(word, f->objectName(), text.simplified().left(80)));
-                }
-            }
-        }
-    }
-
-    JourneyPlayer& pupil_;
-    OwnWords own_;
-    QTimer timer_;
-    QSet<QString> words_;
-    QStringList seen_;
-};
 
 // One room of each kind a family opens (its text key), by room number and way, in the order
 // of the journey; `part` of `parts` of them.
@@ -245,7 +121,7 @@ void TestJourneyLanguages::everyRoomKind() {
     Steps& steps = played.steps;
     game::GameState& s = played.session.state();
     QCOMPARE(s.languageCode(), language);
-    ForeignWordWatch watch(pupil, language);
+    testsupport::ForeignWordWatch watch(pupil, QStringLiteral(ZORVATH_RESOURCES_DIR), language);
     QVERIFY(watch.ownWords() > 500);
     QString message;
 
