@@ -1,7 +1,8 @@
 #include "virtual_screen.h"
 
-#include "focus_rules.h"
+#include "display.h"
 #include "form.h"
+#include "keyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,12 +13,20 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
+
+// A rectangle of logical pixels in the display's pixels.
+QRect inDevicePixels(const QRect& logical, qreal ratio) {
+    return {QPoint(int(std::lround(logical.x() * ratio)), int(std::lround(logical.y() * ratio))),
+            QSize(int(std::lround(logical.width() * ratio)),
+                  int(std::lround(logical.height() * ratio)))};
+}
 
 // Opaque pictures in the display's own format copy without blending.
 QPixmap opaque(const QPixmap& picture) {
@@ -28,6 +37,22 @@ QPixmap opaque(const QPixmap& picture) {
     solid.setDevicePixelRatio(picture.devicePixelRatio());
     return solid;
 }
+
+// The widget that holds every form. Tab, and a control hidden or disabled while it holds the
+// keyboard, end here as they go up the parents: the keyboard decides where the focus goes.
+class Stage : public QWidget {
+public:
+    Keyboard* keyboard = nullptr;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (keyboard != nullptr && keyboard->moveFocus(next)) {
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+};
+
 } // namespace
 
 VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
@@ -51,7 +76,8 @@ VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
 
-    stage_ = new QWidget;
+    auto* stage = new Stage;
+    stage_ = stage;
     stage_->setObjectName(QStringLiteral("Stage"));
     stage_->setPalette(black);
     stage_->setAutoFillBackground(true);
@@ -60,7 +86,8 @@ VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     proxy_->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(logicalSize_)));
     setFocusPolicy(Qt::StrongFocus);
-    new FocusRules(stage_, this);
+    keyboard_ = new Keyboard(stage_, this);
+    stage->keyboard = keyboard_;
     refit();
 }
 
@@ -68,6 +95,9 @@ VirtualScreen::~VirtualScreen() {
     // The forms on the stage go first, while the screen is whole; as it goes, a closing form
     // has no screen to tell.
     closing_ = true;
+    // The keyboard stops watching first: the widgets it knows are about to go.
+    delete keyboard_;
+    keyboard_ = nullptr;
     delete proxy_;
     proxy_ = nullptr;
     stage_ = nullptr;
@@ -153,8 +183,8 @@ void VirtualScreen::raiseOverlays() {
             w->raise();
         }
     }
-    for (const QPointer<Form>& f : open_) {
-        if (f && f->staysOnTop()) {
+    for (Form* f : openForms()) {
+        if (f->staysOnTop()) {
             f->raise();
         }
     }
@@ -199,6 +229,16 @@ void VirtualScreen::beginSlide(const QList<QWidget*>& moving) {
     slide_.area = area.adjusted(-1, -1, 1, 1) & viewport()->rect();
     slide_.shown = {};
     slide_.active = true;
+    // Where the display can keep the moving picture, it copies it to each new place itself: a
+    // step then costs the game only the strip the picture uncovers, however large the display.
+    if (QWindow* own = window()->windowHandle()) {
+        const qreal ratio = slide_.moving.devicePixelRatio();
+        slide_.movingShown = DisplayPicture::make(
+            own, slide_.moving.toImage().copy(inDevicePixels(slide_.area, ratio)));
+        slide_.inWindow = (QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
+    }
+    // The first step's time is its own, not that of handing the picture over.
+    waitForDisplay();
 }
 
 void VirtualScreen::showSlideStep(QPoint offset) {
@@ -210,11 +250,20 @@ void VirtualScreen::showSlideStep(QPoint offset) {
     if (next == slide_.shown) {
         return;
     }
-    // What the moving picture covered and what it covers now; the rest of the display is unchanged.
-    const QRegion changed =
-        QRegion(slide_.area.translated(slide_.shown)) | slide_.area.translated(next);
+    const QRect was = slide_.area.translated(slide_.shown);
+    const QRect now = slide_.area.translated(next);
     slide_.shown = next;
-    viewport()->repaint(changed & viewport()->rect());
+    if (slide_.movingShown) {
+        // What the moving picture uncovers, painted from the still one; then the display puts
+        // the moving one in its new place.
+        viewport()->repaint((QRegion(was) - now) & viewport()->rect());
+        const QRect at = inDevicePixels(now, slide_.moving.devicePixelRatio());
+        slide_.movingShown->copyTo(QRect(QPoint(0, 0), at.size()), at.topLeft() + slide_.inWindow);
+    } else {
+        // What the moving picture covered and what it covers now; the rest is unchanged.
+        viewport()->repaint((QRegion(was) | now) & viewport()->rect());
+    }
+    waitForDisplay();
 }
 
 void VirtualScreen::endSlide() {
@@ -247,24 +296,11 @@ bool VirtualScreen::viewportEvent(QEvent* event) {
     return QGraphicsView::viewportEvent(event);
 }
 
-QList<Form*> VirtualScreen::openForms() const {
-    QList<Form*> forms;
-    for (const QPointer<Form>& f : open_) {
-        if (f) {
-            forms.append(f.data());
-        }
-    }
-    return forms;
-}
-
 void VirtualScreen::formOpened(Form* form) {
     if (closing_) {
         return;
     }
-    open_.removeAll(nullptr);
-    if (!open_.contains(form)) {
-        open_.append(form);
-    }
+    keyboard_->screenOpened(form);
     raiseOverlays();
 }
 
@@ -272,8 +308,7 @@ void VirtualScreen::formClosed(Form* form, bool wasModal) {
     if (closing_) {
         return;
     }
-    open_.removeAll(form);
-    open_.removeAll(nullptr);
+    keyboard_->screenClosed(form);
     emit formClosedSignal(form, wasModal);
 }
 
