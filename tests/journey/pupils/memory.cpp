@@ -1,6 +1,7 @@
 // The memory room: the pupil turns the cards two by two and remembers the calculations seen,
 // working out their values; a card whose value was seen before is paired at once. A failure
 // turns two cards of different values again and again until the tries are used up.
+#include "common/language_rules.h"
 #include "room_pupils.h"
 
 #include <QMap>
@@ -15,9 +16,11 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18").
-int valueOf(const QString& text) {
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"), the times
+// sign read as the card writes it in the pupil's language.
+int valueOf(QString text) {
     static const QRegularExpression token(QStringLiteral("([x/+\\-]?)(\\d+)"));
+    text.replace(QChar(common::kMultiplicationDot), u'x');
     int value = 0;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
