@@ -90,6 +90,20 @@ VirtualScreen* VirtualScreen::of(const QWidget* widget) {
     return nullptr;
 }
 
+double VirtualScreen::pictureEnlargement() const {
+    if (isVisible() && !viewport()->size().isEmpty()) {
+        return scale_ * viewport()->devicePixelRatioF();
+    }
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (display == nullptr) {
+        return scale_;
+    }
+    const QSize size = display->geometry().size();
+    return std::min(double(size.width()) / logicalSize_.width(),
+                    double(size.height()) / logicalSize_.height()) *
+           display->devicePixelRatio();
+}
+
 QPoint VirtualScreen::playAreaOrigin() const {
     return {logicalSize_.width() / 2 - 320, logicalSize_.height() / 2 - 240};
 }

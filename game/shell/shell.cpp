@@ -8,6 +8,7 @@
 #include "panels.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/picture_size.h"
 #include "platform/printing.h"
 #include "platform/random.h"
 #include "platform/sound_player.h"
@@ -387,7 +388,7 @@ void Shell::StartHourglass(QWidget* movingPicture) {
     QPixmap strip;
     media_.LoadPicture(strip, QStringLiteral("zor4151"));
     FClock->Anim1->setStrip(strip);
-    FClock->Anim1->setFrameWidth(strip.width() > 100 ? 100 : strip.width());
+    FClock->Anim1->setFrameWidth(std::min(platform::pictureSize(strip).width(), 100));
     FClock->Anim1->setInterval(150);
     FClock->Anim1->setLoop(true);
     FClock->Anim1->start();
@@ -412,7 +413,7 @@ void Shell::hourglassTick() {
         QPixmap strip;
         if (media_.LoadPicture(strip, tick.picture)) {
             FClock->Anim1->setStrip(strip);
-            FClock->Anim1->setFrameWidth(strip.width() > 100 ? 100 : strip.width());
+            FClock->Anim1->setFrameWidth(std::min(platform::pictureSize(strip).width(), 100));
             FClock->Anim1->start();
         }
     }
