@@ -2,6 +2,7 @@
 
 #include "focus_rules.h"
 #include "form.h"
+#include "sharp_labels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,8 @@ QPixmap opaque(const QPixmap& picture) {
 
 VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     setObjectName(QStringLiteral("VirtualScreen"));
+    // Pictures loaded at twice the size for a display that enlarges the stage stay sharp.
+    drawLabelPicturesSharp();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

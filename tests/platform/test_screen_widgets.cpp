@@ -498,6 +498,32 @@ private slots:
         anim.stop();
     }
 
+    // A strip loaded at twice the size keeps its frames in logical pixels: four frames of 10
+    // across 80 pixels, each drawn whole into the 10 x 10 widget.
+    void aStripAtTwiceTheSizeKeepsItsFrames() {
+        QPixmap strip(80, 20);
+        strip.setDevicePixelRatio(2.0);
+        QPainter p(&strip);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+        for (int i = 0; i < 4; ++i) {
+            p.fillRect(i * 10, 0, 10, 10, colours[i]);
+        }
+        p.end();
+        platform::AnimStrip anim;
+        anim.resize(10, 10);
+        anim.setStrip(strip);
+        anim.setFrameWidth(10);
+        QCOMPARE(anim.frameCount(), 4);
+        for (int frame : {1, 2}) {
+            anim.setFrame(frame);
+            QCOMPARE(at(anim, {1, 1}), colours[frame]);
+            QCOMPARE(at(anim, {9, 9}), colours[frame]);
+        }
+        anim.setFrameWidth(-10);
+        anim.setFrame(0);
+        QCOMPARE(at(anim, {9, 9}), QColor(Qt::white));
+    }
+
     void jpegPicturesDecodeAndDamagedOnesFail() {
         QImage image(33, 17, QImage::Format_RGB32);
         image.fill(QColor(200, 40, 10));

@@ -1,7 +1,11 @@
 // The rooms' pictures that carry an answer, drawn by the picture tool as the build draws them
-// and counted in their pixels: the window panes, the figs, the board the market room covers.
+// and counted in their pixels: the window panes, the figs, the board the market room covers, the
+// few colours of the bitmaps for few-colour displays. At both sizes the tool draws, so the
+// answer is the same on every screen.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -9,16 +13,39 @@
 
 namespace {
 
-QImage draw(const QString& name) {
+// The picture as the build writes it at a scale: a JPEG, or with `exact` a bitmap's exact
+// colours (a PNG at twice the size, as the build writes those).
+QImage draw(const QString& name, int scale = 1, bool exact = false) {
     static QTemporaryDir dir;
-    const QString file = dir.filePath(name + QStringLiteral(".jpg"));
+    const QString file =
+        dir.filePath(QStringLiteral("%1-%2.%3").arg(name).arg(scale).arg(exact ? "bmp" : "jpg"));
+    QStringList arguments{QStringLiteral("render"),
+                          name,
+                          file,
+                          QStringLiteral("--glyphs"),
+                          QStringLiteral(ZORVATH_SIGN_SHEET),
+                          QStringLiteral("--scale"),
+                          QString::number(scale)};
+    if (exact && scale == 2)
+        arguments << QStringLiteral("--png");
     QProcess tool;
-    tool.start(QStringLiteral(ZORVATH_PICTURES_EXE),
-               {QStringLiteral("render"), name, file, QStringLiteral("--glyphs"),
-                QStringLiteral(ZORVATH_SIGN_SHEET)});
+    tool.start(QStringLiteral(ZORVATH_PICTURES_EXE), arguments);
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return {};
-    return QImage(file, "JPG");
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly))
+        return {};
+    return QImage::fromData(written.readAll()); // by content, as the game reads it
+}
+
+QRect times(const QRect& r, int scale) {
+    return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale};
+}
+
+void addScales() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
 }
 
 using Pixel = std::function<bool(QRgb)>;
@@ -72,7 +99,10 @@ class TestRoomPictures : public QObject {
 private Q_SLOTS:
     void countedThings_data();
     void countedThings();
+    void theMarketBoardLiesUnderTheCover_data() { addScales(); }
     void theMarketBoardLiesUnderTheCover();
+    void fewColourBitmapsKeepTheirColours_data() { addScales(); }
+    void fewColourBitmapsKeepTheirColours();
 };
 
 void TestRoomPictures::countedThings_data() {
@@ -80,12 +110,18 @@ void TestRoomPictures::countedThings_data() {
     QTest::addColumn<int>("what"); // 0 panes, 1 figs
     QTest::addColumn<int>("minSize");
     QTest::addColumn<int>("count");
-    QTest::newRow("tower: 110 windows") << "zor204a" << 0 << 40 << 110;
-    QTest::newRow("round top: 6 panes and the top") << "zor204b" << 0 << 200 << 7;
-    QTest::newRow("fan light: 12 panes and the fan") << "zor204c" << 0 << 200 << 13;
-    QTest::newRow("shop window: one pane") << "zor204d" << 0 << 2000 << 1;
-    QTest::newRow("tray: 20 figs") << "zor210b" << 1 << 150 << 20;
-    QTest::newRow("priced tray: 20 figs") << "zor210c" << 1 << 150 << 20;
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, 2}) {
+        const auto row = [scale](const char* what) {
+            return &QTest::newRow(QByteArray(what).append(scale == 1 ? " 1x" : " 2x").constData());
+        };
+        *row("tower: 110 windows") << "zor204a" << 0 << 40 << 110 << scale;
+        *row("round top: 6 panes and the top") << "zor204b" << 0 << 200 << 7 << scale;
+        *row("fan light: 12 panes and the fan") << "zor204c" << 0 << 200 << 13 << scale;
+        *row("shop window: one pane") << "zor204d" << 0 << 2000 << 1 << scale;
+        *row("tray: 20 figs") << "zor210b" << 1 << 150 << 20 << scale;
+        *row("priced tray: 20 figs") << "zor210c" << 1 << 150 << 20 << scale;
+    }
 }
 
 void TestRoomPictures::countedThings() {
@@ -93,31 +129,53 @@ void TestRoomPictures::countedThings() {
     QFETCH(int, what);
     QFETCH(int, minSize);
     QFETCH(int, count);
-    const QImage img = draw(picture);
+    QFETCH(int, scale);
+    const QImage img = draw(picture, scale);
     QVERIFY2(!img.isNull(), qPrintable(picture));
     // A pane's shine may split it in two only if the frame showed through; count glass and
-    // shine together as one patch.
-    QCOMPARE(patches(img, what == 0 ? Pixel(glass) : Pixel(fig), minSize), count);
+    // shine together as one patch. The smallest patch that counts covers as much of the
+    // picture at both sizes.
+    QCOMPARE(patches(img, what == 0 ? Pixel(glass) : Pixel(fig), minSize * scale * scale), count);
 }
 
 void TestRoomPictures::theMarketBoardLiesUnderTheCover() {
     // The room hides the money's sign with a 50 x 25 panel at (328, 160) until it is named: the
     // board is drawn there, light wood with dark letters, and nowhere else.
-    const QImage img = draw(QStringLiteral("zor209"));
+    QFETCH(int, scale);
+    const QImage img = draw(QStringLiteral("zor209"), scale);
     QVERIFY(!img.isNull());
     auto board = [](QRgb px) { return qRed(px) > 215 && qGreen(px) > 195 && qBlue(px) > 140; };
     auto letters = [](QRgb px) { return qRed(px) < 90 && qGreen(px) < 60 && qBlue(px) < 40; };
     const QRect cover(328, 160, 50, 25);
-    QVERIFY(patches(img, board, 200, cover.adjusted(2, 2, -2, -2)) >= 1);
-    QVERIFY(patches(img, letters, 8, cover.adjusted(4, 4, -4, -4)) >= 2); // "E" and "£"
+    const int area = scale * scale;
+    QVERIFY(patches(img, board, 200 * area, times(cover.adjusted(2, 2, -2, -2), scale)) >= 1);
+    QVERIFY(patches(img, letters, 8 * area, times(cover.adjusted(4, 4, -4, -4), scale)) >=
+            2); // "E" and "£"
     // Just around the cover: no more of the board.
-    const QRect around = cover.adjusted(-12, -12, 12, 12);
+    const QRect around = times(cover.adjusted(-12, -12, 12, 12), scale);
+    const QRect covered = times(cover.adjusted(-1, -1, 1, 1), scale);
     int boardOutside = 0;
     for (int y = around.top(); y <= around.bottom(); ++y)
         for (int x = around.left(); x <= around.right(); ++x)
-            if (!cover.adjusted(-1, -1, 1, 1).contains(x, y) && board(img.pixel(x, y)))
+            if (!covered.contains(x, y) && board(img.pixel(x, y)))
                 ++boardOutside;
-    QVERIFY2(boardOutside < 10, qPrintable(QString::number(boardOutside)));
+    QVERIFY2(boardOutside < 10 * area, qPrintable(QString::number(boardOutside)));
+}
+
+void TestRoomPictures::fewColourBitmapsKeepTheirColours() {
+    // The start screen's buttons and the pieces for displays of sixteen colours: at both sizes
+    // nothing but those colours, however the edges are drawn.
+    QFETCH(int, scale);
+    for (const char* name : {"zor412a", "zor412b", "zor413a", "zor413b"}) {
+        const QImage img = draw(QLatin1String(name), scale, true);
+        QVERIFY2(!img.isNull(), name);
+        QSet<QRgb> colours;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                colours.insert(img.pixel(x, y));
+        QVERIFY2(colours.size() <= 16 && colours.size() >= 4,
+                 qPrintable(QStringLiteral("%1: %2 colours").arg(name).arg(colours.size())));
+    }
 }
 
 QTEST_MAIN(TestRoomPictures)
