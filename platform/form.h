@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace platform {
 
@@ -43,6 +44,13 @@ public:
     // Left and top of the play area on the form's screen: screen width / 2 - 320, height / 2 -
     // 240 (of the normal screen when it has none).
     QPoint playAreaOrigin() const;
+
+    // The keyboard of the screen asks this first for every key while the form is in front:
+    // true when the key was a command of the game (F1..F12, Esc, the Alt keys), which no control
+    // then sees. A form takes none unless it says.
+    virtual bool globalKey(const QKeyEvent& event);
+    // Whether Tab moves the keyboard between the form's controls (else it stays where it is).
+    virtual bool tabMovesFocus() const { return true; }
 
 signals:
     void formClosed();

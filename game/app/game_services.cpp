@@ -2,6 +2,8 @@
 
 #include "journey/answer_tables.h"
 #include "journey/journey.h"
+#include "shell/play_clock.h"
+#include "shell/play_panels.h"
 #include "shell/shell.h"
 
 namespace game {
@@ -41,11 +43,11 @@ void GameServices::busyWaitSeconds(double seconds) {
 }
 
 void GameServices::startHourglass(QWidget* movingPicture) {
-    shell_.StartHourglass(movingPicture);
+    shell_.playClock().StartHourglass(movingPicture);
 }
 
 void GameServices::stopHourglass() {
-    shell_.StopHourglass();
+    shell_.playClock().StopHourglass();
 }
 
 void GameServices::showRules(const QString& key) {
@@ -95,11 +97,11 @@ void GameServices::mummyFinal() {
 }
 
 void GameServices::blockPanels(bool blocked) {
-    shell_.blockPanels(blocked);
+    shell_.panels().blockPanels(blocked);
 }
 
 void GameServices::blockPanelButton(bool blocked) {
-    shell_.blockPanels(blocked, false);
+    shell_.panels().blockPanels(blocked, false);
 }
 
 void GameServices::onLanguageChanged(QObject* receiver, std::function<void()> react) {

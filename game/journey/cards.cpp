@@ -54,7 +54,7 @@ void TFCard::fill(const QString& key) {
     const QString code = state.languageCode();
     const CardContent card = help_ ? helpCard(lines, key, code, state.RoomTitle)
                                    : rulesCard(lines, key, code, &state.RoomTitle);
-    const TFMain* main = shell_.FMain;
+    const TFMain* main = shell_.mainForm();
     const QFont body = main != nullptr ? main->BFont14 : kit::face(faces::comic, 19, true);
     QFont title = main != nullptr ? (common::languageRules(code).smallCardTitle || card.smallTitle
                                          ? main->BFont14

@@ -107,7 +107,6 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row)
     Memo1->hide();
 
     AnswerBoxOptions options;
-    options.globalKeys = [this](const QKeyEvent& e) { return shell_.HandleGlobalKey(e); };
     options.lettersAllowed = [this] { return shell_.state().LettersAllowed; };
     ESvar = new AnswerBox(PBack, std::move(options));
     ESvar->installEventFilter(this);
@@ -385,8 +384,8 @@ void TFKorr::bildSpel() {
     MB1->setGeometry(0, -20, 640, 460);
     shell_.PlaySound(QStringLiteral("star"));
     kit::setColour(LQuest, kRed);
-    if (shell_.FMain != nullptr) {
-        LQuest->setFont(shell_.FMain->BFont18);
+    if (shell_.mainForm() != nullptr) {
+        LQuest->setFont(shell_.mainForm()->BFont18);
     }
     LQuest->setText(line(3));
     LQuest->setGeometry(10, 440, 620, 40);
@@ -501,7 +500,12 @@ void TFKorr::FormClose() {
     unsetCursor();
     state.CorridorNext = false;
     state.CorridorPassed = true;
-    state.CurrentScreen = shell_.FMain;
+    state.CurrentScreen = shell_.mainForm();
+}
+
+bool TFKorr::globalKey(const QKeyEvent& event) {
+    // While the corridor is in front only the test keys work (the shell knows it is open).
+    return shell_.HandleGlobalKey(event);
 }
 
 bool TFKorr::eventFilter(QObject* watched, QEvent* event) {
@@ -520,7 +524,6 @@ bool TFKorr::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Left) {
             // Left is End: the caret stays at the end of the answer.
-            shell_.HandleGlobalKey(*key);
             ESvar->end(false);
             return true;
         }

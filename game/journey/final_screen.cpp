@@ -8,7 +8,7 @@
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
-#include "shell/panels.h"
+#include "shell/play_clock.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
 
@@ -296,9 +296,7 @@ void TFFinal::keyPressEvent(QKeyEvent* event) {
 
 void TFFinal::FormClose() {
     stopTimers();
-    if (shell_.FClock != nullptr) {
-        shell_.FClock->MainTimer.stop();
-    }
+    shell_.playClock().stopTicking();
     setCursor(Qt::ArrowCursor);
 }
 

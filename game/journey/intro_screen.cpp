@@ -373,6 +373,12 @@ void TFIntro::nextPage() {
     }
 }
 
+bool TFIntro::globalKey(const QKeyEvent& event) {
+    // A command of the keys runs, and the page turns all the same.
+    shell_.HandleGlobalKey(event);
+    return false;
+}
+
 bool TFIntro::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MB1 && event->type() == QEvent::MouseButtonPress) {
         nextPage();
@@ -381,7 +387,6 @@ bool TFIntro::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == MTryck && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        shell_.HandleGlobalKey(*key);
         const Qt::KeyboardModifiers held =
             key->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
         if (held != Qt::AltModifier && !key->isAutoRepeat()) {
@@ -411,7 +416,7 @@ void TFIntro::FormClose() {
     Animated1->stop();
     shell_.media().soundPlayer().stop();
     GameState& state = shell_.state();
-    state.CurrentScreen = shell_.FMain;
+    state.CurrentScreen = shell_.mainForm();
     state.RoomNumber = 1;
 }
 

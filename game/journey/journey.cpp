@@ -12,14 +12,12 @@
 #include "rope_ladders.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
-#include "shell/panels.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
 #include "start_screen.h"
 
-#include <QGraphicsProxyWidget>
-#include <QTimer>
 
 namespace game {
 
@@ -34,24 +32,14 @@ Journey* Journey::of(Shell& shell) {
 }
 
 void Journey::focusBack() {
-    // A focused form that hides inside the scaled scene hands the focus on to the next form of
-    // the stage, a hidden resident one among them, once the event in progress is over; the
-    // screen in front takes it back now and again after that.
-    auto refocus = [this] {
-        if (QGraphicsProxyWidget* proxy = shell_.screen().stage()->graphicsProxyWidget()) {
-            proxy->setFocus(Qt::OtherFocusReason);
-        }
-        shell_.focusCurrentScreen();
-    };
-    refocus();
-    QTimer::singleShot(0, this, refocus);
+    shell_.focusCurrentScreen();
 }
 
 void Journey::reloadTexts() {
     shell_.texts().LoadTextStore();
     FRules->lesInTexter();
     FHelp->lesInTexter();
-    shell_.preparePanels();
+    shell_.panels().prepare();
     GameState& state = shell_.state();
     // The room running takes its title in the new language at once (its title label and the
     // help's title show it), as its rules card would have given it.
@@ -62,7 +50,7 @@ void Journey::reloadTexts() {
         }
     }
     if (state.RoomNumber > 0) {
-        shell_.FRumsNr->setCaption(roomCaption(state.languageCode(), state.RoomNumber));
+        shell_.panels().setRoomCaption(roomCaption(state.languageCode(), state.RoomNumber));
     }
     emit languageChanged();
 }
@@ -83,9 +71,7 @@ void Journey::ShowInfo() {
     auto* info = new TFInfo(shell_);
     info->run();
     // The panel button turns back when it shows its second picture.
-    if (shell_.FButt != nullptr && shell_.FButt->MB1->imageIndex() == 2) {
-        shell_.FButt->MB1->showPicture(1);
-    }
+    shell_.panels().turnPanelButtonBack();
     focusBack();
 }
 

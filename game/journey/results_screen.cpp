@@ -12,7 +12,7 @@
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
-#include "shell/panels.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -183,8 +183,8 @@ void TFResult::run() {
     // The room-number plate names the room the screen tells of (after a rope ladder or a fetch
     // the plate did not slide away and still showed the room that was left), and the button
     // panel of that room does not stay open over this screen.
-    shell_.FRumsNr->setCaption(roomCaption(state.languageCode(), state.RoomNumber));
-    shell_.closePanelQuietly();
+    shell_.panels().setRoomCaption(roomCaption(state.languageCode(), state.RoomNumber));
+    shell_.panels().closePanelQuietly();
     state.CurrentScreen = this;
     showModal();
 }
@@ -297,8 +297,8 @@ void TFResult::FormClose() {
     forkShown_ = false;
     keyCursor->hide();
     GameState& state = shell_.state();
-    if (state.CurrentScreen == this && shell_.FMain != nullptr) {
-        state.CurrentScreen = shell_.FMain;
+    if (state.CurrentScreen == this && shell_.mainForm() != nullptr) {
+        state.CurrentScreen = shell_.mainForm();
     }
 }
 

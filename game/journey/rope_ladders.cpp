@@ -233,7 +233,7 @@ void TFRep::climb() {
     kit::setColour(Label4, Qt::red);
     countLine();
     QPointer<QWidget> room = state.CurrentScreen;
-    if (room && room != shell_.FMain) {
+    if (room && room != shell_.mainForm()) {
         room->move(room->x(), -1000);
     }
     if (!waitWhileOpen(4)) {
@@ -242,7 +242,7 @@ void TFRep::climb() {
     // The room closes while this screen is still in view, so its slide stands still.
     climbing_ = true;
     close();
-    if (room && room != shell_.FMain && room != this) {
+    if (room && room != shell_.mainForm() && room != this) {
         room->close();
     }
     climbing_ = false;
@@ -252,8 +252,8 @@ void TFRep::leave() {
     if (!letDown_ && !award_) {
         const QStringList used =
             shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));
-        const QFont big =
-            shell_.FMain != nullptr ? shell_.FMain->BFont18 : kit::face(faces::comic, 24, true);
+        const QFont big = shell_.mainForm() != nullptr ? shell_.mainForm()->BFont18
+                                                       : kit::face(faces::comic, 24, true);
         int top = 368;
         for (QLabel* l : {Label1, Label2}) {
             l->setGeometry(0, top, 640, 42);

@@ -277,8 +277,8 @@ void TFStart::FormClose() {
     Timer1.stop();
     VLogo->stop();
     GameState& state = shell_.state();
-    if (shell_.FMain != nullptr) {
-        state.CurrentScreen = shell_.FMain;
+    if (shell_.mainForm() != nullptr) {
+        state.CurrentScreen = shell_.mainForm();
     }
 }
 

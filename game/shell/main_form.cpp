@@ -3,10 +3,11 @@
 #include "game_state.h"
 #include "logo_screen.h"
 #include "look.h"
-#include "panels.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/virtual_screen.h"
+#include "play_clock.h"
+#include "play_panels.h"
 #include "room_table.h"
 #include "shell.h"
 
@@ -50,12 +51,13 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     setAutoFillBackground(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
-    shell_.FMain = this;
+    shell_.setMainForm(this);
     fitToScreen();
     lower();
     show();
 
     platform::VirtualScreen& screen = shell_.screen();
+    screen.keyboard().setBase(this);
     connect(&screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
     connect(&screen, &platform::VirtualScreen::formClosedSignal, this,
             [this](platform::Form*, bool) { requestActivation(); });
@@ -75,8 +77,8 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
 }
 
 TFMain::~TFMain() {
-    if (shell_.FMain == this) {
-        shell_.FMain = nullptr;
+    if (shell_.mainForm() == this) {
+        shell_.setMainForm(nullptr);
     }
 }
 
@@ -148,7 +150,7 @@ void TFMain::FormActivate(bool focusOnly) {
     } backToMain{*this};
     takeFrontIfEmpty();
     if (s.RoomNumber > 0) {
-        shell_.FRumsNr->raise();
+        shell_.panels().raiseRoomNumber();
         if (s.CurrentScreen && s.CurrentScreen->isVisible()) {
             s.CurrentScreen->setFocus();
         }
@@ -184,10 +186,10 @@ void TFMain::FormActivate(bool focusOnly) {
 void TFMain::rummen() {
     GameState& s = state();
     // The hourglass of the last room gives the clock back before the panels are placed.
-    shell_.StopHourglass();
+    shell_.playClock().StopHourglass();
     shell_.placePanels();
     s.LettersAllowed = true;
-    shell_.FRumsNr->setCaption(roomCaption(s.languageCode(), s.RoomNumber));
+    shell_.panels().setRoomCaption(roomCaption(s.languageCode(), s.RoomNumber));
     if (const std::optional<RoomEntry> entry = roomFor(s.RoomNumber, s.SubChoice)) {
         const auto& rooms = shell_.openers().rooms;
         const auto opener = rooms.find(entry->kind);
@@ -230,12 +232,6 @@ void TFMain::mouseReleaseEvent(QMouseEvent* event) {
         }
     }
     pressed_ = false;
-}
-
-void TFMain::keyPressEvent(QKeyEvent* event) {
-    if (!shell_.HandleGlobalKey(*event)) {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 } // namespace game

@@ -236,7 +236,7 @@ void TFFil::OpenFileDialog(SaveDialogMode mode) {
     showDialog();
     showModal();
     GameState& state = shell_.state();
-    if (!handedOn_ && state.CurrentScreen == shell_.FMain && shell_.FMain != nullptr) {
+    if (!handedOn_ && state.CurrentScreen == shell_.mainForm() && shell_.mainForm() != nullptr) {
         // Opened between two screens: the main form in front takes its activation when the dialog
         // goes, and must not take the last screen's direction a second time.
         state.ExitDirection = Exit::none;
@@ -620,12 +620,12 @@ void TFFil::finishIfDone() {
     GameState& state = shell_.state();
     state.ExitDirection = changed_ ? Exit::bytt : Exit::hemtat;
     QWidget* screen = state.CurrentScreen;
-    if (screen != nullptr && screen != shell_.FMain) {
+    if (screen != nullptr && screen != shell_.mainForm()) {
         screen->close();
-    } else if (shell_.FMain != nullptr) {
+    } else if (shell_.mainForm() != nullptr) {
         // Between two screens: the main form opens the room now in RoomNumber.
         handedOn_ = true;
-        shell_.FMain->requestActivation();
+        shell_.mainForm()->requestActivation();
     }
     state.CorridorNext = false;
     saved_ = fetched_ = changed_ = false;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
@@ -23,13 +24,12 @@ namespace game {
 struct GameState;
 class TFUsual;
 class TFMain;
-class TFClock;
-class TFRumsNr;
-class TFButt;
-class TFButts;
+class PlayPanels;
+class PlayClock;
 
 // The shell's services, handed to every screen: the game state, the texts, the media, the
-// panels around the play area, the global keys, the waits, printing and the slide.
+// panels around the play area and the play clock, the global keys, the waits, printing and the
+// slide.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -42,17 +42,16 @@ public:
     ScreenOpeners& openers() { return openers_; }
     platform::VirtualScreen& screen() { return screen_; }
 
-    TFClock* FClock = nullptr;
-    TFRumsNr* FRumsNr = nullptr;
-    TFButt* FButt = nullptr;
-    TFButts* FButts = nullptr;
-    TFMain* FMain = nullptr; // set by the main form when it is created
+    // The panels around the play area and the play clock shown on the first of them.
+    PlayPanels& panels() { return *panels_; }
+    PlayClock& playClock() { return *clock_; }
+    // The main form, while it exists (it registers itself).
+    TFMain* mainForm() const { return main_; }
+    void setMainForm(TFMain* main) { main_ = main; }
 
     // The steps of start-up that need the resources: the five fonts and the raised-button
-    // pictures; then the panels take their pictures and captions.
+    // pictures (the panels take theirs when they are first placed).
     void finishStartup();
-    // The panels' pictures and captions (again after a change of language).
-    void preparePanels();
 
     // Shortcuts to the media.
     void PlaySound(const QString& name, bool loop = false) { media_.PlaySound(name, loop); }
@@ -71,27 +70,9 @@ public:
     // Frame times (ms) of the last slide, for the benchmark.
     const std::vector<double>& lastSlideFrameTimes() const { return slideFrames_; }
 
-    void StartClock();
-    // The hourglass of a timed room; `movingPicture` (may be none) is the room's picture that
-    // the hourglass moves about as time runs out.
-    void StartHourglass(QWidget* movingPicture = nullptr);
-    void StopHourglass();
-    bool hourglassRunning() const;
-    int hourglassStep() const { return hourglassStep_; }
-
     // The panels around the play area: placed, shown and raised (the clock is started on the
     // first room).
     void placePanels();
-    void OpenPanel();
-    void ClosePanel();
-    // While a timed room plays, the button panel takes no clicks and the clock is hidden (unless
-    // `hideClock` is false); false restores both as they were.
-    void blockPanels(bool blocked, bool hideClock = true);
-    // Closes the button panel, when open, without its sound.
-    void closePanelQuietly();
-    // The panel button and F12.
-    void togglePanel();
-    bool panelOpen() const;
 
     void PrintScreen();
 
@@ -99,7 +80,7 @@ public:
     void BusyWaitSeconds(double seconds);
     void WaitMilliseconds(int milliseconds);
 
-    // The screen in front gets the focus back when it is visible.
+    // The screen in front gets the keyboard back (the screen's keyboard knows which it is).
     void focusCurrentScreen();
     // The corridor tells the shell it is open; while it is in front only the test keys work.
     void corridorOpened(QWidget* corridor);
@@ -112,27 +93,20 @@ public:
     void setTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void terminate();
 
-    // One second of the clock and one step of the hourglass (run by their timers).
-    void clockTick();
-    void hourglassTick();
-
 private:
-    void bigModeBoxClicked(bool ticked);
-    void showPanelButtonPicture(int picture);
     void panelCommand(int number);
+    // The hourglass and the test key close the screen in front unless it is the main form.
+    void closeScreenInFront();
 
     GameState& state_;
     TFUsual& texts_;
     platform::VirtualScreen& screen_;
     Media media_;
     ScreenOpeners openers_;
-    int hourglassStep_ = 0;
-    QPointer<QWidget> hourglassPicture_;
+    std::unique_ptr<PlayPanels> panels_;
+    std::unique_ptr<PlayClock> clock_;
+    TFMain* main_ = nullptr;
     QPointer<QWidget> corridor_;
-    bool panelsBlocked_ = false;
-    bool clockWasVisible_ = false;
-    bool panelsPrepared_ = false;
-    QString lastReminder_;
     std::vector<double> slideFrames_;
     std::function<void()> terminate_;
 };

@@ -8,6 +8,7 @@
 #include "platform/timing.h"
 #include "room_pupils.h"
 #include "shell/game_state.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "whole_journey.h"
@@ -76,7 +77,8 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
                               lastSave](int room) {
                 journey.atRoom = nullptr;
                 const double played = playedMinutes(s);
-                const int shown = clockSeconds(journey.session().shell().FClock->LClock->text());
+                const int shown =
+                    clockSeconds(journey.session().shell().panels().clock()->LClock->text());
                 const int saved = static_cast<int>(resumeMinutes * 60);
                 // No more than the time since the save (the end, the restart, room 1).
                 const double since = common::daysToSeconds(platform::Clock::now() - savedAt) / 60;
@@ -93,12 +95,12 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
                             .arg(s.ClockRunning ? QStringLiteral("running")
                                                 : QStringLiteral("stopped"))
                             .arg(played, 0, 'f', 2)
-                            .arg(journey.session().shell().FClock->LClock->text())
+                            .arg(journey.session().shell().panels().clock()->LClock->text())
                             .arg(resumeMinutes, 0, 'f', 2));
                     return true;
                 }
                 qInfo("fetched after the save in room %d: room %d, clock at %s", lastSave, room,
-                      qPrintable(journey.session().shell().FClock->LClock->text()));
+                      qPrintable(journey.session().shell().panels().clock()->LClock->text()));
                 return false;
             };
         }

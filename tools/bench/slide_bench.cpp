@@ -16,6 +16,8 @@
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
+#include "shell/play_clock.h"
+#include "shell/play_panels.h"
 #include "shell/resource_paths.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -61,7 +63,7 @@ platform::Form* makeRoom(game::Shell& shell) {
         p.fillRect(background.rect(), sand);
     }
     picture->setPixmap(background);
-    const QFont title = shell.FMain->BFont18;
+    const QFont title = shell.mainForm()->BFont18;
     for (int i = 0; i < 8; ++i) {
         auto* line =
             new QLabel(QStringLiteral("%1 + %2 = ?").arg(17 * i + 3).arg(29 * i + 5), room->PBack);
@@ -165,9 +167,9 @@ int main(int argc, char** argv) {
         room->showForm();
         main.rummen();
         if (show == QLatin1String("hourglass")) {
-            shell.StartHourglass();
+            shell.playClock().StartHourglass();
         } else {
-            shell.OpenPanel();
+            shell.panels().OpenPanel();
         }
         return QApplication::exec();
     }
@@ -179,7 +181,7 @@ int main(int argc, char** argv) {
         state.RoomNumber = 5;
         room->showForm();
         shell.placePanels();
-        shell.FRumsNr->setCaption(QStringLiteral("Room 5"));
+        shell.panels().roomNumber()->setCaption(QStringLiteral("Room 5"));
         platform::Timing::waitMilliseconds(300);
         shell.SlideOut(room, *game::exitFromWord(QString::fromLatin1(direction)));
         std::vector<double> frames = shell.lastSlideFrameTimes();

@@ -23,10 +23,10 @@
 #include "journey/rope_ladders.h"
 #include "journey/start_screen.h"
 #include "platform/media_box.h"
+#include "platform/message_box.h"
 #include "platform/movie_player.h"
 #include "platform/random.h"
 #include "platform/timing.h"
-#include "platform/message_box.h"
 #include "platform/virtual_screen.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_family.h"
@@ -36,6 +36,8 @@
 #include "shell/main_form.h"
 #include "shell/panels.h"
 #include "shell/pathes_dialog.h"
+#include "shell/play_clock.h"
+#include "shell/play_panels.h"
 #include "shell/resource_paths.h"
 #include "shell/room_table.h"
 #include "shell/save_dialog.h"
@@ -200,9 +202,9 @@ struct Screens {
     }
 
     void hidePanels() {
-        shell->FClock->hide();
-        shell->FRumsNr->hide();
-        shell->FButt->hide();
+        shell->panels().clock()->hide();
+        shell->panels().roomNumber()->hide();
+        shell->panels().panelButton()->hide();
     }
 
     // Runs `inside` once the form `name` is open, while `trigger` shows it modally, then closes
@@ -242,7 +244,7 @@ struct Screens {
     void room(const RoomFamily& family, const RoomSample& sample) {
         state.RoomNumber = sample.room;
         state.SubChoice = static_cast<std::uint8_t>(sample.way);
-        shell->FRumsNr->setCaption(roomCaption(language, sample.room));
+        shell->panels().roomNumber()->setCaption(roomCaption(language, sample.room));
         const std::optional<RoomEntry> entry = roomFor(sample.room, sample.way);
         if (!entry) {
             fail(QStringLiteral("no room %1 way %2 for %3")
@@ -265,7 +267,7 @@ struct Screens {
             sample.pose(form);
         }
         save(sample.name);
-        shell->StopHourglass();
+        shell->playClock().StopHourglass();
         if (form) {
             form->close();
         }
@@ -306,7 +308,7 @@ struct Screens {
                 }
                 state.RoomNumber = number;
                 state.SubChoice = static_cast<std::uint8_t>(way);
-                shell->FRumsNr->setCaption(roomCaption(language, number));
+                shell->panels().roomNumber()->setCaption(roomCaption(language, number));
                 platform::Random::seed(7);
                 const QString name = QStringLiteral("row%1-way%2-%3")
                                          .arg(number, 2, 10, QLatin1Char('0'))
@@ -320,7 +322,7 @@ struct Screens {
                 }
                 QTest::qWait(100);
                 checkOnly(name);
-                shell->StopHourglass();
+                shell->playClock().StopHourglass();
                 if (form) {
                     form->close();
                 }
@@ -339,9 +341,9 @@ struct Screens {
         state.RoomNumber = row.afterRoom;
         platform::Random::seed(3);
         // Between two rooms the panels have slid away with the room.
-        shell->FClock->hide();
-        shell->FRumsNr->hide();
-        shell->FButt->hide();
+        shell->panels().clock()->hide();
+        shell->panels().roomNumber()->hide();
+        shell->panels().panelButton()->hide();
         TFKorr* korr = TFKorr::open(*shell, QString::fromLatin1(row.key));
         QTest::qWait(500);
         const QString name = QStringLiteral("corridor%1-%2")
@@ -439,14 +441,14 @@ struct Screens {
         inDialog(SaveDialogMode::End, [this](TFFil&) { save(QStringLiteral("dialog-end")); });
         // The button panel, opened over the room with the clock and the room number in place.
         shell->placePanels();
-        shell->FRumsNr->setCaption(roomCaption(language, state.RoomNumber));
-        shell->FClock->show();
-        shell->FRumsNr->show();
-        shell->FButt->show();
-        shell->OpenPanel();
+        shell->panels().roomNumber()->setCaption(roomCaption(language, state.RoomNumber));
+        shell->panels().clock()->show();
+        shell->panels().roomNumber()->show();
+        shell->panels().panelButton()->show();
+        shell->panels().OpenPanel();
         QTest::qWait(200);
         save(QStringLiteral("panel-buttons"));
-        shell->ClosePanel();
+        shell->panels().ClosePanel();
         head->close();
         QTest::qWait(20);
     }
@@ -547,7 +549,7 @@ struct Screens {
 
     // The results screen after each way out of a room, the fork, and the map.
     void resultsAndMap() {
-        shell->StartClock();
+        shell->playClock().StartClock();
         const struct {
             int room;
             Exit exit;

@@ -68,8 +68,8 @@ public:
     virtual void victoryFinal() = 0;
     virtual void mummyFinal() = 0;
 
-    // While a timed room plays, the button panel is closed and takes no clicks (the play clock
-    // stays in view); false lets it be clicked again.
+    // While a timed room plays, the button panel is closed and takes no clicks and the play
+    // clock is hidden; false lets it be clicked again and shows the clock as it was.
     virtual void blockPanels(bool blocked) = 0;
     // The same with the play clock left in view (a room that plays long keeps the time shown);
     // blockPanels(false) ends either.

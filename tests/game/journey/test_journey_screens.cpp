@@ -25,6 +25,8 @@
 #include "shell/game_state.h"
 #include "shell/main_form.h"
 #include "shell/panels.h"
+#include "shell/play_clock.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -137,8 +139,8 @@ private slots:
             waitFor([&] { return game.state.RoomNumber == 1 && game.state.ClockRunning; }, 60000));
         QVERIFY(startChecked);
         QVERIFY(game.open(QStringLiteral("FStart")) == nullptr);
-        QVERIFY(game.shell->FClock->isVisible());
-        QCOMPARE(game.shell->FRumsNr->caption().trimmed(), QStringLiteral("Rum 1"));
+        QVERIFY(game.shell->panels().clock()->isVisible());
+        QCOMPARE(game.shell->panels().roomNumber()->caption().trimmed(), QStringLiteral("Rum 1"));
         game.shot(QStringLiteral("room1-place"));
 
         // F1, F2, F3, F4 and F11 open their screens over it and any key closes them again.
@@ -181,12 +183,12 @@ private slots:
         Game game;
         game.state.RoomNumber = 1;
         game.shell->placePanels();
-        game.shell->FRumsNr->setCaption(QStringLiteral(" Rum 1"));
+        game.shell->panels().roomNumber()->setCaption(QStringLiteral(" Rum 1"));
         auto* start = new TFStart(*game.shell);
         start->takeTitles();
         start->showForm();
         QCOMPARE(start->LTitel->text(), QStringLiteral("Zorvaths pyramid"));
-        const QString swedishCaption = game.shell->FButts->buttons[0]->text();
+        const QString swedishCaption = game.shell->panels().buttonPanel()->buttons[0]->text();
         bool switched = false;
         const bool seen = game.whileOpen(
             QStringLiteral("FLang"),
@@ -216,9 +218,9 @@ private slots:
         QVERIFY(switched);
         QCOMPARE(game.state.languageCode(), QStringLiteral("eng"));
         QCOMPARE(start->LTitel->text(), QStringLiteral("The Pyramid of Zorvath"));
-        QCOMPARE(game.shell->FButts->buttons[0]->text(), QStringLiteral("Help"));
-        QVERIFY(game.shell->FButts->buttons[0]->text() != swedishCaption);
-        QCOMPARE(game.shell->FRumsNr->caption(), QStringLiteral("Room 1"));
+        QCOMPARE(game.shell->panels().buttonPanel()->buttons[0]->text(), QStringLiteral("Help"));
+        QVERIFY(game.shell->panels().buttonPanel()->buttons[0]->text() != swedishCaption);
+        QCOMPARE(game.shell->panels().roomNumber()->caption(), QStringLiteral("Room 1"));
         game.shot(QStringLiteral("start-eng"));
         // The cards take their texts in the new language at once.
         game.journey->FRules->fill(QStringLiteral("RTadd"));
@@ -243,7 +245,7 @@ private slots:
         game.journey->reloadTexts();
         QCOMPARE(game.state.RoomTitle, QStringLiteral("Subtraction"));
         QCOMPARE(room->LRumsNamn->text(), QStringLiteral("Subtraction"));
-        QCOMPARE(game.shell->FRumsNr->caption(), QStringLiteral("Room 2"));
+        QCOMPARE(game.shell->panels().roomNumber()->caption(), QStringLiteral("Room 2"));
         game.journey->FHelp->fill(QStringLiteral("RTsub"));
         QCOMPARE(game.journey->FHelp->labels[1]->text(), QStringLiteral("Help: Subtraction"));
         game.shot(QStringLiteral("room-after-language-change"));
@@ -285,7 +287,7 @@ private slots:
 
     void resultsAndTheFork() {
         Game game(QStringLiteral("eng"));
-        game.shell->StartClock();
+        game.shell->playClock().StartClock();
         game.state.RoomNumber = 15;
         game.state.ExitDirection = game::Exit::up;
         game.state.SubChoice = 0;
@@ -379,11 +381,11 @@ private slots:
         QFETCH(QString, exit);
         QFETCH(int, shownRoom);
         Game game(QStringLiteral("eng"));
-        game.shell->StartClock();
+        game.shell->playClock().StartClock();
         game.shell->placePanels();
         // The plate still shows the room before (a rope ladder or a fetch leaves it in place).
-        game.shell->FRumsNr->setCaption(roomCaption(QStringLiteral("eng"), 1));
-        game.shell->OpenPanel();
+        game.shell->panels().roomNumber()->setCaption(roomCaption(QStringLiteral("eng"), 1));
+        game.shell->panels().OpenPanel();
         game.state.RoomNumber = room;
         game.state.ExitDirection = *exitFromWord(exit);
         game.state.SubChoice = 0;
@@ -398,14 +400,15 @@ private slots:
             QStringLiteral("FResult"),
             [&](platform::Form*) {
                 number = results->LNRoom->text();
-                plate = game.shell->FRumsNr->caption();
-                panelOpen = game.shell->panelOpen();
+                plate = game.shell->panels().roomNumber()->caption();
+                panelOpen = game.shell->panels().isOpen();
                 marked = results->LLeget->isVisible();
                 // Neither the marker's letter nor the panel button stands on the words.
                 const QRect mark = inkOf(*results->LLeget);
                 const QRect button(
-                    results->PBack->mapFrom(game.screen.stage(), game.shell->FButt->pos()),
-                    game.shell->FButt->size());
+                    results->PBack->mapFrom(game.screen.stage(),
+                                            game.shell->panels().panelButton()->pos()),
+                    game.shell->panels().panelButton()->size());
                 for (QLabel* words : {results->LResultat, results->LRoom, results->LNRoom,
                                       results->LRest, results->LClock}) {
                     if (words->isVisible() && (words->geometry().intersects(mark) ||
@@ -606,9 +609,9 @@ private slots:
             snap.start(platform::Timing::realMilliseconds(9000));
         } else if (way == QLatin1String("mummy")) {
             // The clock runs out: six hours allowed, six hours played.
-            game.shell->StartClock();
+            game.shell->playClock().StartClock();
             game.state.StartTime = platform::Clock::now() - 6.0 / 24.0 - 1.0 / 86400.0;
-            game.shell->clockTick();
+            game.shell->playClock().clockTick();
             QVERIFY(game.journey->FFinal);
             QCOMPARE(game.journey->FFinal->kind(), TFFinal::Kind::Mummy);
             QVERIFY(!game.state.ClockRunning);

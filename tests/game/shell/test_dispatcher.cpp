@@ -1,8 +1,9 @@
 #include "platform/form.h"
-#include "platform/virtual_keys.h"
 #include "platform/movie_player.h"
+#include "platform/virtual_keys.h"
 #include "shell/logo_screen.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 #include "shell/room_table.h"
 #include "shell_fixture.h"
 
@@ -119,8 +120,8 @@ private slots:
         QVERIFY(f.state.ClockRunning);
         QCOMPARE(f.state.SubChoice, 0);
         QVERIFY(!f.state.CorridorNext);
-        QCOMPARE(f.shell->FRumsNr->caption(), QStringLiteral("Room 1"));
-        QVERIFY(f.shell->FClock->isVisibleTo(f.screen.stage()));
+        QCOMPARE(f.shell->panels().roomNumber()->caption(), QStringLiteral("Room 1"));
+        QVERIFY(f.shell->panels().clock()->isVisibleTo(f.screen.stage()));
     }
 
     void theStoryComesFirstWhenChosen() {
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(!f.state.CorridorNext);
         QCOMPARE(f.state.SubChoice, 0);
         // The panels still stand around the empty play area.
-        QCOMPARE(f.shell->FRumsNr->caption(), QStringLiteral("Room 4"));
+        QCOMPARE(f.shell->panels().roomNumber()->caption(), QStringLiteral("Room 4"));
         f.state.RoomNumber = 73;
         f.main->rummen();
         QVERIFY(j.take().isEmpty());
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(j.take(), (QStringList{"closing FKorr", "results 4"}));
         QCOMPARE(f.state.CurrentScreen.data(), static_cast<QWidget*>(f.main.get()));
         QVERIFY(f.shell->HandleGlobalKey(platform::vk::F12, 0));
-        QVERIFY(f.shell->panelOpen());
+        QVERIFY(f.shell->panels().isOpen());
     }
 
     void theCorridorTableOpensNothingForOtherRooms() {
@@ -341,10 +342,12 @@ private slots:
         }
         f.state.RoomNumber = 1;
         f.main->rummen();
-        QCOMPARE(f.shell->FClock->geometry(), QRect(origin + QPoint(6, 7), QSize(78, 28)));
-        QCOMPARE(f.shell->FRumsNr->geometry(),
+        QCOMPARE(f.shell->panels().clock()->geometry(),
+                 QRect(origin + QPoint(6, 7), QSize(78, 28)));
+        QCOMPARE(f.shell->panels().roomNumber()->geometry(),
                  QRect(origin + QPoint(640 - 78 - 7, 7), QSize(78, 28)));
-        QCOMPARE(f.shell->FButt->geometry(), QRect(origin + QPoint(579, 408), QSize(52, 65)));
+        QCOMPARE(f.shell->panels().panelButton()->geometry(),
+                 QRect(origin + QPoint(579, 408), QSize(52, 65)));
         QCOMPARE(f.main->geometry(), QRect(QPoint(0, 0), f.screen.logicalSize()));
         QCOMPARE(j.front->PBack->geometry(), QRect(origin, QSize(640, 480)));
     }
@@ -415,9 +418,9 @@ private slots:
         f.main->rummen();
         f.state.CurrentScreen = f.main.get();
         QTest::keyClick(f.main.get(), Qt::Key_F12);
-        QVERIFY(f.shell->panelOpen());
+        QVERIFY(f.shell->panels().isOpen());
         QTest::keyClick(f.main.get(), Qt::Key_F12);
-        QVERIFY(!f.shell->panelOpen());
+        QVERIFY(!f.shell->panels().isOpen());
     }
 
     // A stray click on the bare main form asks, as End does, instead of ending at once.

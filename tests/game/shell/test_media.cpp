@@ -3,6 +3,7 @@
 #include "platform/sound_player.h"
 #include "shell/media.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 #include "shell_fixture.h"
 
 #include <QFontDatabase>
@@ -293,7 +294,7 @@ private slots:
         platform::SoundPlayer& player = f.shell->media().soundPlayer();
         player.play(f.inRoot("sound/knock.wav"), true);
         f.state.Settings.setSoundAllowed(allowed);
-        f.shell->FButts->CBLjud->setChecked(ticked);
+        f.shell->panels().buttonPanel()->CBLjud->setChecked(ticked);
         f.shell->PlaySound(name, false);
         if (plays) {
             QCOMPARE(player.fileName(), f.inRoot("sound/" + name + ".wav"));
@@ -357,10 +358,10 @@ private slots:
     void playSoundIfOnFollowsTheSoundBox() {
         ShellFixture f;
         ShellFixture::write(f.inRoot("sound/star.wav"), "RIFF");
-        f.shell->FButts->CBLjud->setChecked(false);
+        f.shell->panels().buttonPanel()->CBLjud->setChecked(false);
         f.shell->PlaySoundIfOn(QStringLiteral("star"));
         QVERIFY(f.shell->media().soundPlayer().fileName().isEmpty());
-        f.shell->FButts->CBLjud->setChecked(true);
+        f.shell->panels().buttonPanel()->CBLjud->setChecked(true);
         f.shell->PlaySoundIfOn(QStringLiteral("star"));
         QCOMPARE(f.shell->media().soundPlayer().fileName(), f.inRoot("sound/star.wav"));
     }

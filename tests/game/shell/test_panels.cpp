@@ -4,6 +4,8 @@
 #include "platform/sound_player.h"
 #include "platform/virtual_keys.h"
 #include "shell/panels.h"
+#include "shell/play_clock.h"
+#include "shell/play_panels.h"
 #include "shell_fixture.h"
 
 #include <QLabel>
@@ -74,10 +76,10 @@ private slots:
 
     void thePanelButtonsRunTheSameCommands() {
         KeysFixture f;
-        f.shell->OpenPanel();
-        f.shell->FButts->buttons[1]->click();
-        f.shell->FButts->buttons[3]->click();
-        f.shell->FButts->buttons[9]->click();
+        f.shell->panels().OpenPanel();
+        f.shell->panels().buttonPanel()->buttons[1]->click();
+        f.shell->panels().buttonPanel()->buttons[3]->click();
+        f.shell->panels().buttonPanel()->buttons[9]->click();
         QCOMPARE(f.opened, (QStringList{"rules RTnim 1", "map",
                                         QStringLiteral("save dialog %1").arg(endMode)}));
     }
@@ -91,7 +93,7 @@ private slots:
         QVERIFY(!f.key(vk::F12));
         QVERIFY(!f.key('W', platform::AltKey));
         QVERIFY(f.opened.isEmpty());
-        QVERIFY(!f.shell->panelOpen());
+        QVERIFY(!f.shell->panels().isOpen());
         QVERIFY(f.room);
     }
 
@@ -129,9 +131,9 @@ private slots:
     void f5PrintsEvenWhilePrintButtonIsGrey() {
         KeysFixture f;
         f.state.Settings.setPrinterAllowed(false);
-        f.shell->OpenPanel();
-        QVERIFY(!f.shell->FButts->buttons[4]->isEnabled());
-        f.shell->ClosePanel();
+        f.shell->panels().OpenPanel();
+        QVERIFY(!f.shell->panels().buttonPanel()->buttons[4]->isEnabled());
+        f.shell->panels().ClosePanel();
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
         QStringList inFront;
@@ -191,11 +193,11 @@ private slots:
         KeysFixture f;
         ShellFixture::write(f.inRoot("sound/star.wav"), "RIFF");
         f.state.Settings.setSoundAllowed(false);
-        f.shell->OpenPanel();
-        QVERIFY(!f.shell->FButts->CBLjud->isEnabled());
-        QVERIFY(!f.shell->FButts->CBLjud->isChecked());
+        f.shell->panels().OpenPanel();
+        QVERIFY(!f.shell->panels().buttonPanel()->CBLjud->isEnabled());
+        QVERIFY(!f.shell->panels().buttonPanel()->CBLjud->isChecked());
         QVERIFY(f.key(vk::F1 + 5));
-        QVERIFY(f.shell->FButts->CBLjud->isChecked());
+        QVERIFY(f.shell->panels().buttonPanel()->CBLjud->isChecked());
         f.shell->PlaySound(QStringLiteral("star"));
         QVERIFY(f.shell->media().soundPlayer().fileName().isEmpty());
         f.state.Settings.setSoundAllowed(true);
@@ -205,35 +207,37 @@ private slots:
 
     void f12OpensAndClosesTheButtonPanel() {
         KeysFixture f;
-        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
+        QCOMPARE(f.shell->panels().panelButton()->MB1->imageIndex(), 2);
         QVERIFY(f.key(vk::F12));
-        QVERIFY(f.shell->panelOpen());
+        QVERIFY(f.shell->panels().isOpen());
         QVERIFY(f.state.PanelShown);
-        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 1);
-        QCOMPARE(f.shell->FButts->geometry(), QRect(512 - 90 + 318, 384 - 202, 90, 366));
-        QCOMPARE(f.shell->FButts->buttons[5]->geometry(), QRect(2, 5 * 28 + 1 + 78, 86, 28));
+        QCOMPARE(f.shell->panels().panelButton()->MB1->imageIndex(), 1);
+        QCOMPARE(f.shell->panels().buttonPanel()->geometry(),
+                 QRect(512 - 90 + 318, 384 - 202, 90, 366));
+        QCOMPARE(f.shell->panels().buttonPanel()->buttons[5]->geometry(),
+                 QRect(2, 5 * 28 + 1 + 78, 86, 28));
         QVERIFY(f.key(vk::F12));
-        QVERIFY(!f.shell->panelOpen());
+        QVERIFY(!f.shell->panels().isOpen());
         QVERIFY(!f.state.PanelShown);
-        QCOMPARE(f.shell->FButt->MB1->imageIndex(), 2);
+        QCOMPARE(f.shell->panels().panelButton()->MB1->imageIndex(), 2);
     }
 
     void theBigModeBoxSwitchesTheScreenAndPlacesThePanels() {
         KeysFixture f;
-        f.shell->OpenPanel();
-        f.shell->FButts->CBMode->click();
+        f.shell->panels().OpenPanel();
+        f.shell->panels().buttonPanel()->CBMode->click();
         QCOMPARE(f.screen.logicalSize(), QSize(640, 480));
-        QVERIFY(!f.shell->panelOpen());
-        QCOMPARE(f.shell->FClock->pos(), QPoint(6, 7));
+        QVERIFY(!f.shell->panels().isOpen());
+        QCOMPARE(f.shell->panels().clock()->pos(), QPoint(6, 7));
         QCOMPARE(f.room->PBack->pos(), QPoint(0, 0));
-        f.shell->OpenPanel();
-        QVERIFY(f.shell->FButts->CBMode->isChecked());
-        f.shell->FButts->CBMode->click();
+        f.shell->panels().OpenPanel();
+        QVERIFY(f.shell->panels().buttonPanel()->CBMode->isChecked());
+        f.shell->panels().buttonPanel()->CBMode->click();
         QCOMPARE(f.screen.logicalSize(), QSize(1024, 768));
 
         f.state.Settings.setBigModeAllowed(false);
-        f.shell->OpenPanel();
-        QVERIFY(!f.shell->FButts->CBMode->isEnabled());
+        f.shell->panels().OpenPanel();
+        QVERIFY(!f.shell->panels().buttonPanel()->CBMode->isEnabled());
     }
 
     void slideOutMovesTheScreenAndThePanels_data() {
@@ -250,18 +254,18 @@ private slots:
         KeysFixture f;
         f.state.CpuSpeed = 2000;
         ShellFixture::write(f.inRoot("sound/paneldn.wav"), "RIFF");
-        f.shell->OpenPanel();
+        f.shell->panels().OpenPanel();
         f.shell->media().soundPlayer().stop();
         const QPoint form = f.room->pos();
-        const QPoint clock = f.shell->FClock->pos();
-        const QPoint button = f.shell->FButt->pos();
+        const QPoint clock = f.shell->panels().clock()->pos();
+        const QPoint button = f.shell->panels().panelButton()->pos();
         f.shell->SlideOut(f.room, *game::exitFromWord(direction));
         QCOMPARE(f.room->pos() - form, formMoved);
-        QCOMPARE(f.shell->FClock->pos() - clock, formMoved);
-        QCOMPARE(f.shell->FButt->pos() - button, formMoved);
+        QCOMPARE(f.shell->panels().clock()->pos() - clock, formMoved);
+        QCOMPARE(f.shell->panels().panelButton()->pos() - button, formMoved);
         // The open panel is closed without its sound, and the sound box is as it was.
-        QVERIFY(!f.shell->panelOpen());
-        QVERIFY(f.shell->FButts->CBLjud->isChecked());
+        QVERIFY(!f.shell->panels().isOpen());
+        QVERIFY(f.shell->panels().buttonPanel()->CBLjud->isChecked());
         QVERIFY(f.shell->media().soundPlayer().fileName().isEmpty());
         QCOMPARE(int(f.shell->lastSlideFrameTimes().size()),
                  formMoved.isNull() ? 0 : std::abs(formMoved.x() + formMoved.y()) / 5);
@@ -270,10 +274,10 @@ private slots:
     void theMainFormItselfDoesNotSlide() {
         KeysFixture f;
         f.state.CpuSpeed = 250;
-        const QPoint clock = f.shell->FClock->pos();
+        const QPoint clock = f.shell->panels().clock()->pos();
         f.shell->SlideOut(f.main.get(), game::Exit::left);
         QCOMPARE(f.main->pos(), QPoint(0, 0));
-        QCOMPARE(f.shell->FClock->pos(), clock - QPoint(1200, 0));
+        QCOMPARE(f.shell->panels().clock()->pos(), clock - QPoint(1200, 0));
         QCOMPARE(int(f.shell->lastSlideFrameTimes().size()), 80);
     }
 
@@ -287,13 +291,13 @@ private slots:
         auto at = [&](int seconds) {
             f.shell->media().soundPlayer().stop();
             platform::Clock::setNow(start + seconds / 86400.0);
-            f.shell->clockTick();
+            f.shell->playClock().clockTick();
             return f.shell->media().soundPlayer().fileName() == f.inRoot("sound/eng/remind.wav");
         };
         platform::Clock::setNow(start);
-        f.shell->StartClock();
+        f.shell->playClock().StartClock();
         QVERIFY(!at(3599));
-        QCOMPARE(f.shell->FClock->LClock->text(), QStringLiteral("0.59.59 "));
+        QCOMPARE(f.shell->panels().clock()->LClock->text(), QStringLiteral("0.59.59 "));
         QVERIFY(at(3600));
         QVERIFY(!at(3600)); // the same second shown again by a late tick
         QVERIFY(!at(3601));
@@ -311,7 +315,7 @@ private slots:
         f.state.ClockRunning = false;
         at(7 * 3600);
         QCOMPARE(timeOuts, 1);
-        QCOMPARE(f.shell->FClock->LClock->text(), QStringLiteral("6.00.01 "));
+        QCOMPARE(f.shell->panels().clock()->LClock->text(), QStringLiteral("6.00.01 "));
         platform::Clock::reset();
     }
 
@@ -319,34 +323,34 @@ private slots:
         KeysFixture f;
         auto* picture = new QLabel(f.room);
         picture->setGeometry(0, 0, 640, 480);
-        f.shell->StartHourglass(picture);
-        QCOMPARE(f.shell->FClock->geometry(), QRect(512 + 205, 384 - 110, 100, 227));
-        QVERIFY(f.shell->FClock->Anim1->isVisibleTo(f.shell->FClock));
-        QVERIFY(f.shell->FClock->LClock->isHidden());
+        f.shell->playClock().StartHourglass(picture);
+        QCOMPARE(f.shell->panels().clock()->geometry(), QRect(512 + 205, 384 - 110, 100, 227));
+        QVERIFY(f.shell->panels().clock()->Anim1->isVisibleTo(f.shell->panels().clock()));
+        QVERIFY(f.shell->panels().clock()->LClock->isHidden());
         for (int tick = 1; tick <= 12; ++tick) {
-            f.shell->hourglassTick();
+            f.shell->playClock().hourglassTick();
             QVERIFY(picture->x() >= 4 && picture->x() <= 183);
             QVERIFY(picture->y() >= 0 && picture->y() <= 79);
         }
-        f.shell->hourglassTick();
+        f.shell->playClock().hourglassTick();
         QCOMPARE(picture->geometry(), f.room->rect());
-        QCOMPARE(f.shell->hourglassStep(), 14);
+        QCOMPARE(f.shell->playClock().hourglassStep(), 14);
         QVERIFY(f.room->isVisible());
-        f.shell->hourglassTick();
+        f.shell->playClock().hourglassTick();
         QCOMPARE(f.state.ExitDirection, game::Exit::down);
-        QVERIFY(!f.shell->hourglassRunning());
-        QVERIFY(f.shell->FClock->isHidden());
+        QVERIFY(!f.shell->playClock().hourglassRunning());
+        QVERIFY(f.shell->panels().clock()->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!f.room);
         // The next room gives the clock its place and face again.
         f.shell->placePanels();
-        QCOMPARE(f.shell->FClock->geometry(), QRect(192 + 6, 144 + 7, 78, 28));
-        QVERIFY(!f.shell->FClock->LClock->isHidden());
+        QCOMPARE(f.shell->panels().clock()->geometry(), QRect(192 + 6, 144 + 7, 78, 28));
+        QVERIFY(!f.shell->panels().clock()->LClock->isHidden());
     }
 
     void theHourglassRunsOnItsTimer() {
         KeysFixture f;
-        f.shell->StartHourglass();
+        f.shell->playClock().StartHourglass();
         // 15 ticks of 6 s at a thousand times the speed.
         QTRY_VERIFY_WITH_TIMEOUT(!f.room, 3000);
         QCOMPARE(f.state.ExitDirection, game::Exit::down);
@@ -361,10 +365,10 @@ private slots:
             }
             f.screen.openForms().last()->close();
         });
-        QTest::mouseClick(f.shell->FClock, Qt::LeftButton);
+        QTest::mouseClick(f.shell->panels().clock(), Qt::LeftButton);
         QCOMPARE(seen, (QStringList{"FRoom", "FAbout1"}));
         QTimer::singleShot(10, [&f] { f.screen.openForms().last()->close(); });
-        QTest::mouseClick(f.shell->FRumsNr, Qt::LeftButton);
+        QTest::mouseClick(f.shell->panels().roomNumber(), Qt::LeftButton);
         QCOMPARE(f.screen.openForms().size(), 1);
     }
 };

@@ -4,6 +4,7 @@
 #include "rooms/geometry/inequalities/gauge.h"
 #include "rooms/geometry/inequalities/inequalities_room.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -29,7 +30,7 @@ struct Room {
         f.texts.LoadTextStore();
         f.state.RoomNumber = 26;
         f.state.ClockRunning = true;
-        f.shell->FClock->show();
+        f.shell->panels().clock()->show();
         room = TFOlikhet::open(
             f.services(),
             RoomEntry{RoomKind::Inequalities, QStringLiteral("RTolikhet"), {10}, false});
@@ -76,7 +77,7 @@ private slots:
 
     void signsByButtonsAndKeys() {
         Room r;
-        QVERIFY(!r.f.shell->FClock->isVisible());
+        QVERIFY(!r.f.shell->panels().clock()->isVisible());
         QCOMPARE(r.room->StringGrid1->item(0, 0)->text(),
                  inequalities::tableNumber(r.room->drill().a()));
         r.click(true);
@@ -121,8 +122,8 @@ private slots:
         QTRY_VERIFY(r.closed());
         QCOMPARE(r.f.state.ExitDirection, Exit::up);
         QCOMPARE(r.f.state.PupilRecord.skipsLeft(), skips + 1);
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 
     void theCountdownEndsTheRoom_data() {
@@ -140,7 +141,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(r.closed(), 20000);
         QCOMPARE(exitWord(r.f.state.ExitDirection), exit);
-        QVERIFY(r.f.shell->FClock->isVisible());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
     }
 
     // A wrong sign waits a second while the countdown and the go-on button go on. The go-on
@@ -192,8 +193,8 @@ private slots:
             r.click(false);
         }
         QTRY_VERIFY(r.closed());
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 };
 

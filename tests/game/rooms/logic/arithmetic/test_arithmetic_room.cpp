@@ -5,6 +5,7 @@
 #include "problem_solver.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/logic/arithmetic/arithmetic_room.h"
+#include "shell/play_clock.h"
 #include "shell_fixture.h"
 
 #include <QLabel>
@@ -163,12 +164,12 @@ void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
     QCOMPARE(d.room->ProblemLabels[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     const QPoint start = d.room->Image1->pos();
     QCOMPARE(start, QPoint(90, 50));
-    QVERIFY(f.shell->hourglassRunning());
+    QVERIFY(f.shell->playClock().hourglassRunning());
     // 84 seconds of game time run in well under a second at this speed.
     QTRY_VERIFY_WITH_TIMEOUT(d.room->Image1->pos() != start, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(d.closed(), 5000);
     QCOMPARE(f.state.ExitDirection, game::Exit::down);
-    QVERIFY(!f.shell->hourglassRunning());
+    QVERIFY(!f.shell->playClock().hourglassRunning());
 }
 
 void TestArithmeticRoom::multiplicationDotInSwedish() {

@@ -9,6 +9,7 @@
 #include "rooms/kit/answer_box.h"
 #include "rooms/logic/flash_numbers/flash_numbers_room.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -26,7 +27,7 @@ struct Room {
     explicit Room(const QString& key, int number) {
         f.state.RoomNumber = number;
         f.state.ClockRunning = true;
-        f.shell->FClock->show();
+        f.shell->panels().clock()->show();
         room = TFMinnas::open(f.services(), RoomEntry{RoomKind::Minnas, key, {}, false});
     }
     bool closed() const { return room.isNull() || !room->isOpen(); }
@@ -119,8 +120,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(r.closed(), 10000);
         QCOMPARE(exitWord(r.f.state.ExitDirection), exit);
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 
     // The stopwatch measures the time passed, across a minute's turn and beyond a minute; the
@@ -160,12 +161,13 @@ private slots:
         platform::Timing::setSpeed(1);
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond) / 86400.0);
         QTest::mouseClick(r.room->B1, Qt::LeftButton);
-        QVERIFY(!r.f.shell->FClock->isVisible()); // the play clock is hidden while it runs
+        QVERIFY(
+            !r.f.shell->panels().clock()->isVisible()); // the play clock is hidden while it runs
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond + elapsed) / 86400.0);
         QTest::mouseClick(r.room->B2, Qt::LeftButton);
         platform::Timing::setSpeed(speed);
         QCOMPARE(r.room->LStopTid->text(), shown);
-        QVERIFY(r.f.shell->FClock->isVisible());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
         if (exit == "up") {
             QTRY_VERIFY(r.closed());
         } else {
@@ -177,8 +179,8 @@ private slots:
             QTRY_VERIFY(r.closed());
         }
         QCOMPARE(exitWord(r.f.state.ExitDirection), exit);
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 
     // The question and the answer stand centred on the panel, under the centred numbers.
@@ -221,15 +223,15 @@ private slots:
         } else {
             QVERIFY(r.room->flashing());
         }
-        QVERIFY(!r.f.shell->FClock->isVisible());
+        QVERIFY(!r.f.shell->panels().clock()->isVisible());
         if (way == "alt+w") {
             QTest::keyClick(r.room->ESvar, Qt::Key_W, Qt::AltModifier);
         } else {
             r.room->close();
         }
         QTRY_VERIFY(r.closed());
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
         QVERIFY(r.f.state.LettersAllowed);
     }
 };

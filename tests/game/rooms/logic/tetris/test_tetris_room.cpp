@@ -7,6 +7,7 @@
 #include "rooms/logic/tetris/tetris_room.h"
 #include "rooms/logic/tetris/tetris_widget.h"
 #include "shell/panels.h"
+#include "shell/play_panels.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -24,7 +25,7 @@ struct Room {
     explicit Room(int pointsNeeded = 100, int interval = 1000) {
         f.state.RoomNumber = pointsNeeded == 100 ? 15 : 63;
         f.state.ClockRunning = true;
-        f.shell->FClock->show();
+        f.shell->panels().clock()->show();
         room = TFTetris::open(f.services(), RoomEntry{RoomKind::Tetris,
                                                       QStringLiteral("RTtetris"),
                                                       {pointsNeeded, 5, interval},
@@ -47,8 +48,8 @@ private slots:
         QVERIFY(r.room->KTetris->running());
         QCOMPARE(r.room->LnKrav->text(), QString("100"));
         QCOMPARE(r.room->LnTrials->text(), QString("5"));
-        QVERIFY(r.f.shell->FClock->isVisible()); // the play clock stays in view
-        QVERIFY(!r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible()); // the play clock stays in view
+        QVERIFY(!r.f.shell->panels().panelButton()->isEnabled());
         QCOMPARE(r.f.state.ExitDirection, Exit::down);
     }
 
@@ -155,7 +156,7 @@ private slots:
         QTRY_VERIFY(r.closed());
         QCOMPARE(exitWord(r.f.state.ExitDirection), exit);
         QCOMPARE(r.f.state.PupilRecord.skipsLeft() - skipsBefore, ladders);
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 
     // However the room closes, the panel button takes clicks again and the clock is back.
@@ -170,7 +171,7 @@ private slots:
         QFETCH(QString, way);
         Room r;
         r.f.state.Settings.setTestMode(true);
-        QVERIFY(r.f.shell->FClock->isVisible()); // the play clock stays in view
+        QVERIFY(r.f.shell->panels().clock()->isVisible()); // the play clock stays in view
         if (way == "go on") {
             QTest::mouseClick(r.room->BGoOn, Qt::LeftButton);
         } else if (way == "alt+w") {
@@ -183,8 +184,8 @@ private slots:
             r.room->KTetrisGameEnd();
         }
         QTRY_VERIFY(r.closed());
-        QVERIFY(r.f.shell->FClock->isVisible());
-        QVERIFY(r.f.shell->FButt->isEnabled());
+        QVERIFY(r.f.shell->panels().clock()->isVisible());
+        QVERIFY(r.f.shell->panels().panelButton()->isEnabled());
     }
 };
 
