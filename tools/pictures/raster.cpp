@@ -120,8 +120,9 @@ void boxPass(Field& f, int r, bool horizontal) {
 void blur(Field& field, float radius) {
     if (radius <= 0.0f || field.w == 0)
         return;
-    // Three box passes of this half-width approximate a Gaussian of the given radius.
-    const int r = std::max(1, static_cast<int>(std::lround(devicePixels(radius) / 1.7f)));
+    // Three box passes of this half-width approximate a Gaussian of the given radius. The
+    // half-width is rounded in logical pixels, so a larger scale blurs the same shape.
+    const int r = std::max(1, static_cast<int>(std::lround(radius / 1.7f))) * pictureScale();
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(field, r, true);
         boxPass(field, r, false);
