@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdlib>
 #include <functional>
 
 namespace testsupport {
@@ -81,6 +82,18 @@ inline double logicalPixelsWhere(const BuiltPicture& picture, const QRect& logic
         for (int x = r.left(); x <= r.right(); ++x)
             n += is(picture.image.pixel(x, y)) ? 1 : 0;
     return double(n) / (picture.scale * picture.scale);
+}
+
+// Mean difference per colour channel (0..255) of two pictures of one size.
+inline double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 } // namespace testsupport

@@ -11,17 +11,7 @@
 
 namespace {
 
-// Mean difference per colour channel (0..255) of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using testsupport::meanDifference;
 
 // Each 2 x 2 block of pixels as one, their mean.
 QImage halved(const QImage& img) {

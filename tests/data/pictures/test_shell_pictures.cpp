@@ -54,16 +54,7 @@ int distinctColours(const QImage& img) {
     return static_cast<int>(colours.size());
 }
 
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using testsupport::meanDifference;
 
 // Pixels of sand colour (warm, yellow-brown) in a region of an hourglass frame.
 int sandPixels(const QImage& frame, const QRect& r) {
