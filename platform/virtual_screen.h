@@ -7,12 +7,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
+#include <memory>
 
 class QGraphicsProxyWidget;
 
 namespace platform {
 
 class Form;
+class DisplayPicture;
 
 // The one full-screen window. Inside it a virtual screen of logical pixels (1024 x 768, or
 // 640 x 480 in big mode) is scaled to fit the display and letterboxed in black. The scaling is
@@ -59,9 +61,10 @@ public:
 
     // A slide carries `moving` (a screen and the panels) across the screen by steps. The screen is
     // pictured twice when it begins, with and without them; each step then paints only those two
-    // pictures, shifted, so a step costs one copy of the display's pixels however many widgets the
-    // screen holds. The widgets themselves still move, unseen, so they end where the slide left
-    // them.
+    // pictures, shifted, so a step costs one copy of the moving pixels however many widgets the
+    // screen holds. Where the display can keep the moving picture (an X server), it copies it
+    // itself and the game paints only the strip it uncovers. Each step waits until it is on the
+    // screen. The widgets themselves still move, unseen, so they end where the slide left them.
     void beginSlide(const QList<QWidget*>& moving);
     // Shows the moving widgets `offset` logical pixels from where they stood when the slide began.
     void showSlideStep(QPoint offset);
@@ -100,6 +103,9 @@ private:
         QPixmap moving; // the screen as it was, moving widgets and all
         QRect area;     // where the moving widgets stood, in viewport pixels
         QPoint shown;   // the offset on the display now, in viewport pixels
+        // The moving picture kept by the display, where it can keep one.
+        std::shared_ptr<DisplayPicture> movingShown;
+        QPoint inWindow; // the viewport's place in the window, in device pixels
     };
     Slide slide_;
 
