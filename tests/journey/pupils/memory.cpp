@@ -16,11 +16,11 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"), the times
-// sign read as the card writes it in the pupil's language.
-int valueOf(QString text) {
-    static const QRegularExpression token(QStringLiteral("([x/+\\-]?)(\\d+)"));
-    text.replace(QChar(common::kMultiplicationDot), u'x');
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"), with the
+// language's sign for times ("x", or the dot where its schools write it).
+int valueOf(const QString& text, const QString& times) {
+    const QRegularExpression token(QStringLiteral("(") + QRegularExpression::escape(times) +
+                                   QStringLiteral(R"(|[/+\-]|)(\d+))"));
     int value = 0;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
@@ -29,7 +29,7 @@ int valueOf(QString text) {
         const QString op = m.captured(1);
         if (op.isEmpty())
             value = n;
-        else if (op == QLatin1String("x"))
+        else if (op == times)
             value *= n;
         else if (op == QLatin1String("/"))
             value = n != 0 ? value / n : 0;
@@ -87,7 +87,8 @@ void play(JourneyPlayer& player, bool succeed, bool byKeys) {
                 onTable.append(k);
                 auto* label = room->findChild<QLabel*>(QStringLiteral("Label%1").arg(k + 1));
                 if (label != nullptr && label->isVisible()) {
-                    memory->seen[k] = valueOf(label->text());
+                    memory->seen[k] = valueOf(label->text(),
+                                              common::languageRules(player.language()).timesSign());
                     if (!i->isEnabled())
                         faceUp.append(k);
                 }
