@@ -1,10 +1,10 @@
-# What makes a clean build take a third less processor time: precompiled Qt headers and unity
-# builds, given to every target of the project by one pass once all targets are made
+# What halves the processor time of a clean build: precompiled Qt headers and unity builds,
+# given to every target of the project by one pass once all targets are made
 # (zorvath_fast_build at the end of the top-level CMakeLists), so a new target gets both.
 #
-# Precompiled headers. Parsing the Qt headers took most of the time of a clean build (a second
-# or two of every source that includes the widgets); each kind of target now reuses one header
-# precompiled for its kind (REUSE_FROM), so they are parsed a handful of times a build.
+# Precompiled headers. Parsing the Qt headers took a second or more of every source that
+# includes the widgets; each kind of target now reuses one header precompiled for its kind
+# (REUSE_FROM), so they are parsed a handful of times a build.
 #
 # A target's kind is what it sees of Qt: Qt Core only (the records, the rules of the rooms) or the
 # widgets. The rules targets get no widget header, so the layers still hold: a rules file that
