@@ -1,6 +1,7 @@
 #include "anim_strip.h"
 
 #include "timing.h"
+#include "virtual_screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,7 +39,7 @@ int AnimStrip::frameCount() const {
 void AnimStrip::setInterval(int milliseconds) {
     interval_ = std::max(1, milliseconds);
     if (timer_.isActive()) {
-        timer_.start(Timing::realMilliseconds(interval_));
+        timer_.start(timingOf(this).realMilliseconds(interval_));
     }
 }
 
@@ -56,7 +57,7 @@ void AnimStrip::setFrame(int frame) {
 void AnimStrip::start() {
     // A single frame that loops has nothing to animate: no timer then.
     if (frameCount() > 1 || (frameCount() == 1 && !loop_)) {
-        timer_.start(Timing::realMilliseconds(interval_));
+        timer_.start(timingOf(this).realMilliseconds(interval_));
     }
 }
 

@@ -7,6 +7,7 @@ class QEventLoop;
 
 namespace platform {
 
+class Timing;
 class VirtualScreen;
 
 // A screen of the game: a black widget on the virtual screen with its 640 x 480 content panel
@@ -43,6 +44,8 @@ public:
     // Left and top of the play area on the form's screen: screen width / 2 - 320, height / 2 -
     // 240 (of the normal screen when it has none).
     QPoint playAreaOrigin() const;
+    // The timing of the form's screen (real time for a form on no screen).
+    const Timing& timing() const;
 
 signals:
     void formClosed();

@@ -2,6 +2,7 @@
 
 #include "focus_rules.h"
 #include "form.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,7 +31,15 @@ QPixmap opaque(const QPixmap& picture) {
 }
 } // namespace
 
-VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
+VirtualScreen::VirtualScreen(QWidget* parent)
+    : VirtualScreen(std::make_unique<Timing>(), nullptr, parent) {}
+
+VirtualScreen::VirtualScreen(Timing& timing, QWidget* parent)
+    : VirtualScreen(nullptr, &timing, parent) {}
+
+VirtualScreen::VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, QWidget* parent)
+    : QGraphicsView(parent), ownTiming_(std::move(ownTiming)),
+      timing_(timing != nullptr ? timing : ownTiming_.get()) {
     setObjectName(QStringLiteral("VirtualScreen"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -288,6 +297,12 @@ QWidget* loneFormParent() {
         }
     }
     return only != nullptr ? only->stage() : nullptr;
+}
+
+const Timing& timingOf(const QWidget* widget) {
+    static const Timing realTime;
+    const VirtualScreen* screen = VirtualScreen::of(widget);
+    return screen != nullptr ? screen->timing() : realTime;
 }
 
 } // namespace platform

@@ -67,7 +67,7 @@ TFRep::TFRep(Shell& shell)
             w->hide();
         }
     }
-    TimerRep.setInterval(platform::Timing::realMilliseconds(1000));
+    TimerRep.setInterval(timing().realMilliseconds(1000));
     connect(&TimerRep, &QTimer::timeout, this, &TFRep::awardSequence);
     setCursor(Qt::ArrowCursor);
 }

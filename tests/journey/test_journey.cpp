@@ -266,13 +266,20 @@ struct Steps {
     }
 };
 
-// The real game on an installation of its own, with a pupil at its keyboard.
+// The real game on an installation of its own, with a pupil at its keyboard, at twenty times
+// real time.
 struct PlayedGame {
     Installation installation;
     testsupport::RecordedMessages messages;
     game::GameSession session;
     JourneyPlayer pupil{session};
     Steps steps{pupil, session};
+
+    PlayedGame() { session.timing().setSpeed(20); }
+    // The clock service goes back to real time with the game.
+    ~PlayedGame() { session.timing().setSpeed(1); }
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
 
     QString file(const char* pupilName) const {
         return installation.root + QLatin1String(pupilName) + QStringLiteral(".zv3");
@@ -310,11 +317,7 @@ class TestJourney : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { platform::Timing::setSpeed(20); }
-    void cleanup() {
-        platform::Timing::setSpeed(1);
-        platform::Clock::reset();
-    }
+    void cleanup() { platform::Clock::reset(); }
     void fromTheStartScreenThroughTheFirstRooms();
     void corridorsWithSavingFetchingAndChangingRoom();
     void failingRepeatingAndChoosingTheWay();

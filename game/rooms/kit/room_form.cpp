@@ -135,7 +135,7 @@ ContinueBox* RoomForm::addNextTaskBox(QWidget* parent, AnswerBox* answer, QLabel
 
 QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, bool singleShot) {
     auto* timer = new QTimer(this);
-    timer->setInterval(platform::Timing::realMilliseconds(nominalMilliseconds));
+    timer->setInterval(timing().realMilliseconds(nominalMilliseconds));
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {

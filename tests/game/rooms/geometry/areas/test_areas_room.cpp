@@ -43,9 +43,6 @@ class TestGeometryRooms : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platform::Timing::setSpeed(50); }
-    void cleanup() { platform::Timing::setSpeed(1); }
-
     void areasJudgesEachTaskOnce() {
         Open<TFArea> r(5, RoomKind::Areas, "RTfyrkant");
         QCOMPARE(r.room->task()->number, 1);
