@@ -16,6 +16,7 @@
 #include "journey/movie_screen.h"
 #include "journey/results_rules.h"
 #include "journey/rope_ladders.h"
+#include "journey_fixture.h"
 #include "journey_player.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
@@ -38,34 +39,6 @@
 #include <set>
 
 namespace testsupport {
-
-// An installation of our own that outlives one run of the program, so that a position saved
-// before the end is there after the restart.
-struct Installation {
-    QTemporaryDir dir;
-    QString root;
-    // `resources`: a folder with the built text, pic, sound, movie and system folders.
-    explicit Installation(const QString& resources) {
-        root = dir.path() + QLatin1Char('/');
-        for (const char* folder : {"text", "pic", "sound", "movie", "system"}) {
-            QFile::link(resources + QLatin1Char('/') + QLatin1String(folder),
-                        root + QLatin1String(folder));
-        }
-    }
-    // The settings file of a new installation in another language than the game's first.
-    bool speak(const QString& language) {
-        common::SettingsRecord settings = common::SettingsRecord::gameDefaults(root);
-        settings.setLanguageCode(language);
-        return common::WriteSettingsFile(root + common::settingsFileName(), settings).ok;
-    }
-};
-
-inline game::StartupServices fastStartup() {
-    game::StartupServices services;
-    services.measureCpuSpeed = [] { return 3000.0; };
-    services.askResourcePath = [](game::GameState& state) { state.StartAborted = true; };
-    return services;
-}
 
 // A room number with two ways (the rooms after a fork): no room without the way chosen.
 inline bool hasTwoWays(int room) {
