@@ -85,12 +85,10 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
         image->hide();
         Images[static_cast<std::size_t>(k)] = image;
     }
-    TaskSeriesOptions series;
-    series.echoUntilAnswered = true;
-    series.mayGoOn = [this] { return round_ != nullptr; };
     tasks_ = new TaskSeries(
         *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
-        [this] { nextTask(); }, std::move(series));
+        [this] { nextTask(); },
+        {.echoUntilAnswered = true, .mayGoOn = [this] { return round_ != nullptr; }});
     ESvar = tasks_->answerBox();
     EReturn = tasks_->continueBox();
 }
