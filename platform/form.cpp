@@ -54,6 +54,10 @@ QPoint Form::playAreaOrigin() const {
     return {size.width() / 2 - 320, size.height() / 2 - 240};
 }
 
+bool Form::globalKey(const QKeyEvent& /*event*/) {
+    return false;
+}
+
 void Form::fitToScreen() {
     const QSize size = screen_ ? screen_->logicalSize() : VirtualScreen::kNormalSize;
     if (placement_ == Placement::Maximised) {

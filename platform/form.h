@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace platform {
 
@@ -46,6 +47,13 @@ public:
     QPoint playAreaOrigin() const;
     // The timing of the form's screen (real time for a form on no screen).
     const Timing& timing() const;
+
+    // The keyboard of the screen asks this first for every key while the form is in front:
+    // true when the key was a command of the game (F1..F12, Esc, the Alt keys), which no control
+    // then sees. A form takes none unless it says.
+    virtual bool globalKey(const QKeyEvent& event);
+    // Whether Tab moves the keyboard between the form's controls (else it stays where it is).
+    virtual bool tabMovesFocus() const { return true; }
 
 signals:
     void formClosed();

@@ -1,7 +1,7 @@
 #include "virtual_screen.h"
 
-#include "focus_rules.h"
 #include "form.h"
+#include "keyboard.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -29,6 +29,22 @@ QPixmap opaque(const QPixmap& picture) {
     solid.setDevicePixelRatio(picture.devicePixelRatio());
     return solid;
 }
+
+// The widget that holds every form. Tab, and a control hidden or disabled while it holds the
+// keyboard, end here as they go up the parents: the keyboard decides where the focus goes.
+class Stage : public QWidget {
+public:
+    Keyboard* keyboard = nullptr;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (keyboard != nullptr && keyboard->moveFocus(next)) {
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+};
+
 } // namespace
 
 VirtualScreen::VirtualScreen(QWidget* parent)
@@ -60,7 +76,8 @@ VirtualScreen::VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, 
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
 
-    stage_ = new QWidget;
+    auto* stage = new Stage;
+    stage_ = stage;
     stage_->setObjectName(QStringLiteral("Stage"));
     stage_->setPalette(black);
     stage_->setAutoFillBackground(true);
@@ -69,7 +86,8 @@ VirtualScreen::VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, 
     proxy_->setPos(0, 0);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(logicalSize_)));
     setFocusPolicy(Qt::StrongFocus);
-    new FocusRules(stage_, this);
+    keyboard_ = new Keyboard(stage_, this);
+    stage->keyboard = keyboard_;
     refit();
 }
 
@@ -77,6 +95,9 @@ VirtualScreen::~VirtualScreen() {
     // The forms on the stage go first, while the screen is whole; as it goes, a closing form
     // has no screen to tell.
     closing_ = true;
+    // The keyboard stops watching first: the widgets it knows are about to go.
+    delete keyboard_;
+    keyboard_ = nullptr;
     delete proxy_;
     proxy_ = nullptr;
     stage_ = nullptr;
@@ -162,8 +183,8 @@ void VirtualScreen::raiseOverlays() {
             w->raise();
         }
     }
-    for (const QPointer<Form>& f : open_) {
-        if (f && f->staysOnTop()) {
+    for (Form* f : openForms()) {
+        if (f->staysOnTop()) {
             f->raise();
         }
     }
@@ -256,24 +277,11 @@ bool VirtualScreen::viewportEvent(QEvent* event) {
     return QGraphicsView::viewportEvent(event);
 }
 
-QList<Form*> VirtualScreen::openForms() const {
-    QList<Form*> forms;
-    for (const QPointer<Form>& f : open_) {
-        if (f) {
-            forms.append(f.data());
-        }
-    }
-    return forms;
-}
-
 void VirtualScreen::formOpened(Form* form) {
     if (closing_) {
         return;
     }
-    open_.removeAll(nullptr);
-    if (!open_.contains(form)) {
-        open_.append(form);
-    }
+    keyboard_->screenOpened(form);
     raiseOverlays();
 }
 
@@ -281,8 +289,7 @@ void VirtualScreen::formClosed(Form* form, bool wasModal) {
     if (closing_) {
         return;
     }
-    open_.removeAll(form);
-    open_.removeAll(nullptr);
+    keyboard_->screenClosed(form);
     emit formClosedSignal(form, wasModal);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboard.h"
+
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
@@ -69,8 +71,10 @@ public:
     void endSlide();
     bool sliding() const { return slide_.active; }
 
-    // Forms that are open (shown and not yet closed), oldest first.
-    QList<Form*> openForms() const;
+    // Forms that are open (shown and not yet closed), in the order they came to the front.
+    QList<Form*> openForms() const { return keyboard_ ? keyboard_->screens() : QList<Form*>(); }
+    // The one owner of the keyboard on this screen.
+    Keyboard& keyboard() const { return *keyboard_; }
 
     // Called by Form.
     void formOpened(Form* form);
@@ -110,7 +114,8 @@ private:
     QSize logicalSize_ = kNormalSize;
     double scale_ = 1.0;
     QList<QPointer<QWidget>> overlays_;
-    QList<QPointer<Form>> open_;
+    friend class Keyboard;
+    Keyboard* keyboard_ = nullptr;
     bool closing_ = false;
 };
 

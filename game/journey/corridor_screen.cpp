@@ -107,7 +107,6 @@ TFKorr::TFKorr(Shell& shell, const CorridorRow& row)
     Memo1->hide();
 
     AnswerBoxOptions options;
-    options.globalKeys = [this](const QKeyEvent& e) { return shell_.HandleGlobalKey(e); };
     options.lettersAllowed = [this] { return shell_.state().LettersAllowed; };
     ESvar = new AnswerBox(PBack, std::move(options));
     ESvar->installEventFilter(this);
@@ -504,6 +503,11 @@ void TFKorr::FormClose() {
     state.CurrentScreen = shell_.mainForm();
 }
 
+bool TFKorr::globalKey(const QKeyEvent& event) {
+    // While the corridor is in front only the test keys work (the shell knows it is open).
+    return shell_.HandleGlobalKey(event);
+}
+
 bool TFKorr::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -520,7 +524,6 @@ bool TFKorr::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Left) {
             // Left is End: the caret stays at the end of the answer.
-            shell_.HandleGlobalKey(*key);
             ESvar->end(false);
             return true;
         }

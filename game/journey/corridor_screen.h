@@ -55,6 +55,8 @@ public:
     void treff(QPoint click);
     void MB1MouseDown(QPoint click);
 
+    bool globalKey(const QKeyEvent& event) override;
+
 protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -372,6 +372,12 @@ void TFIntro::nextPage() {
     }
 }
 
+bool TFIntro::globalKey(const QKeyEvent& event) {
+    // A command of the keys runs, and the page turns all the same.
+    shell_.HandleGlobalKey(event);
+    return false;
+}
+
 bool TFIntro::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MB1 && event->type() == QEvent::MouseButtonPress) {
         nextPage();
@@ -380,7 +386,6 @@ bool TFIntro::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == MTryck && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        shell_.HandleGlobalKey(*key);
         const Qt::KeyboardModifiers held =
             key->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
         if (held != Qt::AltModifier && !key->isAutoRepeat()) {

@@ -53,6 +53,8 @@ public:
     // A key or a click: the next page, once the automatic part is over.
     void nextPage();
 
+    bool globalKey(const QKeyEvent& event) override;
+
 protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,8 +18,6 @@
 #include "shell/text_store.h"
 #include "start_screen.h"
 
-#include <QGraphicsProxyWidget>
-#include <QTimer>
 
 namespace game {
 
@@ -34,17 +32,7 @@ Journey* Journey::of(Shell& shell) {
 }
 
 void Journey::focusBack() {
-    // A focused form that hides inside the scaled scene hands the focus on to the next form of
-    // the stage, a hidden resident one among them, once the event in progress is over; the
-    // screen in front takes it back now and again after that.
-    auto refocus = [this] {
-        if (QGraphicsProxyWidget* proxy = shell_.screen().stage()->graphicsProxyWidget()) {
-            proxy->setFocus(Qt::OtherFocusReason);
-        }
-        shell_.focusCurrentScreen();
-    };
-    refocus();
-    QTimer::singleShot(0, this, refocus);
+    shell_.focusCurrentScreen();
 }
 
 void Journey::reloadTexts() {

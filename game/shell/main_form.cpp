@@ -57,6 +57,7 @@ TFMain::TFMain(Shell& shell, QWidget* parent)
     show();
 
     platform::VirtualScreen& screen = shell_.screen();
+    screen.keyboard().setBase(this);
     connect(&screen, &platform::VirtualScreen::logicalSizeChanged, this, [this] { fitToScreen(); });
     connect(&screen, &platform::VirtualScreen::formClosedSignal, this,
             [this](platform::Form*, bool) { requestActivation(); });
@@ -231,12 +232,6 @@ void TFMain::mouseReleaseEvent(QMouseEvent* event) {
         }
     }
     pressed_ = false;
-}
-
-void TFMain::keyPressEvent(QKeyEvent* event) {
-    if (!shell_.HandleGlobalKey(*event)) {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 } // namespace game

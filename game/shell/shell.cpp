@@ -22,6 +22,8 @@ namespace game {
 
 Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     : state_(state), texts_(texts), screen_(screen), media_(state, &screen) {
+    // Over the bare main form (no screen open) the keys are the game's too.
+    screen_.keyboard().setGlobalKeys([this](const QKeyEvent& e) { return HandleGlobalKey(e); });
     panels_ = std::make_unique<PlayPanels>(state_, texts_, media_, screen_,
                                            [this] { focusCurrentScreen(); });
     clock_ = std::make_unique<PlayClock>(state_, media_, screen_, *panels_->clock(), openers_,
@@ -49,7 +51,9 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     });
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    screen_.keyboard().setGlobalKeys(nullptr);
+}
 
 void Shell::finishStartup() {
     for (const QString& file : gameFontFiles()) {
@@ -184,22 +188,7 @@ void Shell::terminate() {
 }
 
 void Shell::focusCurrentScreen() {
-    QWidget* screen = state_.CurrentScreen;
-    // A modal screen in front (a rules card, the results screen) keeps the keyboard: the room
-    // behind it gets it back only when that screen has gone.
-    const QList<platform::Form*> open = screen_.openForms();
-    if (!open.isEmpty() && open.last()->isShownModal()) {
-        screen = open.last();
-    }
-    if (screen == nullptr || !screen->isVisible()) {
-        return;
-    }
-    // The control of the screen that had the keyboard gets it back (a room's answer field).
-    QWidget* control = screen->focusWidget();
-    if (control == nullptr || !control->isVisible() || !screen->isAncestorOf(control)) {
-        control = screen;
-    }
-    control->setFocus(Qt::OtherFocusReason);
+    screen_.keyboard().focusFront();
 }
 
 void Shell::closeScreenInFront() {

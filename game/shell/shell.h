@@ -80,7 +80,7 @@ public:
     void BusyWaitSeconds(double seconds);
     void WaitMilliseconds(int milliseconds);
 
-    // The screen in front gets the focus back when it is visible.
+    // The screen in front gets the keyboard back (the screen's keyboard knows which it is).
     void focusCurrentScreen();
     // The corridor tells the shell it is open; while it is in front only the test keys work.
     void corridorOpened(QWidget* corridor);

@@ -1,7 +1,7 @@
 #include "answer_box.h"
 
+#include "platform/keyboard.h"
 #include "platform/virtual_keys.h"
-#include "room_form.h"
 #include "room_protocol_rules.h"
 #include "room_services.h"
 
@@ -47,7 +47,9 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     // Every key is the box's: none goes on to the form, which would pass it on a second time.
     event->accept();
     const QPointer<AnswerBox> self(this);
-    if (options_.globalKeys && options_.globalKeys(*event)) {
+    // On the game's screen its keyboard has asked the global keys already.
+    if (platform::Keyboard::of(this) == nullptr && options_.globalKeys &&
+        options_.globalKeys(*event)) {
         return; // a command of the game (it may have closed the screen): the screen never sees it
     }
     if (!self) {
@@ -114,15 +116,6 @@ void AnswerBox::keyReleaseEvent(QKeyEvent* event) {
     Q_EMIT keyUp(this->text());
 }
 
-bool roomGlobalKeys(const QWidget* control, const QKeyEvent& event) {
-    for (const QWidget* w = control; w != nullptr; w = w->parentWidget()) {
-        if (const auto* room = qobject_cast<const RoomForm*>(w)) {
-            return const_cast<RoomForm*>(room)->services().handleGlobalKey(event);
-        }
-    }
-    return false;
-}
-
 ContinueBox::ContinueBox(QWidget* parent, std::function<bool(const QKeyEvent&)> globalKeys)
     : QLineEdit(parent), globalKeys_(std::move(globalKeys)) {
     setObjectName(QStringLiteral("EReturn"));
@@ -134,7 +127,8 @@ ContinueBox::ContinueBox(QWidget* parent, std::function<bool(const QKeyEvent&)> 
 void ContinueBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const QPointer<ContinueBox> self(this);
-    const bool taken = globalKeys_ ? globalKeys_(*event) : roomGlobalKeys(this, *event);
+    const bool taken =
+        platform::Keyboard::of(this) == nullptr && globalKeys_ && globalKeys_(*event);
     if (taken || !self || event->isAutoRepeat()) {
         return;
     }

@@ -2,8 +2,9 @@
 
 // The answer box of a room or corridor, one class for every way a room takes typed answers:
 // the protocol's invisible box that holds the focus, or a visible field with its own filter
-// and length. Every key goes to the global keys first; a key they take (a command) goes no
-// further, any other to the screen as `keyDown`.
+// and length. Every key goes to the global keys first (on the game's screen its keyboard asks
+// them before the box sees the key); a key they take (a command) goes no further, any other to
+// the screen as `keyDown`.
 
 #include <QLineEdit>
 #include <functional>
@@ -13,7 +14,8 @@ namespace game {
 class RoomServices;
 
 struct AnswerBoxOptions {
-    // Sees every key first (the shell's global keys); may close the screen.
+    // Sees every key first (the shell's global keys) when the box is on no game screen, whose
+    // keyboard asks the keys of the screen in front itself; may close the screen.
     std::function<bool(const QKeyEvent&)> globalKeys;
     // Whether letters may be typed (the game's LettersAllowed); none: always.
     std::function<bool()> lettersAllowed;
@@ -56,13 +58,13 @@ private:
     int releasedKey_ = 0;
 };
 
-// The continue box: never seen, read-only. Every key goes to the global keys first, so that
-// help, the file dialog and the other commands work here as everywhere; any other key moves
-// on and does nothing else.
+// The continue box: never seen, read-only. Every key goes to the global keys first (the
+// keyboard of the game's screen asks them), so that help, the file dialog and the other
+// commands work here as everywhere; any other key moves on and does nothing else.
 class ContinueBox : public QLineEdit {
     Q_OBJECT
 public:
-    // Without global keys of its own the box uses those of the room it lies on.
+    // `globalKeys` serve a box on no game screen; on one, the screen's keyboard asks them.
     explicit ContinueBox(QWidget* parent,
                          std::function<bool(const QKeyEvent&)> globalKeys = nullptr);
 
@@ -75,8 +77,5 @@ protected:
 private:
     std::function<bool(const QKeyEvent&)> globalKeys_;
 };
-
-// The global keys of the room that `control` lies on; false (not taken) outside a room.
-bool roomGlobalKeys(const QWidget* control, const QKeyEvent& event);
 
 } // namespace game

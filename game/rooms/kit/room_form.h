@@ -3,9 +3,8 @@
 // The skeleton every room is built on: entering (rules card, CurrentScreen, shown, first task),
 // the finished flag every input handler tests first, timers on the timing service, and the one
 // close that every way of closing reaches (the room itself, the hourglass, a rope ladder, the
-// test key, the save dialog's fetch, change or end), and the keyboard: every key that reaches the
-// form goes to the global keys first, the form holds the keyboard when no control of it does,
-// and a modal screen in front keeps the keyboard however the room moves its focus meanwhile.
+// test key, the save dialog's fetch, change or end), and the room's global keys: those of its
+// services, which the screen's keyboard asks first for every key while the room is in front.
 
 #include "answer_box.h"
 #include "platform/form.h"
@@ -81,6 +80,11 @@ public:
     // room plays.
     ContinueBox* addContinueBox(QWidget* parent, std::function<void()> proceed);
 
+    // F1..F12 and the Alt keys work in every room: the room's services take them.
+    bool globalKey(const QKeyEvent& event) override;
+    // Tab leaves the keyboard where it is.
+    bool tabMovesFocus() const override { return false; }
+
     // The title label across the top (LRumsNamn), in gold.
     QLabel* LRumsNamn = nullptr;
     void setTitle(const QString& title);
@@ -99,34 +103,13 @@ protected:
 
     void FormClose() final;
     void keyPressEvent(QKeyEvent* event) final;
-    bool focusNextPrevChild(bool next) override;
 
 private:
-    class StrayKeys;
-
-    bool holds(const QWidget* widget) const;
-    QWidget* stage() const;
-    // The open screen in front of the room (none when the room is in front or not open).
-    platform::Form* screenInFront() const;
-    void focusQuietly(QWidget* widget);
-    // A timer of the room that gave a control of the room the keyboard while a modal screen
-    // is in front gives it back to that screen; `before` had it. True when `before` has it
-    // back.
-    bool keepKeyboardInFront(QWidget* before);
-    // A key that reached the screen with no control holding the keyboard.
-    bool strayKey(QKeyEvent* event);
-    // A screen closed; when the room is in front again, its control gets the keyboard back.
-    void screenClosed();
-
     RoomServices& services_;
     RoomEntry entry_;
     bool finished_ = false;
     std::optional<Exit> decided_;
     std::vector<QPointer<QTimer>> timers_;
-    // The game's screen, as the room's controls share it with every other screen (a pointer to
-    // the screen itself would outlive it while the screen's widgets go).
-    QPointer<QWidget> stage_;
-    StrayKeys* strayKeys_ = nullptr;
 };
 
 } // namespace game

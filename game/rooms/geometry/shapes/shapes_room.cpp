@@ -85,10 +85,12 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
         image->hide();
         Images[static_cast<std::size_t>(k)] = image;
     }
+    TaskSeriesOptions series;
+    series.echoUntilAnswered = true;
+    series.mayGoOn = [this] { return round_ != nullptr; };
     tasks_ = new TaskSeries(
         *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
-        [this] { nextTask(); },
-        {.echoUntilAnswered = true, .mayGoOn = [this] { return round_ != nullptr; }});
+        [this] { nextTask(); }, std::move(series));
     ESvar = tasks_->answerBox();
     EReturn = tasks_->continueBox();
 }
