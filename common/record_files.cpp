@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace common {
 
@@ -162,10 +164,20 @@ bool mayReplace(const QString& path) {
 // A save stopped half-way (the program killed, the power gone) leaves its temporary file, the
 // target's name and six letters or digits. One older than any save can take, with room for the
 // clocks of a share's computers to differ, is removed when its folder is next written. Only
-// regular files named so are touched; links are never followed.
+// regular files named so are touched; links are never followed. A folder is looked through once
+// a run for each kind of file, not on every save (a class share may hold thousands of files):
+// what a killed save left was left before this run began.
 void removeStaleTemporaries(const QString& path, const QString& targetPattern) {
     constexpr int kStaleSeconds = 10 * 60;
     const QDir folder = QFileInfo(path).absoluteDir();
+    {
+        static QMutex mutex;
+        static std::set<QString> cleaned;
+        const QMutexLocker lock(&mutex);
+        if (!cleaned.insert(folder.absolutePath() + QChar(0) + targetPattern).second) {
+            return;
+        }
+    }
     const QRegularExpression ours(
         QRegularExpression::anchoredPattern(targetPattern + QStringLiteral("\\.[A-Za-z0-9]{6}")),
         QRegularExpression::CaseInsensitiveOption);

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void aPupilFileIsNeverWrittenThroughALink_data();
     void aPupilFileIsNeverWrittenThroughALink();
     void staleTemporaryFilesOfOursAreRemovedOnTheNextWrite();
+    void aFolderIsLookedThroughForStaleFilesOnceARun();
 
 private:
     QTemporaryDir dir_;
@@ -766,6 +767,42 @@ void TestRecords::staleTemporaryFilesOfOursAreRemovedOnTheNextWrite() {
     afterSettings.removeOne(QStringLiteral("zorvath3.sys.Qw3Er4"));
     afterSettings << QStringLiteral("zorvath3.sys");
     QCOMPARE(names(), afterSettings);
+}
+
+// The second save into a folder does not list it again: a stale file that turns up between the
+// two saves (as one copied in would) is still there after the second.
+void TestRecords::aFolderIsLookedThroughForStaleFilesOnceARun() {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto stale = [](const QTemporaryDir& folder) {
+        const QString p = folder.filePath(QStringLiteral("OLD.zv3.Ab12Cd"));
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) ||
+            !f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                           QFileDevice::FileModificationTime)) {
+            return QString();
+        }
+        return p;
+    };
+    const QString pupil = first.filePath(QStringLiteral("PUPIL.zv3"));
+    const QString before = stale(first);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(common::WritePupilFile(pupil, PupilRecord::fresh()));
+    QVERIFY(!QFileInfo::exists(before));
+
+    const QString between = stale(first);
+    QVERIFY(!between.isEmpty());
+    QVERIFY(common::WritePupilFile(pupil, PupilRecord::fresh()));
+    QVERIFY(
+        common::WritePupilFile(first.filePath(QStringLiteral("OTHER.zv3")), PupilRecord::fresh()));
+    QVERIFY(QFileInfo::exists(between));
+
+    // Another folder is looked through at its own first save.
+    const QString elsewhere = stale(second);
+    QVERIFY(!elsewhere.isEmpty());
+    QVERIFY(
+        common::WritePupilFile(second.filePath(QStringLiteral("PUPIL.zv3")), PupilRecord::fresh()));
+    QVERIFY(!QFileInfo::exists(elsewhere));
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -59,6 +59,8 @@ struct DistGame {
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The clock service goes back to real time with the game.
+        timing.setSpeed(1);
     }
     DistGame(const DistGame&) = delete;
     DistGame& operator=(const DistGame&) = delete;

@@ -64,7 +64,6 @@ struct Game : testsupport::DistGame {
         : DistGame(language, rooms) {
         timing.setSpeed(40);
     }
-    ~Game() { timing.setSpeed(1); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

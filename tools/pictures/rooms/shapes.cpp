@@ -215,11 +215,49 @@ std::vector<Face> box(double w, double h, double d) {
             {v[4], v[0], v[3], v[7]}, {v[3], v[2], v[6], v[7]}, {v[4], v[5], v[1], v[0]}};
 }
 
+// The lowest corner of a solid's base stands where the front of the round solids' bases does,
+// on the pedestal: the view is moved up or down to put it there.
+void standOnPedestal(View& view, const std::vector<Face>& faces) {
+    double lowest = -1e9;
+    for (const Face& f : faces)
+        for (const Vec& v : f)
+            lowest = std::max(lowest, view.project(v).y());
+    view.centre.ry() += pedestal + 18 - lowest;
+}
+
 QImage cuboid() {
     QImage img = niche(solidSize, 2021, pedestal);
     shadowUnder(img, QPointF(222, pedestal + 4), 130, 14);
     View view{QPointF(220, 178), 62};
-    goldSolid(img, view, box(3.0, 1.5, 1.5), false);
+    const std::vector<Face> faces = box(3.0, 1.5, 1.5);
+    standOnPedestal(view, faces);
+    goldSolid(img, view, faces, false);
+    return img;
+}
+
+// A pyramid on a square base, as tall as two thirds of its side (the great pyramids' build),
+// in the same view and gold as the other solids.
+constexpr double pyramidHalfSide = 1.3;
+constexpr double pyramidHeight = 1.75;
+
+std::vector<Face> squarePyramid() {
+    const double s = pyramidHalfSide;
+    const Vec apex{0, pyramidHeight, 0};
+    const Vec b[4] = {{-s, 0, s}, {s, 0, s}, {s, 0, -s}, {-s, 0, -s}};
+    return {{b[0], b[1], apex},
+            {b[1], b[2], apex},
+            {b[2], b[3], apex},
+            {b[3], b[0], apex},
+            {b[3], b[2], b[1], b[0]}};
+}
+
+QImage pyramid() {
+    QImage img = niche(solidSize, 2041, pedestal);
+    shadowUnder(img, QPointF(222, pedestal + 4), 124, 14);
+    View view{QPointF(220, 200), 68};
+    const std::vector<Face> faces = squarePyramid();
+    standOnPedestal(view, faces);
+    goldSolid(img, view, faces, false);
     return img;
 }
 
@@ -239,6 +277,7 @@ QImage prism() {
         {{l, -h, -w}, {-l, -h, -w}, {-l, h, 0}, {l, h, 0}},
         {{-l, -h, -w}, {l, -h, -w}, {l, -h, w}, {-l, -h, w}},
     };
+    standOnPedestal(view, faces);
     goldSolid(img, view, faces, true);
     return img;
 }
@@ -512,6 +551,8 @@ void addPictures(std::vector<PictureSpec>& out) {
     add("zor202", "jpg", solidSize, "solids: a golden cuboid on a pedestal", cuboid);
     add("zor203", "jpg", solidSize,
         "solids: a golden triangular prism, hidden edges dashed: 5 faces", prism);
+    add("zor204", "jpg", solidSize, "solids: a golden pyramid on a square base, on a pedestal",
+        pyramid);
     add("zor205", "jpg", solidSize, "solids: a golden cone on a pedestal", cone);
     add("zor206", "jpg", solidSize, "solids: a golden cylinder on a pedestal", cylinder);
     add("zor300", "jpg", {640, 480}, "plane shapes: the papyrus sheet the red shapes are drawn on",

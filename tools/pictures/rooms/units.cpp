@@ -32,11 +32,11 @@ QImage mark(bool right) {
     return img;
 }
 
-// The chamber: a limestone tablet behind the ten rows (task, answer, unit, mark) and a lit niche
-// at the left for the torch.
+// The chamber: a limestone tablet behind the ten rows (task, answer, unit, mark), the prompt for
+// the lottery below it, and a lit niche at the left for the torch.
 QImage background() {
     QImage img = chamber::wall(4403, 0.5f);
-    tablet(img, QRectF(146, 50, 444, 398), 4404);
+    tablet(img, QRectF(146, 50, 444, 366), 4404);
     chamber::darkInset(img, QRectF(18, 150, 116, 190), 4405);
     vignette(img, 0.2f);
     return img;

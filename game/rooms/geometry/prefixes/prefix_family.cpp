@@ -59,6 +59,14 @@ const RoomFamily& prefixesFamily() {
                 {QStringLiteral("room34-sequences-start"), 34, 1, {}},
                 {QStringLiteral("room34-sequences-mid"), 34, 1, answer(4, 3)},
                 {QStringLiteral("room69-sequences-mid"), 69, 1, answer(5, 0)},
+                // Task 6, the widest sequence, while the fifth task's firework still burns.
+                {QStringLiteral("room69-sequences-last"), 69, 1,
+                 [](platform::Form* form) {
+                     answer(5, 0)(form);
+                     if (auto* room = qobject_cast<TFPrefix*>(form)) {
+                         Q_EMIT room->EReturn->proceed();
+                     }
+                 }},
             },
     };
     return family;

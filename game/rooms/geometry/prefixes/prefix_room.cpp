@@ -11,6 +11,7 @@
 #include "shell/media.h"
 #include "shell/text_store.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 
@@ -21,6 +22,31 @@ namespace {
 const QColor kSilver(192, 192, 192);
 const QColor kRed(255, 40, 30);
 constexpr int kSlotTops[6] = {300, 170, 40, 40, 170, 300};
+
+// Reward slot i (0..5): three at the left, three at the right. The fireworks stand a little
+// lower, under the line of the room's name, where the closing show brings one to the middle.
+QRect rewardPlace(bool prefixRoom, int i) {
+    if (prefixRoom) {
+        return {i < 3 ? 8 : 557, kSlotTops[i], 75, 110};
+    }
+    return {i < 3 ? 8 : 504, kSlotTops[i] + 4, 128, 128};
+}
+
+// In the sequences rooms the words and numbers stand in the column between the fireworks, so
+// that no firework burns over them.
+const QRect kSequenceColumn(140, 0, 360, 480);
+constexpr int kSequencePixels = 40;
+
+// The display's numbers at their size, smaller only when a sequence is wider than the column.
+void fitSequence(QLabel* display) {
+    QFont f = display->font();
+    f.setPixelSize(kSequencePixels);
+    while (f.pixelSize() > 24 &&
+           QFontMetrics(f).horizontalAdvance(display->text()) > display->width() - 4) {
+        f.setPixelSize(f.pixelSize() - 2);
+    }
+    display->setFont(f);
+}
 
 } // namespace
 
@@ -49,7 +75,7 @@ TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
     for (int k = 0; k < 6; ++k) {
         auto* strip = new platform::AnimStrip(PBack);
         strip->setObjectName(QStringLiteral("Animate%1").arg(k + 1));
-        strip->setGeometry(k < 3 ? 8 : 557, kSlotTops[k], 75, 110);
+        strip->setGeometry(rewardPlace(prefixes::isPrefixKind(kind_), k));
         strip->hide();
         // A firework that has burnt out goes: its last frame would leave three dots behind.
         connect(strip, &platform::AnimStrip::finished, strip, &QWidget::hide);
@@ -97,14 +123,17 @@ void TFPrefix::nextTask() {
     const prefixes::PrefixTask& task = round_->nextTask(lines);
     tasks_->beginTask();
     if (task.number == 1 && !prefixes::isPrefixKind(kind_)) {
-        LQuest1->move(26, 275);
+        const int left = kSequenceColumn.left();
+        const int width = kSequenceColumn.width();
+        LQuest1->setGeometry(left, 262, width, 66);
+        LQuest1->setWordWrap(true);
         LQuest1->setFont(face(faces::comic, 24, true));
-        LVisa->setFont(face(faces::domCasual, 40, true));
-        LVisa->setGeometry(20, 150, 600, 110);
+        LVisa->setFont(face(faces::domCasual, kSequencePixels, true));
+        LVisa->setGeometry(left, 150, width, 110);
         QFont answer = LSvar->font();
         answer.setPixelSize(30);
         LSvar->setFont(answer);
-        LSvar->move(50, 330);
+        LSvar->setGeometry(left, 330, width, 38);
     }
     const std::pair<QLabel*, const std::optional<QString>*> quests[] = {
         {LQuest1, &task.quest1}, {LQuest2, &task.quest2}, {LQuest3, &task.quest3}};
@@ -114,6 +143,9 @@ void TFPrefix::nextTask() {
         }
     }
     LVisa->setText(task.display);
+    if (!prefixes::isPrefixKind(kind_)) {
+        fitSequence(LVisa);
+    }
     ESvar->setFocus();
 }
 
@@ -155,17 +187,9 @@ void TFPrefix::rett() {
     strip->setStrip(reward_);
     for (int i = 0; i < 6; ++i) {
         platform::AnimStrip* s = Animates[static_cast<std::size_t>(i)];
-        if (prefixRoom) {
-            s->resize(75, 110);
-            s->setFrameWidth(75);
-            s->setLoop(true);
-            s->move(i < 3 ? 8 : 557, kSlotTops[i]);
-        } else {
-            s->resize(128, 128);
-            s->setFrameWidth(128);
-            s->setLoop(false);
-            s->move(i < 3 ? 8 : 504, kSlotTops[i]);
-        }
+        s->setGeometry(rewardPlace(prefixRoom, i));
+        s->setFrameWidth(prefixRoom ? 75 : 128);
+        s->setLoop(prefixRoom);
         s->setInterval(80);
     }
     strip->show();

@@ -61,6 +61,8 @@ const RoomFamily& shapesFamily() {
                 {QStringLiteral("room41-cube-country"), 41, 1, answer(5, true)},
                 {QStringLiteral("room45-solids-start"), 45, 1, answer(0, false)},
                 {QStringLiteral("room45-solids-cone"), 45, 1, answer(2, true)},
+                {QStringLiteral("room45-solids-pyramid"), 45, 1, answer(3, true)},
+                {QStringLiteral("room45-solids-cuboid"), 45, 1, answer(4, true)},
                 {QStringLiteral("room45-solids-faces"), 45, 1, answer(5, true)},
                 {QStringLiteral("room70-gold-start"), 70, 1, answer(0, false)},
                 {QStringLiteral("room70-gold-camels"), 70, 1, answer(2, true)},

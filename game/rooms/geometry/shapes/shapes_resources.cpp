@@ -13,7 +13,7 @@ const FamilyResources& resources() {
                 {"zor203", "solids: the prism whose faces are counted"},
                 {"zor205", "solids: the cone"},
                 {"zor206", "solids: the cylinder"},
-                {"zor608", "solids: the pyramid"},
+                {"zor204", "solids: the pyramid"},
                 {"bBlack", "solids: the black picture between two solids"},
                 {"zor421", "gold room: the treasure chamber"},
                 {"zor508", "gold room: right mark"},

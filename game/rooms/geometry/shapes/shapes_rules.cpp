@@ -76,8 +76,10 @@ ShapesTask cube(int n) {
 }
 
 ShapesTask solids(int n) {
+    // The pyramid has a picture of its own, in the niche as the other solids: the corridor's
+    // picture of it is a top view.
     static const char* const pictures[] = {"",       "zor206", "zor201", "zor205",
-                                           "zor608", "zor202", "zor203"};
+                                           "zor204", "zor202", "zor203"};
     ShapesTask t;
     t.table = 524;
     t.picture = QString::fromLatin1(pictures[n]);

@@ -25,8 +25,11 @@ const QColor Teal(0, 80, 80);
 const QColor Red(160, 10, 6);
 const QColor Silver(214, 214, 214);
 const QColor Yellow(255, 226, 40);
+// The rows stand 36 pixels apart, so that under the tenth the prompt for the lottery has a
+// place of its own: over the rows it would hide answers the pupil wants to check.
 constexpr int RowTop = 55;
-constexpr int RowStep = 40;
+constexpr int RowStep = 36;
+const QRect PromptPlace(146, 420, 426, 54);
 
 int rowY(int r) {
     return RowTop + (r - 1) * RowStep;
@@ -314,20 +317,20 @@ TFTerm::TFTerm(RoomServices& services, const RoomEntry& entry)
         });
         Edits[i] = edit;
         QLabel* mark = new QLabel(PBack);
-        mark->setGeometry(490, r * 40 + 20, 77, 27);
+        mark->setGeometry(490, rowY(r) + 4, 77, 27);
         mark->setScaledContents(true);
         mark->hide();
         Marks[i] = mark;
     }
     PDoLott = new QLabel(PBack);
     PDoLott->setObjectName(QStringLiteral("PDoLott"));
-    PDoLott->setGeometry(120, 200, 400, 80);
+    PDoLott->setGeometry(PromptPlace);
     PDoLott->setStyleSheet(QStringLiteral("background: rgb(30,20,12); border: 3px outset "
                                           "rgb(233,165,22); border-radius: 6px;"));
     LDoLott = new ClickableLine(PBack);
     LDoLott->setObjectName(QStringLiteral("LDoLott"));
-    LDoLott->setGeometry(130, 206, 380, 68);
-    LDoLott->setFont(kit::face(faces::comic, 23, true));
+    LDoLott->setGeometry(PromptPlace.adjusted(6, 3, -6, -3));
+    LDoLott->setFont(kit::face(faces::comic, 22, true));
     LDoLott->setAlignment(Qt::AlignCenter);
     LDoLott->setWordWrap(true);
     kit::setColour(LDoLott, kit::kGold);

@@ -1,6 +1,7 @@
 // The percent, angles and shapes-and-solids rooms' forms: keys and clicks a pupil may try in
 // each state, and how the rooms end.
 #include "app/composition.h"
+#include "dist_game.h"
 #include "platform/media_box.h"
 #include "platform/timing.h"
 #include "rooms/geometry/angles/angles_room.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void anglesKeysAndTrueSize();
     void cubeHelpOnlyInItsLastTask();
     void solidsWithNoneRightSetTheRoomBack();
+    void solidsShowEachPictureAtItsOwnSize();
     void closedFromOutsideCountsAsFailed();
 };
 
@@ -156,6 +158,30 @@ void TestGeometryRoomForms::solidsWithNoneRightSetTheRoomBack() {
     QCOMPARE(f.state.ExitDirection, Exit::down);
     QCOMPARE(f.state.RoomNumber, 14);
     QCOMPARE(f.state.FailedRoom, 45);
+}
+
+// The box paints its picture over the whole box: a picture of another size would be stretched
+// (a square base drawn as a rectangle).
+void TestGeometryRoomForms::solidsShowEachPictureAtItsOwnSize() {
+    testsupport::DistGame game(QStringLiteral("eng"), true);
+    game.shell->openers().rules = [&game](const QString& key, int) {
+        game.state.RoomTitle = QStringLiteral("Title of ") + key;
+    };
+    game.state.RoomNumber = 45;
+    QPointer<TFRymd> room = RoomForm::open<TFRymd>(
+        GameComposition::of(*game.shell)->services(),
+        RoomEntry{RoomKind::ShapesSolids, QStringLiteral("RTthreedim"), {}, false});
+    QVERIFY(room);
+    for (int task = 1; task <= 6; ++task) {
+        const QString name = room->round().task().picture;
+        const QImage picture(QStringLiteral(ZORVATH_DIST_DIR "/pic/%1.jpg").arg(name));
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(room->MB1->size(), picture.size());
+        QVERIFY(QRect(0, 0, 640, 480).contains(room->MB1->geometry()));
+        QTest::keyClicks(room->ESvar, QStringLiteral("NOTHING"));
+        QTest::keyClick(room->ESvar, Qt::Key_Return);
+        room->EReturnKeyDown();
+    }
 }
 
 void TestGeometryRoomForms::closedFromOutsideCountsAsFailed() {

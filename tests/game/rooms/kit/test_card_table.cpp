@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +82,18 @@ private:
     int second_ = -1;
 };
 
+// The sizes a widget takes, one by one.
+struct SizesSeen : QObject {
+    explicit SizesSeen(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            seen.append(static_cast<QResizeEvent*>(event)->size());
+        }
+        return false;
+    }
+    QList<QSize> seen;
+};
+
 struct Room {
     testsupport::RoomFixture f;
     testsupport::RecordingServices services{f.services()};
@@ -102,15 +115,18 @@ class TestCardTable : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A pair found pulses, then leaves the table at the size it had.
+    // A pair found pulses, then leaves the table at the size it had. Every size the card takes
+    // is noted as it is taken: a look now and then could fall on the full size each time, or
+    // come only after the pair has gone, on a busy machine.
     void aPairPulsesAndLeaves() {
         Room r;
         const QRect place = r.room->images[0]->geometry();
+        SizesSeen sizes(r.room->images[0]);
         r.click(0);
         r.click(1);
         QCOMPARE(r.room->LRTrials->text(), QString("1"));
-        QTRY_VERIFY(r.room->images[0]->geometry() != place); // it pulses
         QTRY_VERIFY(!r.shown(0));
+        QVERIFY(sizes.seen.contains(place.size() - QSize(4, 4))); // it pulsed
         QVERIFY(!r.shown(1));
         QVERIFY(r.room->texts[0]->isHidden());
         QCOMPARE(r.room->images[0]->geometry(), place);

@@ -3,6 +3,7 @@
 // short typed point, the cover of the market's sign, and a room closed during its waits.
 #include "platform/anim_strip.h"
 #include "platform/media_box.h"
+#include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
 #include "room_fixture.h"
@@ -43,6 +44,8 @@ class TestGeometryRooms : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { platform::Random::releaseSeed(); }
+
     void areasJudgesEachTaskOnce() {
         Open<TFArea> r(5, RoomKind::Areas, "RTfyrkant");
         QCOMPARE(r.room->task()->number, 1);
@@ -134,6 +137,10 @@ private slots:
     }
 
     void coordinatesMarkerByKeysAndMouse() {
+        // The target from a held seed: from the clock's milliseconds it was now and then the
+        // grid's top left corner, whose pixel (0, 0) QTest takes for "no point" and clicks the
+        // middle of the box instead.
+        platform::Random::holdSeed(14);
         Open<TFKKD> r(14, RoomKind::Coordinates, "RTkoord1");
         QVERIFY(r.room->LQuest1->text().endsWith(coordinates::pointText(r.room->target())));
         // The keys stop at the grid's edge: off it the marker would vanish.
@@ -144,6 +151,8 @@ private slots:
         r.room->PB1MouseDown(QPoint(20, 10));
         QCOMPARE(r.room->marker().x, -5);
         QCOMPARE(r.room->marker().y, 4);
+        // The click must be seen to move the marker.
+        QVERIFY(!(r.room->marker() == r.room->target()));
         QTest::mouseClick(r.room->PB1, Qt::LeftButton, {},
                           r.room->grid().pixelOf(r.room->target()));
         QVERIFY(r.room->marker() == r.room->target());

@@ -154,7 +154,7 @@ void TestShapesRules::questionLinesAndPictures() {
         QCOMPARE(solids.task().lowerLine, i == 6 ? 2 : 0);
         QCOMPARE(solids.task().upperLine, i == 6 ? 1 : ShapesTask::Hidden);
     }
-    QCOMPARE(pictures, QStringList({"zor206", "zor201", "zor205", "zor608", "zor202", "zor203"}));
+    QCOMPARE(pictures, QStringList({"zor206", "zor201", "zor205", "zor204", "zor202", "zor203"}));
 
     ShapesRound cube(Kind::Cube, lookupIn(QStringLiteral("eng")), QString());
     const int lower[] = {0, 1, 3, 5, 6, 7};
