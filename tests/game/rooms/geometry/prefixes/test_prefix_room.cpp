@@ -85,6 +85,7 @@ private Q_SLOTS:
         }
     }
     void fireworksStayClearOfTheTexts() {
+        ZORVATH_NEEDS_RESOURCES();
         QFETCH(QString, language);
         QStringList found;
         for (const char* key : {"RTfoljd1", "RTfoljd2"}) {
