@@ -18,7 +18,7 @@ packages=(
   sox espeak-ng ffmpeg
   fonts-dejavu-core fonts-comic-neue fonts-urw-base35
   fonts-klaudia-berenika fonts-kaushanscript fonts-sil-andika python3 python3-fonttools
-  xvfb xauth
+  xvfb xauth libxcb1-dev
 )
 # What only the package needs: its checks.
 package_tools=(lintian desktop-file-utils appstream)

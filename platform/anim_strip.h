@@ -39,6 +39,8 @@ public:
     // Back to the first frame and start.
     void restart();
     bool isRunning() const { return timer_.isActive(); }
+    // The part of the strip the widget shows now, drawn at its top left.
+    QRect sourceRect() const;
 
 signals:
     void frameChanged(int frame);
@@ -52,7 +54,6 @@ protected:
 
 private:
     void step();
-    QRect sourceRect() const;
 
     QPixmap strip_;
     int frameWidth_ = 0;

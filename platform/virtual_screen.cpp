@@ -1,5 +1,6 @@
 #include "virtual_screen.h"
 
+#include "display.h"
 #include "form.h"
 #include "keyboard.h"
 #include "timing.h"
@@ -13,12 +14,20 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
+
+// A rectangle of logical pixels in the display's pixels.
+QRect inDevicePixels(const QRect& logical, qreal ratio) {
+    return {QPoint(int(std::lround(logical.x() * ratio)), int(std::lround(logical.y() * ratio))),
+            QSize(int(std::lround(logical.width() * ratio)),
+                  int(std::lround(logical.height() * ratio)))};
+}
 
 // Opaque pictures in the display's own format copy without blending.
 QPixmap opaque(const QPixmap& picture) {
@@ -229,6 +238,16 @@ void VirtualScreen::beginSlide(const QList<QWidget*>& moving) {
     slide_.area = area.adjusted(-1, -1, 1, 1) & viewport()->rect();
     slide_.shown = {};
     slide_.active = true;
+    // Where the display can keep the moving picture, it copies it to each new place itself: a
+    // step then costs the game only the strip the picture uncovers, however large the display.
+    if (QWindow* own = window()->windowHandle()) {
+        const qreal ratio = slide_.moving.devicePixelRatio();
+        slide_.movingShown = DisplayPicture::make(
+            own, slide_.moving.toImage().copy(inDevicePixels(slide_.area, ratio)));
+        slide_.inWindow = (QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
+    }
+    // The first step's time is its own, not that of handing the picture over.
+    waitForDisplay();
 }
 
 void VirtualScreen::showSlideStep(QPoint offset) {
@@ -240,11 +259,20 @@ void VirtualScreen::showSlideStep(QPoint offset) {
     if (next == slide_.shown) {
         return;
     }
-    // What the moving picture covered and what it covers now; the rest of the display is unchanged.
-    const QRegion changed =
-        QRegion(slide_.area.translated(slide_.shown)) | slide_.area.translated(next);
+    const QRect was = slide_.area.translated(slide_.shown);
+    const QRect now = slide_.area.translated(next);
     slide_.shown = next;
-    viewport()->repaint(changed & viewport()->rect());
+    if (slide_.movingShown) {
+        // What the moving picture uncovers, painted from the still one; then the display puts
+        // the moving one in its new place.
+        viewport()->repaint((QRegion(was) - now) & viewport()->rect());
+        const QRect at = inDevicePixels(now, slide_.moving.devicePixelRatio());
+        slide_.movingShown->copyTo(QRect(QPoint(0, 0), at.size()), at.topLeft() + slide_.inWindow);
+    } else {
+        // What the moving picture covered and what it covers now; the rest is unchanged.
+        viewport()->repaint((QRegion(was) | now) & viewport()->rect());
+    }
+    waitForDisplay();
 }
 
 void VirtualScreen::endSlide() {

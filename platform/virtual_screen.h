@@ -14,6 +14,7 @@ class QGraphicsProxyWidget;
 namespace platform {
 
 class Form;
+class DisplayPicture;
 class Timing;
 
 // The one full-screen window. Inside it a virtual screen of logical pixels (1024 x 768, or
@@ -62,9 +63,10 @@ public:
 
     // A slide carries `moving` (a screen and the panels) across the screen by steps. The screen is
     // pictured twice when it begins, with and without them; each step then paints only those two
-    // pictures, shifted, so a step costs one copy of the display's pixels however many widgets the
-    // screen holds. The widgets themselves still move, unseen, so they end where the slide left
-    // them.
+    // pictures, shifted, so a step costs one copy of the moving pixels however many widgets the
+    // screen holds. Where the display can keep the moving picture (an X server), it copies it
+    // itself and the game paints only the strip it uncovers. Each step waits until it is on the
+    // screen. The widgets themselves still move, unseen, so they end where the slide left them.
     void beginSlide(const QList<QWidget*>& moving);
     // Shows the moving widgets `offset` logical pixels from where they stood when the slide began.
     void showSlideStep(QPoint offset);
@@ -104,6 +106,9 @@ private:
         QPixmap moving; // the screen as it was, moving widgets and all
         QRect area;     // where the moving widgets stood, in viewport pixels
         QPoint shown;   // the offset on the display now, in viewport pixels
+        // The moving picture kept by the display, where it can keep one.
+        std::shared_ptr<DisplayPicture> movingShown;
+        QPoint inWindow; // the viewport's place in the window, in device pixels
     };
     Slide slide_;
 

@@ -3,7 +3,9 @@
 #include "common/text_file.h"
 #include "journey_rules.h"
 #include "platform/timing.h"
+#include "platform/virtual_keys.h"
 #include "platform/virtual_screen.h"
+#include "rooms/kit/key_steps.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -12,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace game {
 
@@ -45,6 +48,15 @@ TFRep::TFRep(Shell& shell)
     Animate1->setCursor(Qt::PointingHandCursor);
     Animate1->hide();
     connect(Animate1, &platform::AnimStrip::clicked, this, &TFRep::ladderClicked);
+    keyCursor = new KeyCursor(
+        PBack, [this] { return std::vector<QRect>{ladderPlace()}; },
+        [this](int) { ladderClicked(); });
+    // The frame grows with the ladder as it unrolls.
+    connect(Animate1, &platform::AnimStrip::frameChanged, keyCursor, [this] {
+        if (keyCursor->isVisible()) {
+            keyCursor->follow();
+        }
+    });
 
     const QFont comic21 = kit::face(faces::comic, 21);
     // A dark rim around the words: red and gold stay readable on the grey bricks. The three
@@ -70,6 +82,36 @@ TFRep::TFRep(Shell& shell)
     TimerRep.setInterval(timing().realMilliseconds(1000));
     connect(&TimerRep, &QTimer::timeout, this, &TFRep::awardSequence);
     setCursor(Qt::ArrowCursor);
+}
+
+// Where the ladder shows now: what is not black in the frame the strip stands at (the coil at
+// first, the whole ladder once it is down), so the gold frame hides none of the words below it;
+// the strip's place when it has no picture, where a click still lets the ladder down.
+QRect TFRep::ladderPlace() const {
+    const QRect whole = KeyCursor::placeOf(PBack, Animate1);
+    if (whole.isEmpty() || Animate1->strip().isNull()) {
+        return whole;
+    }
+    const QImage frame = Animate1->strip().copy(Animate1->sourceRect()).toImage();
+    int left = frame.width();
+    int top = frame.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) > 48) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return whole;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(whole.topLeft()) & whole;
 }
 
 int TFRep::count() const {
@@ -102,6 +144,7 @@ void TFRep::runShow() {
             lines[i]->show();
         }
         Animate1->show();
+        keyCursor->setCurrent(0);
     }
     showModal();
 }
@@ -155,6 +198,7 @@ void TFRep::awardSequence() {
         return;
     }
     setEnabled(true);
+    keyCursor->setCurrent(0);
     setFocus();
 }
 
@@ -178,6 +222,12 @@ void TFRep::ladderClicked() {
 void TFRep::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!isEnabled() || moving() || event->isAutoRepeat()) {
+        return;
+    }
+    // Return or space on the ladder is a click on it; every other key keeps its own meaning.
+    const int key = platform::toVirtualKey(*event).code;
+    if (kit::keyPicks(key) && !ladderPlace().isEmpty()) {
+        keyCursor->keyDown(key);
         return;
     }
     setEnabled(false);
@@ -212,6 +262,7 @@ bool TFRep::eventFilter(QObject* watched, QEvent* event) {
 
 void TFRep::climb() {
     GameState& state = shell_.state();
+    keyCursor->hide();
     setCount(ladderCountAfterClimb(count()));
     state.ExitDirection = Exit::up;
     Animate1->setFrameWidth(-110);
@@ -249,6 +300,7 @@ void TFRep::climb() {
 }
 
 void TFRep::leave() {
+    keyCursor->hide();
     if (!letDown_ && !award_) {
         const QStringList used =
             shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTusedrep"));

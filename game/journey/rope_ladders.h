@@ -2,6 +2,7 @@
 
 #include "platform/anim_strip.h"
 #include "platform/form.h"
+#include "rooms/kit/key_cursor.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -36,6 +37,8 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* LMax = nullptr;
     QTimer TimerRep;
+    // The gold frame on the ladder: Return or space does what a click on it does.
+    KeyCursor* keyCursor = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +48,7 @@ protected:
 
 private:
     int count() const;
+    QRect ladderPlace() const;
     void setCount(int count);
     void countLine();
     void ladderClicked();

@@ -10,6 +10,7 @@
 #include "problem_solver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,12 +104,24 @@ public:
         if (!keyCursorOn(target)) {
             return false;
         }
+        keepShotOfTheFrame(f->objectName());
         ++pendingPicks_;
         QTimer::singleShot(0, [this, pickKey] {
             press(pickKey);
             --pendingPicks_;
         });
         return true;
+    }
+    // With ZORVATH_SHOT_DIR set, the screen with its gold frame, once a screen, for review.
+    void keepShotOfTheFrame(const QString& form) {
+        const QString folder = qEnvironmentVariable("ZORVATH_SHOT_DIR");
+        if (folder.isEmpty() || framesShot_.contains(form)) {
+            return;
+        }
+        framesShot_.append(form);
+        QDir().mkpath(folder);
+        session_.screen().stage()->grab().save(folder + QStringLiteral("/keys-") + form +
+                                               QStringLiteral(".png"));
     }
     // A pick by keys is on its way: the frame must not move before it lands.
     bool picking() const { return pendingPicks_ > 0; }
@@ -309,6 +322,7 @@ private:
 
     game::GameSession& session_;
     int pendingPicks_ = 0;
+    QStringList framesShot_;
     std::deque<Pending> steps_;
     QTimer timer_;
     QElapsedTimer clock_;

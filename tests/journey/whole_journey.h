@@ -315,8 +315,8 @@ private:
         pressLater(Qt::Key_Return);
     }
 
-    // The rope ladder in the room in front: F3, a click on the ladder to let it down, and up
-    // it with the Up key once it hangs still.
+    // The rope ladder in the room in front: F3, Return on the gold frame to let it down, and up
+    // it with the Up key once it hangs still; no click.
     void climbLadder(int room) {
         record_.ladderTaken = true;
         record_.laddersBeforeClimb = state().PupilRecord.skipsLeft();
@@ -324,8 +324,8 @@ private:
             pressLater(Qt::Key_F3);
             return true;
         });
-        auto clicked = std::make_shared<bool>(false);
-        pupil_.then(QStringLiteral("the rope ladder let down"), [this, clicked] {
+        auto asked = std::make_shared<bool>(false);
+        pupil_.then(QStringLiteral("the rope ladder let down"), [this, asked] {
             auto* rep = qobject_cast<game::TFRep*>(pupil_.front());
             if (rep == nullptr || !rep->isEnabled() || rep->moving()) {
                 return false;
@@ -333,13 +333,10 @@ private:
             if (rep->letDown()) {
                 return true;
             }
-            if (!*clicked && rep->Animate1->isVisible()) {
-                *clicked = true;
-                QTimer::singleShot(0, [this, r = QPointer<game::TFRep>(rep)] {
-                    if (r) {
-                        pupil_.clickOn(r->Animate1);
-                    }
-                });
+            if (!*asked && rep->Animate1->isVisible() && rep->keyCursor->isVisible()) {
+                *asked = true;
+                pupil_.keepShotOfTheFrame(rep->objectName());
+                pressLater(Qt::Key_Return);
             }
             return false;
         });

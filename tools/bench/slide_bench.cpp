@@ -1,6 +1,9 @@
 // Times every painted step of the slide that carries a screen and the panels away, on the real
 // display (run under Xvfb at the size to measure). Prints one line per direction and the worst.
 //   zorvath-slide-bench [installation folder]
+// With --server-pid it also tells the processor time the X server (that process) spent on each
+// slide, since the server copies the pixels the game hands it.
+//   zorvath-slide-bench folder --server-pid PID
 // With --print it prints a sample room (F5) to a PDF file and tells the resident memory before
 // and at the peak of the print.
 //   zorvath-slide-bench folder --print out.pdf
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,7 +40,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <numeric>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +105,29 @@ void resetPeakMemory() {
     }
 }
 
+// Processor seconds of this process so far.
+double ownCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Processor seconds of another process so far (user and system time of /proc/PID/stat), or -1.
+double cpuSecondsOf(long pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return -1;
+    }
+    const double ticks = double(fields[11].toLong() + fields[12].toLong());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +138,8 @@ int main(int argc, char** argv) {
     const QString show =
         argc > 3 && QByteArray(argv[2]) == "--show" ? QString::fromLocal8Bit(argv[3]) : QString();
     const int holdSeconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 5;
+    const long serverPid =
+        argc > 3 && QByteArray(argv[2]) == "--server-pid" ? QByteArray(argv[3]).toLong() : 0;
 
     game::GameState state;
     state.ProgramFolder = game::asFolder(QDir(dist).absolutePath());
@@ -183,8 +214,17 @@ int main(int argc, char** argv) {
         shell.placePanels();
         shell.panels().roomNumber()->setCaption(QStringLiteral("Room 5"));
         screen.timing().waitMilliseconds(300);
+        const double ownBefore = ownCpuSeconds();
+        const double serverBefore = cpuSecondsOf(serverPid);
+        QElapsedTimer whole;
+        whole.start();
         shell.SlideOut(room, *game::exitFromWord(QString::fromLatin1(direction)));
+        const double wholeMs = double(whole.nsecsElapsed()) / 1e6;
+        const double own = ownCpuSeconds() - ownBefore;
+        const double server = cpuSecondsOf(serverPid) - serverBefore;
         std::vector<double> frames = shell.lastSlideFrameTimes();
+        const auto slowest = std::max_element(frames.begin(), frames.end());
+        const long slowestStep = slowest != frames.end() ? long(slowest - frames.begin()) : -1;
         room->close();
         screen.timing().waitMilliseconds(100);
         if (frames.empty()) {
@@ -194,8 +234,14 @@ int main(int argc, char** argv) {
         std::sort(frames.begin(), frames.end());
         const double mean =
             std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
-        std::printf("slide %-4s frames %3zu  mean %6.2f ms  median %6.2f ms  longest %6.2f ms\n",
-                    direction, frames.size(), mean, frames[frames.size() / 2], frames.back());
+        std::printf("slide %-4s frames %3zu  mean %6.2f ms  median %6.2f ms  longest %6.2f ms"
+                    "  cpu %4.0f ms",
+                    direction, frames.size(), mean, frames[frames.size() / 2], frames.back(),
+                    own * 1000);
+        if (serverBefore >= 0) {
+            std::printf("  X server cpu %4.0f ms", server * 1000);
+        }
+        std::printf("  whole slide %4.0f ms  slowest step %ld\n", wholeMs, slowestStep);
         worst = std::max(worst, frames.back());
     }
     std::printf("display %dx%d  scale %.3f\n", screen.width(), screen.height(), screen.scale());

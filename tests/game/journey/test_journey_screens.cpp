@@ -500,6 +500,62 @@ private slots:
         QVERIFY(game.state.ClockRunning);
     }
 
+    // By keys alone: the gold frame stands on the ladder from the start, Return or space lets it
+    // down as a click does, and Up then climbs.
+    void theLadderIsLetDownByKeys_data() {
+        QTest::addColumn<int>("pick");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void theLadderIsLetDownByKeys() {
+        QFETCH(int, pick);
+        Game game(QStringLiteral("eng"));
+        game.state.RoomNumber = 5;
+        game.state.PupilRecord.setSkipsLeft(2);
+        auto* room = new platform::Form;
+        room->showForm();
+        game.state.CurrentScreen = room;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FRep"),
+            [&](platform::Form* form) {
+                auto* rep = static_cast<TFRep*>(form);
+                // Around the coil, clear of the words below it.
+                QVERIFY(rep->keyCursor->isVisible());
+                const QRect coil = rep->keyCursor->geometry();
+                QVERIFY(rep->Animate1->geometry().intersects(coil));
+                QVERIFY(!coil.intersects(rep->Label1->geometry()));
+                game.shot(QStringLiteral("ladders-keys"));
+                QTest::keyClick(rep, Qt::Key(pick));
+                QVERIFY(rep->letDown());
+                QVERIFY(rep->moving());
+                QVERIFY(waitFor([&] { return !rep->moving(); }));
+                // The frame grew with the ladder.
+                QVERIFY(rep->keyCursor->geometry().height() > coil.height() * 3);
+                game.shot(QStringLiteral("ladders-keys-down"));
+                QTest::keyClick(rep, Qt::Key_Up);
+            },
+            [&] { game.journey->ShowRopeLadders(); }));
+        QCOMPARE(game.state.PupilRecord.skipsLeft(), 1);
+        QCOMPARE(game.state.ExitDirection, game::Exit::up);
+    }
+
+    // Without a ladder there is nothing to pick: Return leaves like any other key.
+    void withoutALadderReturnLeaves() {
+        Game game(QStringLiteral("eng"));
+        game.state.PupilRecord.setSkipsLeft(0);
+        game.state.ExitDirection = game::Exit::x;
+        QVERIFY(game.whileOpen(
+            QStringLiteral("FRep"),
+            [&](platform::Form* form) {
+                auto* rep = static_cast<TFRep*>(form);
+                QVERIFY(!rep->keyCursor->isVisible());
+                QTest::keyClick(form, Qt::Key_Return);
+                QVERIFY(!rep->letDown());
+            },
+            [&] { game.journey->ShowRopeLadders(); }));
+        QCOMPARE(game.state.ExitDirection, game::Exit::x);
+    }
+
     void upBeforeTheLadderIsDownLeaves() {
         Game game(QStringLiteral("eng"));
         game.state.PupilRecord.setSkipsLeft(1);

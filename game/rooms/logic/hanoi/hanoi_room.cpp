@@ -64,9 +64,21 @@ TFTorn::TFTorn(RoomServices& services, const RoomEntry& entry)
 
     EFing = AnswerBox::forRoom(services, PBack);
     EFing->setObjectName(QStringLiteral("EFing"));
+    // The pegs, then the monks' painting, which plays their movie as a click on it does.
     keyCursor = new KeyCursor(
-        PBack, [this] { return KeyCursor::placesOf(PBack, Torn); },
-        [this](int peg) { aktiv(peg + 1); });
+        PBack,
+        [this] {
+            std::vector<QRect> targets = KeyCursor::placesOf(PBack, Torn);
+            targets.push_back(KeyCursor::placeOf(PBack, Image1));
+            return targets;
+        },
+        [this](int target) {
+            if (target < hanoi::PegCount) {
+                aktiv(target + 1);
+            } else {
+                Image1Click();
+            }
+        });
     connect(EFing, &AnswerBox::keyDown, this, [this](int key, unsigned) { EFingKeyDown(key); });
 }
 
@@ -221,14 +233,17 @@ void TFTorn::EFingKeyDown(int virtualKey) {
     keyCursor->keyDown(virtualKey);
 }
 
+void TFTorn::Image1Click() {
+    services().playMovie(QStringLiteral("monks"), QStringLiteral("Monks in Hanoi"), QString(), 2);
+    if (isOpen()) {
+        EFing->setFocus();
+    }
+}
+
 bool TFTorn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Image1) {
-            services().playMovie(QStringLiteral("monks"), QStringLiteral("Monks in Hanoi"),
-                                 QString(), 2);
-            if (isOpen()) {
-                EFing->setFocus();
-            }
+            Image1Click();
             return true;
         }
         for (int p = 0; p < hanoi::PegCount; ++p) {

@@ -34,12 +34,14 @@ public:
     QLabel* LLowest = nullptr;
     QLabel* LnLowest = nullptr;
     AnswerBox* EFing = nullptr;
-    KeyCursor* keyCursor = nullptr; // over the pegs: Return or space acts as a click
+    KeyCursor* keyCursor = nullptr; // over the pegs and the painting: Return or space clicks
 
     const hanoi::Tower& tower() const { return *tower_; }
 
     // Acts on peg 1..3 as a click on it or its number key does.
     void aktiv(int peg);
+    // The monks' painting: their movie, at any time.
+    void Image1Click();
 
 protected:
     void start() override;

@@ -119,6 +119,28 @@ private Q_SLOTS:
         QVERIFY(!r.closed());
     }
 
+    // The gold frame reaches the monks' painting above the first peg, where Return plays their
+    // movie as a click does; the room goes on, and the frame back on a peg lifts its disc.
+    void theFrameReachesTheMonksPainting() {
+        Room r(3, 3);
+        QVERIFY(r.room->Image1->isVisible());
+        AnswerBox* box = r.room->EFing;
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(r.room->keyCursor->current(), 1);
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(r.room->keyCursor->current(), 3);
+        QCOMPARE(r.room->keyCursor->geometry().center(), r.room->Image1->geometry().center());
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(r.services.movies, QStringList{"monks|Monks in Hanoi||2"});
+        QVERIFY(!r.closed());
+        QVERIFY(!r.room->tower().lifted());
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(r.room->keyCursor->current() < 3);
+        QTest::keyClick(box, Qt::Key_Space);
+        const int peg = r.room->keyCursor->current() + 1;
+        QCOMPARE(r.room->tower().lifted(), peg == 1);
+    }
+
     // A disc that may not lie there goes back; the same peg puts it down without a move.
     void backToItsPeg() {
         Room r(3, 3);
