@@ -149,8 +149,23 @@ struct Screens {
         QTextStream(stderr) << "zorvath-screens: " << language << ": " << what << "\n";
     }
 
-    // Measures every text on the screen; true when one does not fit. Each is told once.
+    // Measures every text on the screen; true when one does not fit or reads poorly on its
+    // ground. Each is told once.
     bool check(const QString& name) {
+        // A slide or a picture's transition still under way (a busy machine) would have the
+        // texts measured against a ground the screen only passes through. One still moving after
+        // a while is measured as it stands.
+        (void)QTest::qWaitFor(
+            [this] {
+                if (screen.sliding()) {
+                    return false;
+                }
+                const auto boxes = screen.stage()->findChildren<platform::MediaBox*>();
+                return std::none_of(boxes.begin(), boxes.end(), [](const platform::MediaBox* b) {
+                    return b->isVisible() && b->isRunning();
+                });
+            },
+            3000);
         bool flagged = false;
         for (const tool::screens::TextOverflow& o :
              tool::screens::findTextOverflows(*screen.stage())) {
@@ -168,6 +183,9 @@ struct Screens {
             if (c.ratio < report.lowestContrast) {
                 report.lowestContrast = c.ratio;
                 report.lowestWhere = QStringLiteral("%1 %2 %3 \"%4\"").arg(language, name, c.control, text);
+            }
+            if (c.ratio < kReadableContrast) {
+                flagged = true;
             }
             if (c.ratio < kReadableContrast &&
                 report.faint.insert(language + c.control + QChar(0x1f) + c.text).second) {
@@ -196,7 +214,7 @@ struct Screens {
         keep(name, screen.stage()->grab().toImage(), flagged);
     }
 
-    // A screen measured without a picture of its own, unless a text does not fit.
+    // A screen measured without a picture of its own, unless a text does not fit or read.
     void checkOnly(const QString& name) {
         if (check(name)) {
             keep(name, screen.stage()->grab().toImage(), true);
@@ -765,42 +783,43 @@ int main(int argc, char** argv) {
     Report report;
     for (const QString& language : languages) {
         tool::screens::ContactSheet sheet;
-        {
+        // The rooms and the journey each in a game of their own: a room drawn leaves the state
+        // of its game where the journey's screens do not expect it (the main form would open a
+        // results screen behind a corridor, which waits for a click).
+        if (rooms) {
             Screens s(args[0], args[1], language, report, sheet);
-            if (rooms) {
-                std::set<const RoomFamily*> seen;
-                for (const RoomFamily* family : roomFamilies()) {
-                    if (!families.isEmpty() && !families.contains(family->name)) {
-                        continue;
-                    }
-                    if (!seen.insert(family).second) {
-                        s.fail(family->name + QStringLiteral(": the registry lists it twice"));
-                        continue;
-                    }
-                    if (family->samples.empty()) {
-                        s.fail(family->name +
-                               QStringLiteral(": the family names no state to draw"));
-                    }
-                    for (const RoomSample& sample : family->samples) {
-                        s.room(*family, sample);
-                    }
+            std::set<const RoomFamily*> seen;
+            for (const RoomFamily* family : roomFamilies()) {
+                if (!families.isEmpty() && !families.contains(family->name)) {
+                    continue;
                 }
-                s.rows(families);
-            }
-            if (journey) {
-                for (const CorridorRow& row : corridorTable()) {
-                    s.corridor(row);
+                if (!seen.insert(family).second) {
+                    s.fail(family->name + QStringLiteral(": the registry lists it twice"));
+                    continue;
                 }
-                s.intro();
-                s.dialog();
-                s.startScreen();
-                s.cards();
-                s.infoAndLanguage();
-                s.resultsAndMap();
-                s.ladders();
-                s.movies();
-                s.pathes();
+                if (family->samples.empty()) {
+                    s.fail(family->name + QStringLiteral(": the family names no state to draw"));
+                }
+                for (const RoomSample& sample : family->samples) {
+                    s.room(*family, sample);
+                }
             }
+            s.rows(families);
+        }
+        if (journey) {
+            Screens s(args[0], args[1], language, report, sheet);
+            for (const CorridorRow& row : corridorTable()) {
+                s.corridor(row);
+            }
+            s.intro();
+            s.dialog();
+            s.startScreen();
+            s.cards();
+            s.infoAndLanguage();
+            s.resultsAndMap();
+            s.ladders();
+            s.movies();
+            s.pathes();
         }
         // A final releases the game's fonts and ends its journey: each has a game of its own.
         for (const TFFinal::Kind kind : {TFFinal::Kind::Victory, TFFinal::Kind::Mummy}) {
@@ -825,5 +844,6 @@ int main(int argc, char** argv) {
                         << QString::number(kReadableContrast, 'f', 1)
                         << " : 1 contrast; lowest " << QString::number(report.lowestContrast, 'f', 2)
                         << " : 1 (" << report.lowestWhere << ")\n";
-    return report.failures.isEmpty() && report.overflows == 0 ? 0 : 1;
+    // A text a pupil cannot read on its ground fails the run, as one that does not fit does.
+    return report.failures.isEmpty() && report.overflows == 0 && report.faint.empty() ? 0 : 1;
 }
