@@ -1,6 +1,7 @@
 // The memory room: the pupil turns the cards two by two and remembers the calculations seen,
 // working out their values; a card whose value was seen before is paired at once. A failure
 // turns two cards of different values again and again until the tries are used up.
+#include "common/language_rules.h"
 #include "room_pupils.h"
 
 #include <QMap>
@@ -15,11 +16,14 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18").
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"); the
+// languages that write a dot for times show it in place of the "x".
 int valueOf(const QString& text) {
+    QString calculation = text;
+    calculation.replace(QChar(common::kMultiplicationDot), QLatin1Char('x'));
     static const QRegularExpression token(QStringLiteral("([x/+\\-]?)(\\d+)"));
     int value = 0;
-    auto it = token.globalMatch(text);
+    auto it = token.globalMatch(calculation);
     while (it.hasNext()) {
         const auto m = it.next();
         const int n = m.captured(2).toInt();
