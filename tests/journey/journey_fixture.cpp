@@ -71,10 +71,14 @@ void Steps::fetch(const QString& name, QString* message) {
     dialog(name, QStringLiteral("ZV"), message);
 }
 
-void Steps::fetchAtTheStart(const QString& name, QString* message) {
+void Steps::intoTheFirstRoom() {
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
     pupil.thenPress(Qt::Key_Space);
     intoRoom(1);
+}
+
+void Steps::fetchAtTheStart(const QString& name, QString* message) {
+    intoTheFirstRoom();
     fetch(name, message);
 }
 

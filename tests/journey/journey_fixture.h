@@ -42,6 +42,8 @@ struct Steps {
     void pressLater(Qt::Key key, bool onMainForm = false);
     // F9 in the room in front, and the position of `name` fetched with the usual code.
     void fetch(const QString& name, QString* message);
+    // From the logo through the start screen (a key) into room 1.
+    void intoTheFirstRoom();
     // From the logo through the start screen into room 1, where the position of `name` is
     // fetched.
     void fetchAtTheStart(const QString& name, QString* message);

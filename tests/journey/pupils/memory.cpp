@@ -16,21 +16,20 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"); the
-// languages that write a dot for times show it in place of the "x".
-int valueOf(const QString& text) {
-    QString calculation = text;
-    calculation.replace(QChar(common::kMultiplicationDot), QLatin1Char('x'));
-    static const QRegularExpression token(QStringLiteral("([x/+\\-]?)(\\d+)"));
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"), with the
+// language's sign for times ("x", or the dot where its schools write it).
+int valueOf(const QString& text, const QString& times) {
+    const QRegularExpression token(QStringLiteral("(") + QRegularExpression::escape(times) +
+                                   QStringLiteral(R"(|[/+\-]|)(\d+))"));
     int value = 0;
-    auto it = token.globalMatch(calculation);
+    auto it = token.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
         const int n = m.captured(2).toInt();
         const QString op = m.captured(1);
         if (op.isEmpty())
             value = n;
-        else if (op == QLatin1String("x"))
+        else if (op == times)
             value *= n;
         else if (op == QLatin1String("/"))
             value = n != 0 ? value / n : 0;
@@ -88,7 +87,8 @@ void play(JourneyPlayer& player, bool succeed, bool byKeys) {
                 onTable.append(k);
                 auto* label = room->findChild<QLabel*>(QStringLiteral("Label%1").arg(k + 1));
                 if (label != nullptr && label->isVisible()) {
-                    memory->seen[k] = valueOf(label->text());
+                    memory->seen[k] = valueOf(label->text(),
+                                              common::languageRules(player.language()).timesSign());
                     if (!i->isEnabled())
                         faceUp.append(k);
                 }
