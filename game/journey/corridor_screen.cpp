@@ -390,7 +390,7 @@ void TFKorr::bildSpel() {
     LQuest->setText(line(3));
     LQuest->setGeometry(10, 440, 620, 40);
     LQuest->raise();
-    Timer1.setInterval(platform::Timing::realMilliseconds(3200));
+    Timer1.setInterval(timing().realMilliseconds(3200));
     Timer1.start();
     QPointer<TFKorr> self(this);
     // The show runs until its last slide stops the timer.
@@ -412,7 +412,7 @@ void TFKorr::Timer1Timer() {
     case 1:
         shell_.PlaySoundIfOn(QStringLiteral("cheops"));
         LQuest->setText(line(4));
-        Timer1.setInterval(platform::Timing::realMilliseconds(2500));
+        Timer1.setInterval(timing().realMilliseconds(2500));
         break;
     case 5:
         LQuest->setText(line(5));
