@@ -4,6 +4,7 @@
 #include "form.h"
 #include "sharp_labels.h"
 #include "keyboard.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,7 +58,15 @@ protected:
 
 } // namespace
 
-VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
+VirtualScreen::VirtualScreen(QWidget* parent)
+    : VirtualScreen(std::make_unique<Timing>(), nullptr, parent) {}
+
+VirtualScreen::VirtualScreen(Timing& timing, QWidget* parent)
+    : VirtualScreen(nullptr, &timing, parent) {}
+
+VirtualScreen::VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, QWidget* parent)
+    : QGraphicsView(parent), ownTiming_(std::move(ownTiming)),
+      timing_(timing != nullptr ? timing : ownTiming_.get()) {
     setObjectName(QStringLiteral("VirtualScreen"));
     // Pictures loaded at twice the size for a display that enlarges the stage stay sharp.
     drawLabelPicturesSharp();
@@ -359,6 +368,12 @@ QWidget* loneFormParent() {
         }
     }
     return only != nullptr ? only->stage() : nullptr;
+}
+
+const Timing& timingOf(const QWidget* widget) {
+    static const Timing realTime;
+    const VirtualScreen* screen = VirtualScreen::of(widget);
+    return screen != nullptr ? screen->timing() : realTime;
 }
 
 } // namespace platform

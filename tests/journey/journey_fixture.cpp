@@ -238,6 +238,14 @@ void Steps::movieAfterCorridor() {
     });
 }
 
+PlayedGame::PlayedGame(const QString& resources) : installation(resources) {
+    session.timing().setSpeed(20);
+}
+
+PlayedGame::~PlayedGame() {
+    session.timing().setSpeed(1);
+}
+
 bool PlayedGame::start() {
     if (!session.checkStartup(installation.root, fastStartup())) {
         return false;
@@ -262,12 +270,7 @@ bool MouseWatch::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void JourneyTestCase::init() {
-    platform::Timing::setSpeed(20);
-}
-
 void JourneyTestCase::cleanup() {
-    platform::Timing::setSpeed(1);
     platform::Clock::reset();
 }
 

@@ -72,7 +72,8 @@ struct Steps {
     void changeRoom(const QString& room, QString* message);
 };
 
-// The real game on an installation of its own, with a pupil at its keyboard.
+// The real game on an installation of its own, with a pupil at its keyboard, at twenty times
+// real time.
 struct PlayedGame {
     Installation installation;
     RecordedMessages messages;
@@ -80,8 +81,11 @@ struct PlayedGame {
     JourneyPlayer pupil{session};
     Steps steps{pupil, session};
 
-    explicit PlayedGame(const QString& resources = QStringLiteral(ZORVATH_RESOURCES_DIR))
-        : installation(resources) {}
+    explicit PlayedGame(const QString& resources = QStringLiteral(ZORVATH_RESOURCES_DIR));
+    // The clock service goes back to real time with the game.
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
     QString file(const char* pupilName) const {
         return installation.root + QLatin1String(pupilName) + QStringLiteral(".zv3");
     }
@@ -100,13 +104,12 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override;
 };
 
-// The journey tests' common ground: the game's waits sped up while a test plays, and the
-// clock and the speed put back after it.
+// The journey tests' common ground: the clock put back after each test (each game runs its
+// waits sped up, PlayedGame).
 class JourneyTestCase : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
     void cleanup();
 };
 

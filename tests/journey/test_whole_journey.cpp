@@ -30,11 +30,7 @@ class TestWholeJourney : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { platform::Timing::setSpeed(20); }
-    void cleanup() {
-        platform::Timing::setSpeed(1);
-        platform::Clock::reset();
-    }
+    void cleanup() { platform::Clock::reset(); }
     void theFirstWayToTheVictoryWithSavesAndRestarts();
     void theFirstWayToTheVictoryInDanish();
     void theSecondWayToTheVictory();

@@ -50,20 +50,22 @@ private slots:
         // the blue screen, its red mark at 200, 200 display pixels.
         QTest::newRow("down the screen (a room left upwards)")
             << QPoint(0, 20) << 10
-            << QList<Probe>{{{210, 610}, Qt::red}, {{210, 210}, Qt::blue},
-                            {{1000, 100}, Qt::blue}, {{1000, 395}, Qt::blue},
+            << QList<Probe>{{{210, 610}, Qt::red},    {{210, 210}, Qt::blue},
+                            {{1000, 100}, Qt::blue},  {{1000, 395}, Qt::blue},
                             {{1000, 405}, Qt::white}, {{1000, 1000}, Qt::white}}
             << QPoint(1000, 405);
-        QTest::newRow("to the left")
-            << QPoint(-5, 0) << 10
-            << QList<Probe>{{{110, 210}, Qt::red}, {{1940, 500}, Qt::white},
-                            {{1955, 500}, Qt::blue}, {{2040, 100}, Qt::blue}}
-            << QPoint(1940, 500);
-        QTest::newRow("up and partly out of sight")
-            << QPoint(0, -15) << 20
-            << QList<Probe>{{{210, 210}, Qt::white}, {{1000, 930}, Qt::white},
-                            {{1000, 940}, Qt::blue}, {{1000, 1500}, Qt::blue}}
-            << QPoint(1000, 930);
+        QTest::newRow("to the left") << QPoint(-5, 0) << 10
+                                     << QList<Probe>{{{110, 210}, Qt::red},
+                                                     {{1940, 500}, Qt::white},
+                                                     {{1955, 500}, Qt::blue},
+                                                     {{2040, 100}, Qt::blue}}
+                                     << QPoint(1940, 500);
+        QTest::newRow("up and partly out of sight") << QPoint(0, -15) << 20
+                                                    << QList<Probe>{{{210, 210}, Qt::white},
+                                                                    {{1000, 930}, Qt::white},
+                                                                    {{1000, 940}, Qt::blue},
+                                                                    {{1000, 1500}, Qt::blue}}
+                                                    << QPoint(1000, 930);
     }
     void eachStepShowsTheScreenWhereTheSlideCarriedIt() {
         QFETCH(QPoint, step);
