@@ -133,10 +133,15 @@ void Keyboard::focusFront() {
 
 bool Keyboard::moveFocus(bool next) {
     Form* screen = front();
-    if (screen == nullptr) {
-        return false;
-    }
     QWidget* focus = stage_->focusWidget();
+    if (screen == nullptr) {
+        // Over the bare main form the keyboard stays on the stage (moving on, it would leave the
+        // scene, and the keys with it).
+        if (focus == nullptr || !canHold(focus)) {
+            giveKeyboardToFront();
+        }
+        return true;
+    }
     const bool holds = within(screen, focus) && canHold(focus);
     if (screen->tabMovesFocus()) {
         QWidget* from = holds ? focus : screen;

@@ -60,8 +60,8 @@ public:
     void screenOpened(Form* form);
     void screenClosed(Form* form);
 
-    // Where Tab, or a control that can no longer hold the keyboard, moves it: false while no
-    // screen is in front (the stage then moves it as any widget does).
+    // Where Tab, or a control that can no longer hold the keyboard, moves it (called by the
+    // stage, whose own move would take the keyboard off the scene). True: decided.
     bool moveFocus(bool next);
 
 protected:

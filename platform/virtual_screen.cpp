@@ -11,6 +11,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -184,6 +185,24 @@ void VirtualScreen::refit() {
 void VirtualScreen::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     refit();
+}
+
+void VirtualScreen::mousePressEvent(QMouseEvent* event) {
+    // Beside the stage (the black bars of a display of another shape) there is nothing to
+    // click, and the scene would take the keyboard away from the stage.
+    if (itemAt(event->position().toPoint()) == nullptr) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void VirtualScreen::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (itemAt(event->position().toPoint()) == nullptr) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
 }
 
 void VirtualScreen::closeEvent(QCloseEvent* event) {

@@ -94,6 +94,8 @@ signals:
     void closeRequested();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
+#include "shell/global_keys.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "shell/text_store.h"
@@ -55,7 +56,7 @@ void GameSession::begin() {
     QObject::connect(screen_.get(), &platform::VirtualScreen::closeRequested, shell,
                      [shell, state] {
                          if (state->ClockRunning) {
-                             shell->runCommand(GlobalCommand::End);
+                             shell->globalKeys().run(GlobalCommand::End);
                          } else {
                              shell->terminate();
                          }

@@ -2,6 +2,7 @@
 
 #include "about_screen.h"
 #include "game_state.h"
+#include "global_keys.h"
 #include "main_form.h"
 #include "panels.h"
 #include "platform/form.h"
@@ -22,8 +23,7 @@ namespace game {
 
 Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     : state_(state), texts_(texts), screen_(screen), media_(state, &screen) {
-    // Over the bare main form (no screen open) the keys are the game's too.
-    screen_.keyboard().setGlobalKeys([this](const QKeyEvent& e) { return HandleGlobalKey(e); });
+    keys_ = std::make_unique<GlobalKeys>(*this, screen_.keyboard());
     panels_ = std::make_unique<PlayPanels>(state_, texts_, media_, screen_,
                                            [this] { focusCurrentScreen(); });
     clock_ = std::make_unique<PlayClock>(state_, media_, screen_, *panels_->clock(), openers_,
@@ -36,7 +36,8 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
         showAbout(which);
         focusCurrentScreen();
     });
-    connect(panels_.get(), &PlayPanels::commandClicked, this, &Shell::panelCommand);
+    connect(panels_.get(), &PlayPanels::commandClicked, this,
+            [this](int number) { keys_->runPanelButton(number); });
     connect(panels_.get(), &PlayPanels::bigModeChanged, this, &Shell::placePanels);
     connect(panels_.get(), &PlayPanels::languageClicked, this, [this] {
         if (openers_.languageChoice) {
@@ -51,9 +52,7 @@ Shell::Shell(GameState& state, TFUsual& texts, platform::VirtualScreen& screen)
     });
 }
 
-Shell::~Shell() {
-    screen_.keyboard().setGlobalKeys(nullptr);
-}
+Shell::~Shell() = default;
 
 void Shell::finishStartup() {
     for (const QString& file : gameFontFiles()) {
@@ -63,118 +62,18 @@ void Shell::finishStartup() {
     media_.LoadPicture(state_.ButUp1Picture, QStringLiteral("butUp1"));
 }
 
-// ---- global keys and commands ----
-
-void Shell::corridorOpened(QWidget* corridor) {
-    corridor_ = corridor;
-}
-
-bool Shell::corridorInFront() const {
-    return state_.CurrentScreen && state_.CurrentScreen == corridor_;
-}
+// ---- global keys ----
 
 bool Shell::HandleGlobalKey(int key, unsigned shift) {
-    if (!state_.ClockRunning) {
-        return false;
-    }
-    const GlobalCommand command =
-        globalKeyCommand(key, shift, state_.Settings.testMode(), state_.TestAnswer);
-    if (command == GlobalCommand::None) {
-        return false;
-    }
-    if (!isTestCommand(command) && (!state_.CurrentScreen || corridorInFront())) {
-        return false;
-    }
-    runCommand(command, false);
-    // The test letter only lets letters in: the key goes on to be typed.
-    return command != GlobalCommand::TestLetters;
+    return keys_->take(key, shift);
 }
 
 bool Shell::HandleGlobalKey(const QKeyEvent& event) {
-    const platform::VirtualKey key = platform::toVirtualKey(event);
-    return HandleGlobalKey(key.code, key.shift);
+    return keys_->take(event);
 }
 
-void Shell::panelCommand(int number) {
-    static const GlobalCommand commands[] = {GlobalCommand::Help,        GlobalCommand::Rules,
-                                             GlobalCommand::RopeLadders, GlobalCommand::Map,
-                                             GlobalCommand::Print,       GlobalCommand::Save,
-                                             GlobalCommand::Fetch,       GlobalCommand::ChangeRoom,
-                                             GlobalCommand::Info,        GlobalCommand::End};
-    if (number >= 1 && number <= 10) {
-        runCommand(commands[number - 1], true);
-    }
-}
-
-void Shell::runCommand(GlobalCommand command, bool fromPanel) {
-    auto call = [](const auto& opener, auto&&... args) {
-        if (opener) {
-            opener(std::forward<decltype(args)>(args)...);
-        }
-    };
-    switch (command) {
-    case GlobalCommand::None:
-        return;
-    case GlobalCommand::Help:
-        call(openers_.help, state_.RoomKey);
-        break;
-    case GlobalCommand::Rules:
-        PlaySound(QStringLiteral("eeshort"));
-        call(openers_.rules, state_.RoomKey, fromPanel ? 1 : 0);
-        break;
-    case GlobalCommand::RopeLadders:
-        call(openers_.ropeLadders);
-        break;
-    case GlobalCommand::Map:
-        call(openers_.map);
-        break;
-    case GlobalCommand::Print:
-        PrintScreen();
-        break;
-    case GlobalCommand::ToggleSound:
-        panels_->toggleSoundBox();
-        break;
-    case GlobalCommand::Save:
-        call(openers_.saveDialog, SaveDialogMode::Save);
-        break;
-    case GlobalCommand::Fetch:
-        call(openers_.saveDialog, SaveDialogMode::Fetch);
-        break;
-    case GlobalCommand::ChangeRoom:
-        call(openers_.saveDialog, SaveDialogMode::ChangeRoom);
-        break;
-    case GlobalCommand::Info:
-        call(openers_.info);
-        break;
-    case GlobalCommand::TogglePanel:
-        panels_->togglePanel();
-        break;
-    case GlobalCommand::End:
-        call(openers_.saveDialog, SaveDialogMode::End);
-        break;
-    case GlobalCommand::TestSolve:
-        state_.ExitDirection = Exit::up;
-        state_.SubChoice = 0;
-        closeScreenInFront();
-        return;
-    case GlobalCommand::TestQuit:
-        media_.soundPlayer().stop();
-        media_.ReleaseAllFonts();
-        state_.ButUp1Picture = QPixmap();
-        state_.ButUp2Picture = QPixmap();
-        if (main_ != nullptr) {
-            main_->setCursor(Qt::ArrowCursor);
-        }
-        state_.ExitDirection = Exit::none;
-        terminate();
-        return;
-    case GlobalCommand::TestLetters:
-        state_.LettersAllowed = true;
-        return;
-    }
-    if (state_.ExitDirection != Exit::none) {
-        focusCurrentScreen();
-    }
+void Shell::corridorOpened(QWidget* corridor) {
+    keys_->corridorOpened(corridor);
 }
 
 void Shell::terminate() {

@@ -26,6 +26,7 @@ class TFUsual;
 class TFMain;
 class PlayPanels;
 class PlayClock;
+class GlobalKeys;
 
 // The shell's services, handed to every screen: the game state, the texts, the media, the
 // panels around the play area and the play clock, the global keys, the waits, printing and the
@@ -57,13 +58,13 @@ public:
     void PlaySound(const QString& name, bool loop = false) { media_.PlaySound(name, loop); }
     void PlaySoundIfOn(const QString& name) { media_.PlaySoundIfOn(name); }
 
-    // Every screen's key-down handler passes its keys here first. True when the key was a
-    // command of the shell, which the screen then leaves alone (the test letter, which only
-    // lets letters in, is no such command: it is typed as well).
+    // The global keys and the commands they share with the button panel.
+    GlobalKeys& globalKeys() { return *keys_; }
+    // Every room and screen that takes the global keys passes its keys here first (the
+    // screen's keyboard asks it before the screen's controls see the key): the global keys'
+    // `take`. True when the key was a command of the shell.
     bool HandleGlobalKey(int key, unsigned shift);
     bool HandleGlobalKey(const QKeyEvent& event);
-    // Runs a command of the keys or of the button panel.
-    void runCommand(GlobalCommand command, bool fromPanel = false);
 
     // The form being left and the panels travel off the screen together, each step painted.
     void SlideOut(QWidget* form, Exit direction);
@@ -82,9 +83,11 @@ public:
 
     // The screen in front gets the keyboard back (the screen's keyboard knows which it is).
     void focusCurrentScreen();
-    // The corridor tells the shell it is open; while it is in front only the test keys work.
+    // The corridor tells the global keys it is open; while it is in front only the test keys
+    // work.
     void corridorOpened(QWidget* corridor);
-    bool corridorInFront() const;
+    // The hourglass and the test key close the screen in front unless it is the main form.
+    void closeScreenInFront();
 
     // The about screens (1 from the clock, 2 from the room-number panel).
     void showAbout(int which);
@@ -94,10 +97,6 @@ public:
     void terminate();
 
 private:
-    void panelCommand(int number);
-    // The hourglass and the test key close the screen in front unless it is the main form.
-    void closeScreenInFront();
-
     GameState& state_;
     TFUsual& texts_;
     platform::VirtualScreen& screen_;
@@ -105,8 +104,8 @@ private:
     ScreenOpeners openers_;
     std::unique_ptr<PlayPanels> panels_;
     std::unique_ptr<PlayClock> clock_;
+    std::unique_ptr<GlobalKeys> keys_;
     TFMain* main_ = nullptr;
-    QPointer<QWidget> corridor_;
     std::vector<double> slideFrames_;
     std::function<void()> terminate_;
 };

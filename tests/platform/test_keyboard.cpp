@@ -176,6 +176,21 @@ private Q_SLOTS:
         behind->close();
     }
 
+    // A click on the black bars beside the stage (a display wider than the game) leaves the
+    // keyboard where it was.
+    void aClickBesideTheStageKeepsTheKeyboard() {
+        Game g;
+        g.screen.resize(2048, 768);
+        auto* front = new Screen(QStringLiteral("front"));
+        front->showForm();
+        front->first->setFocus();
+        QTest::keyClick(&g.screen, Qt::Key_1);
+        QTest::mouseClick(g.screen.viewport(), Qt::LeftButton, {}, QPoint(20, 300));
+        QTest::keyClick(&g.screen, Qt::Key_2);
+        QCOMPARE(front->first->text(), QStringLiteral("12"));
+        front->close();
+    }
+
     // With no screen open the keys are the game's: its global keys see each once.
     void withNoScreenOpenTheGameKeysAreAsked() {
         Game g;
