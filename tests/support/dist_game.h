@@ -18,6 +18,15 @@
 #include <QDir>
 #include <memory>
 
+// A test function that needs the game's resources skips in a build that makes none (the
+// sanitizer build); in every other build it runs.
+#define ZORVATH_NEEDS_RESOURCES()                                                              \
+    do {                                                                                       \
+        if (!ZORVATH_BUILDS_RESOURCES) {                                                       \
+            QSKIP("this build makes no resources");                                            \
+        }                                                                                      \
+    } while (false)
+
 namespace testsupport {
 
 struct DistGame {

@@ -163,6 +163,7 @@ void TestGeometryRoomForms::solidsWithNoneRightSetTheRoomBack() {
 // The box paints its picture over the whole box: a picture of another size would be stretched
 // (a square base drawn as a rectangle).
 void TestGeometryRoomForms::solidsShowEachPictureAtItsOwnSize() {
+    ZORVATH_NEEDS_RESOURCES();
     testsupport::DistGame game(QStringLiteral("eng"), true);
     game.shell->openers().rules = [&game](const QString& key, int) {
         game.state.RoomTitle = QStringLiteral("Title of ") + key;

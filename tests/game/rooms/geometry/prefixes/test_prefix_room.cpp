@@ -85,6 +85,7 @@ private Q_SLOTS:
         }
     }
     void fireworksStayClearOfTheTexts() {
+        ZORVATH_NEEDS_RESOURCES();
         QFETCH(QString, language);
         platform::Timing::setSpeed(1000);
         QStringList found;
