@@ -23,6 +23,12 @@ void MessageBox::information(const QString& text, QWidget* parent) {
     QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
 }
 
+void MessageBox::informationIfAny(const QString& text, QWidget* parent) {
+    if (!text.isEmpty()) {
+        information(text, parent);
+    }
+}
+
 void MessageBox::informationInLook(const QString& text, QWidget* parent, const QFont& font) {
     if (gRecorder != nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         information(text, parent);

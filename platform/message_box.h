@@ -21,6 +21,8 @@ public:
     };
 
     static void information(const QString& text, QWidget* parent = nullptr);
+    // Shows `text` when there is one (a reader's message is empty when all went well).
+    static void informationIfAny(const QString& text, QWidget* parent = nullptr);
     // The same box in a game screen's look: dark ground, gold rim and words in `font`.
     static void informationInLook(const QString& text, QWidget* parent, const QFont& font);
     static bool question(const QString& text, QWidget* parent = nullptr);

@@ -28,7 +28,7 @@ namespace game {
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 const QColor kRed(255, 0, 0);
 
 // Where the picture stands in the play area (the corridors the table leaves open take the size

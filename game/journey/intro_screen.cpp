@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 
 // The picture that rises through the screen, painted above the picture box.
 class ScrollLayer : public QWidget {

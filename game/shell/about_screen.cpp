@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-const QColor kGold(233, 165, 22);
+using kit::kGold;
 const QColor kSand(236, 214, 170);
 
 QLabel* line(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {

@@ -16,6 +16,8 @@ namespace game::kit {
 
 // The gold of room names and titles.
 inline const QColor kGold(233, 165, 22);
+// The silver of the words the screens and rooms tell the pupil.
+inline const QColor kSilver(192, 192, 192);
 
 QFont face(const QString& family, int pixels, bool bold = false);
 // A transparent label that lets clicks through to the form unless told otherwise.

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-const QColor kGold(233, 165, 22);
+using kit::kGold;
 
 QPalette blackPalette(QWidget* w, const QColor& text) {
     QPalette p = w->palette();

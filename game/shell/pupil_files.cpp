@@ -36,12 +36,6 @@ QString trimmedCode(QString code) {
     return code;
 }
 
-void say(const QString& message) {
-    if (!message.isEmpty()) {
-        platform::MessageBox::information(message);
-    }
-}
-
 } // namespace
 
 QString pupilNameProblem(const QString& name) {
@@ -178,7 +172,7 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
         const common::FileResult read = common::ReadPupilFile(file, existing);
         if (!read) {
             // A file whose code cannot be checked is never overwritten.
-            say(read.message);
+            platform::MessageBox::informationIfAny(read.message);
             return SaveResult::Unreadable;
         }
         if (!codeMatches(existing, code)) {
@@ -191,7 +185,7 @@ SaveResult savePosition(GameState& state, const QString& folder, const QString& 
     record.setStartTime(state.StartTime);
     record.setSavingTime(now);
     const common::FileResult written = common::WritePupilFile(file, record);
-    say(written.message);
+    platform::MessageBox::informationIfAny(written.message);
     if (!written) {
         return SaveResult::WriteFailed;
     }
@@ -222,7 +216,7 @@ FetchResult fetchPosition(GameState& state, const QString& folder, const QString
     if (!read) {
         // The reader's message says the file cannot be read; "wrong code" would send the pupil
         // looking for a mistake she did not make.
-        say(read.message);
+        platform::MessageBox::informationIfAny(read.message);
         return FetchResult::Unreadable;
     }
     if (!codeMatches(buffer, code)) {

@@ -53,7 +53,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pixe
     l->setGeometry(geometry);
     l->setFont(comic(pixels, bold));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(233, 165, 22));
+    p.setColor(QPalette::WindowText, kit::kGold);
     l->setPalette(p);
     return l;
 }
@@ -157,7 +157,7 @@ TFFil::TFFil(Shell& shell)
 
     PMess = panel(this, "PMess", QSize(440, 200));
     QPalette ink = PMess->palette();
-    ink.setColor(QPalette::Window, QColor(233, 165, 22));
+    ink.setColor(QPalette::Window, kit::kGold);
     PMess->setPalette(ink);
     MMess = new QPlainTextEdit(PMess);
     MMess->setObjectName(QStringLiteral("MMess"));
@@ -635,7 +635,7 @@ void TFFil::paintEvent(QPaintEvent* event) {
     platform::Form::paintEvent(event);
     // A gold rim, so the dialog stands out from the room behind it.
     QPainter painter(this);
-    painter.setPen(QPen(QColor(233, 165, 22), 3));
+    painter.setPen(QPen(kit::kGold, 3));
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 

@@ -22,15 +22,9 @@ QString cut100(const QString& text) {
     return text.left(100);
 }
 
-void say(const QString& message) {
-    if (!message.isEmpty()) {
-        platform::MessageBox::information(message);
-    }
-}
-
 common::SettingsFileRead readSettings(const QString& path, common::SettingsRecord& settings) {
     const common::SettingsFileResult read = common::ReadSettingsFile(path, settings);
-    say(read.message);
+    platform::MessageBox::informationIfAny(read.message);
     return read.outcome;
 }
 
@@ -40,7 +34,7 @@ void storeResourcePath(GameState& state) {
     state.Settings.setResourcePath(cut100(state.ResourceRoot));
     const QString path = settingsFilePath(state);
     const common::FileResult written = common::WriteSettingsFile(path, state.Settings);
-    say(written.message);
+    platform::MessageBox::informationIfAny(written.message);
     if (written) {
         readSettings(path, state.Settings);
     }

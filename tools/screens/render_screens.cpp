@@ -764,42 +764,43 @@ int main(int argc, char** argv) {
     Report report;
     for (const QString& language : languages) {
         tool::screens::ContactSheet sheet;
-        {
+        // The rooms and the journey each in a game of their own: a room drawn leaves the state
+        // of its game where the journey's screens do not expect it (the main form would open a
+        // results screen behind a corridor, which waits for a click).
+        if (rooms) {
             Screens s(args[0], args[1], language, report, sheet);
-            if (rooms) {
-                std::set<const RoomFamily*> seen;
-                for (const RoomFamily* family : roomFamilies()) {
-                    if (!families.isEmpty() && !families.contains(family->name)) {
-                        continue;
-                    }
-                    if (!seen.insert(family).second) {
-                        s.fail(family->name + QStringLiteral(": the registry lists it twice"));
-                        continue;
-                    }
-                    if (family->samples.empty()) {
-                        s.fail(family->name +
-                               QStringLiteral(": the family names no state to draw"));
-                    }
-                    for (const RoomSample& sample : family->samples) {
-                        s.room(*family, sample);
-                    }
+            std::set<const RoomFamily*> seen;
+            for (const RoomFamily* family : roomFamilies()) {
+                if (!families.isEmpty() && !families.contains(family->name)) {
+                    continue;
                 }
-                s.rows(families);
-            }
-            if (journey) {
-                for (const CorridorRow& row : corridorTable()) {
-                    s.corridor(row);
+                if (!seen.insert(family).second) {
+                    s.fail(family->name + QStringLiteral(": the registry lists it twice"));
+                    continue;
                 }
-                s.intro();
-                s.dialog();
-                s.startScreen();
-                s.cards();
-                s.infoAndLanguage();
-                s.resultsAndMap();
-                s.ladders();
-                s.movies();
-                s.pathes();
+                if (family->samples.empty()) {
+                    s.fail(family->name + QStringLiteral(": the family names no state to draw"));
+                }
+                for (const RoomSample& sample : family->samples) {
+                    s.room(*family, sample);
+                }
             }
+            s.rows(families);
+        }
+        if (journey) {
+            Screens s(args[0], args[1], language, report, sheet);
+            for (const CorridorRow& row : corridorTable()) {
+                s.corridor(row);
+            }
+            s.intro();
+            s.dialog();
+            s.startScreen();
+            s.cards();
+            s.infoAndLanguage();
+            s.resultsAndMap();
+            s.ladders();
+            s.movies();
+            s.pathes();
         }
         // A final releases the game's fonts and ends its journey: each has a game of its own.
         for (const TFFinal::Kind kind : {TFFinal::Kind::Victory, TFFinal::Kind::Mummy}) {

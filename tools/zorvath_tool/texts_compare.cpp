@@ -1,4 +1,5 @@
 #include "texts_compare.h"
+#include "exit_codes.h"
 
 #include "common/language_codes.h"
 #include "common/text_file.h"
@@ -12,8 +13,6 @@ namespace tool {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 // A line wider than both lines it stands for by this much may not fit where they fit.
 constexpr double kWiderBy = 1.35;
 constexpr double kWiderAtLeast = 40;

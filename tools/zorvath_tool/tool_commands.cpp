@@ -1,4 +1,5 @@
 #include "tool_commands.h"
+#include "exit_codes.h"
 
 #include "common/language_codes.h"
 #include "common/record_files.h"
@@ -16,9 +17,6 @@
 namespace tool {
 
 namespace {
-
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 
 const char* const kUsage =
     "usage:\n"

@@ -22,7 +22,7 @@ namespace {
 constexpr int kMarkY[6] = {48, 110, 172, 234, 296, 358};
 constexpr int kFigureY[4] = {48, 140, 230, 318};
 constexpr int kFigureDegrees[4] = {45, 90, 120, 180};
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 
 } // namespace
 

@@ -26,7 +26,7 @@ namespace {
 using kit::face;
 using kit::setColour;
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 const QColor kRed(255, 0, 0);
 
 // The fuse slots: 1-3 rise on the left, 4-6 fall again on the right, ending by the bomb.

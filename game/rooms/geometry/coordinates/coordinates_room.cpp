@@ -22,7 +22,7 @@ namespace {
 
 using kit::face;
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 const QSize kPointSize(17, 21);
 
 // The paint box of the grid.

@@ -1,5 +1,7 @@
 #include "diagram_chart.h"
 
+#include "shell/look.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -19,7 +21,7 @@ namespace {
 const QColor kInk(70, 44, 24);
 const QColor kGrid(150, 110, 60, 150);
 const QColor kMinorGrid(150, 110, 60, 70);
-const QColor kGold(233, 165, 22);
+using kit::kGold;
 const QColor kTitle(28, 58, 138);
 
 QFont font(int pixelSize, bool bold) {

@@ -23,7 +23,7 @@ namespace {
 constexpr int kColumnX[5] = {152, 222, 292, 362, 432};
 constexpr int kRowY[4] = {64, 134, 204, 274};
 constexpr int kMarkY[6] = {52, 112, 172, 232, 292, 352};
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 
 QLabel* questionLabel(QWidget* parent, const char* name, const QRect& geometry) {
     QLabel* label = kit::label(parent, geometry, kit::face(faces::comic, 20, true), kSilver);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 const QColor kRed(255, 40, 30);
 constexpr int kSlotTops[6] = {300, 170, 40, 40, 170, 300};
 

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 constexpr int kMarkY[6] = {56, 114, 172, 230, 288, 346};
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 
 QLabel* questionLabel(QWidget* parent, const char* name, int y) {
     QLabel* label =

@@ -20,7 +20,7 @@ namespace {
 
 using kit::face;
 
-const QColor kSilver(192, 192, 192);
+using kit::kSilver;
 
 windows::Variant variantOf(const RoomEntry& entry) {
     return windows::variantForKey(entry.key).value_or(windows::Variant::Windows);
