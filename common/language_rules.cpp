@@ -44,6 +44,7 @@ QList<LanguageRules> makeTable() {
     LanguageRules dan = row("dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ",
                             "BIOGRAFEN", "af ", " af ");
     dan.multiplicationDot = true;
+    dan.dotInEveryRoom = true;
     dan.lineChartSmallest = true;
     dan.startLogo = QStringLiteral("dan/logodan");
     dan.managerTakeRank = 0;
@@ -63,6 +64,8 @@ QList<LanguageRules> makeTable() {
     LanguageRules fin = row("fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ",
                             "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", " / ");
     fin.percentBaseElative = true;
+    // "R" is no Finnish word; every Finnish pupil reads "OK" as right.
+    fin.rightMark = QStringLiteral("OK");
     fin.piWord = QStringLiteral("pii");
     fin.managerTakeRank = 2;
     t << fin;
@@ -114,6 +117,9 @@ QList<LanguageRules> makeTable() {
 
     LanguageRules nor = row("nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ",
                             "KINOEN", "av ", " av ");
+    // Norwegian schools write the dot for multiplication, in every room.
+    nor.multiplicationDot = true;
+    nor.dotInEveryRoom = true;
     nor.prefixTasks = 5;
     nor.forkSpeaks = false;
     nor.milesInUnits = true;
@@ -132,9 +138,10 @@ QList<LanguageRules> makeTable() {
     t << swe;
 
     // A Dutch pupil reads "van" (of), not the Swedish "av", in both percent problems, and knows
-    // no Scandinavian mile.
+    // no Scandinavian mile. A right answer is marked "G" (goed), as in Dutch school reports.
     LanguageRules dut = row("dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ",
                             "DE BIOSCOOP", "van ", " van ");
+    dut.rightMark = QStringLiteral("G");
     dut.managerTakeRank = 9;
     t << dut;
 
@@ -174,6 +181,10 @@ QString finnishElativeEnding(long long number) {
     static constexpr bool frontUnit[10] = {false, true, false, false, true,
                                            true,  false, true, false, true};
     return frontUnit[n % 10] ? front : back;
+}
+
+QString LanguageRules::timesSign() const {
+    return dotInEveryRoom ? QString(QChar(kMultiplicationDot)) : QStringLiteral("x");
 }
 
 QString LanguageRules::percentBaseEnd(int base) const {

@@ -41,6 +41,9 @@ struct LanguageRules {
     bool percentBaseElative = false;
     QString divisionSign;   // of the division and mixed rows (":" or "/")
     bool multiplicationDot = false; // the multiplication rows show the dot in place of "x"
+    // The other rooms' multiplications (flash numbers, memory cards, the guessing room's hints)
+    // show the dot too, as the language's schools write it everywhere.
+    bool dotInEveryRoom = false;
     QString rightMark;      // the arithmetic rooms' mark of a right answer ("R")
     int prefixTasks = 6;    // tasks of the second prefix room
     bool forkSpeaks = true; // the results screen's fork says "veljveg"
@@ -59,9 +62,15 @@ struct LanguageRules {
     QChar decimalSeparator = QLatin1Char(','); // how its pupils write a decimal ("0,007")
 
     int title(TitleSpot spot) const { return titles[static_cast<std::size_t>(spot)]; }
+    // The sign between the factors of a multiplication outside the arithmetic rows: the dot
+    // where the language writes it everywhere, else "x".
+    QString timesSign() const;
     // Written after the base of a percent problem ("50" + ":stä").
     QString percentBaseEnd(int base) const;
 };
+
+// The multiplication dot: character 149 of the Windows Western code page.
+inline constexpr char16_t kMultiplicationDot = u'\u2022';
 
 // The elative ending of a whole number written in digits, by vowel harmony with the last word
 // the number is read with: ":sta" (100, sata; 2, kaksi) or ":stä" (50, viisikymmentä; 1, yksi).

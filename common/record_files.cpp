@@ -66,8 +66,9 @@ QString latin(const char* text) {
     return QString::fromLatin1(text);
 }
 
-FileResult failure(const char* message, const QString& reason) {
-    return FileResult{false, message != nullptr ? latin(message) : QString(), reason};
+FileResult failure(const char* message, FileProblem problem, long long detail = 0) {
+    return FileResult{false, message != nullptr ? latin(message) : QString(),
+                      problemReason(problem, detail), problem, detail};
 }
 
 // Days from the format's day 0 (30 December 1899) to the first day of year 10000.
@@ -102,40 +103,95 @@ bool isRecordDate(double days) {
     return std::isfinite(days) && days >= 0 && days < kDaysToYear10000;
 }
 
-QString pupilRecordDamage(const PupilRecord& record) {
+FileProblem pupilRecordProblem(const PupilRecord& record, long long* detail) {
+    const auto with = [detail](FileProblem problem, long long number) {
+        if (detail != nullptr) {
+            *detail = number;
+        }
+        return problem;
+    };
     if (record.room() < 1 || record.room() > kHighestSavedRoom) {
-        return QStringLiteral("room %1 is not a room the game saves").arg(record.room());
+        return with(FileProblem::RoomNotSaved, record.room());
     }
     if (!isRecordDate(record.startTime())) {
-        return QStringLiteral("its start time is not a date");
+        return with(FileProblem::StartNotDate, 0);
     }
     if (!isRecordDate(record.savingTime())) {
-        return QStringLiteral("its saving time is not a date");
+        return with(FileProblem::SavingNotDate, 0);
     }
     if (record.skipsLeft() > PupilRecord::kMaxSkips) {
-        return QStringLiteral("%1 rope ladders is more than a pupil can carry")
-            .arg(record.skipsLeft());
+        return with(FileProblem::TooManyLadders, record.skipsLeft());
+    }
+    return with(FileProblem::None, 0);
+}
+
+QString problemReason(FileProblem problem, long long detail) {
+    const QString n = QString::number(detail);
+    switch (problem) {
+    case FileProblem::None:
+        return {};
+    case FileProblem::Missing:
+        return QStringLiteral("it does not exist");
+    case FileProblem::NotRegular:
+        return QStringLiteral("it is not a regular file");
+    case FileProblem::NoPermission:
+        return QStringLiteral("permission denied");
+    case FileProblem::CannotOpen:
+        return QStringLiteral("it cannot be opened");
+    case FileProblem::WrongSize:
+        return QStringLiteral("it is not %1 bytes long").arg(n);
+    case FileProblem::RoomNotSaved:
+        return QStringLiteral("room %1 is not a room the game saves").arg(n);
+    case FileProblem::StartNotDate:
+        return QStringLiteral("its start time is not a date");
+    case FileProblem::SavingNotDate:
+        return QStringLiteral("its saving time is not a date");
+    case FileProblem::TooManyLadders:
+        return QStringLiteral("%1 rope ladders is more than a pupil can carry").arg(n);
+    case FileProblem::WriteFailed:
+        return QStringLiteral("writing failed");
+    case FileProblem::CannotCreate:
+        return QStringLiteral("it cannot be created");
+    case FileProblem::CannotReplace:
+        return QStringLiteral("it could not take the place of the old file");
     }
     return {};
 }
 
-RecordRead readPupilRecord(QIODevice& device, PupilRecord& buffer, QString* damage) {
+QString pupilRecordDamage(const PupilRecord& record) {
+    long long detail = 0;
+    const FileProblem problem = pupilRecordProblem(record, &detail);
+    return problemReason(problem, detail);
+}
+
+namespace {
+
+RecordRead readPupilRecordFor(QIODevice& device, PupilRecord& buffer, FileProblem& problem,
+                              long long& detail) {
     PupilRecord scratch;
     if (!readExactly(device, scratch.bytes.data(), PupilRecord::kSize)) {
-        if (damage != nullptr) {
-            *damage = QStringLiteral("it is not %1 bytes long").arg(PupilRecord::kSize);
-        }
+        problem = FileProblem::WrongSize;
+        detail = PupilRecord::kSize;
         return RecordRead::Error;
     }
-    const QString problem = pupilRecordDamage(scratch);
-    if (!problem.isEmpty()) {
-        if (damage != nullptr) {
-            *damage = problem;
-        }
+    problem = pupilRecordProblem(scratch, &detail);
+    if (problem != FileProblem::None) {
         return RecordRead::Error;
     }
     buffer = scratch;
     return RecordRead::Ok;
+}
+
+} // namespace
+
+RecordRead readPupilRecord(QIODevice& device, PupilRecord& buffer, QString* damage) {
+    FileProblem problem = FileProblem::None;
+    long long detail = 0;
+    const RecordRead read = readPupilRecordFor(device, buffer, problem, detail);
+    if (damage != nullptr && read != RecordRead::Ok) {
+        *damage = problemReason(problem, detail);
+    }
+    return read;
 }
 
 bool writePupilRecord(QIODevice& device, const PupilRecord& buffer) {
@@ -143,10 +199,6 @@ bool writePupilRecord(QIODevice& device, const PupilRecord& buffer) {
 }
 
 namespace {
-
-QString notAFile() {
-    return QStringLiteral("it is not a regular file");
-}
 
 // Opens a regular file for reading; a device or FIFO behind a link that changed after the
 // check shows as sequential and is refused as well.
@@ -201,7 +253,8 @@ SettingsFileResult ReadSettingsFile(const QString& path, SettingsRecord& setting
     QFile file(path);
     if (!openRegular(file)) {
         return {SettingsFileRead::Failed, latin("Could not get the Lerer-file(code 1)!"),
-                kind == FileKind::Other ? notAFile() : file.errorString()};
+                kind == FileKind::Other ? problemReason(FileProblem::NotRegular, 0)
+                                        : file.errorString()};
     }
     switch (readSettingsRecord(file, settings)) {
     case RecordRead::Ok:
@@ -212,12 +265,12 @@ SettingsFileResult ReadSettingsFile(const QString& path, SettingsRecord& setting
         break;
     }
     return {SettingsFileRead::Failed, latin("Could not get the Lerer-file(code 2)!"),
-            QStringLiteral("it is not %1 bytes long").arg(SettingsRecord::kSize)};
+            problemReason(FileProblem::WrongSize, SettingsRecord::kSize)};
 }
 
 FileResult WriteSettingsFile(const QString& path, const SettingsRecord& settings) {
     if (!mayReplace(path)) {
-        return failure("Could not save the Lerer-file(code 2)!", notAFile());
+        return failure("Could not save the Lerer-file(code 2)!", FileProblem::NotRegular);
     }
     removeStaleTemporaries(path, QRegularExpression::escape(QFileInfo(path).fileName()));
     switch (writeFileAtomically(path, SettingsRecord::kSize,
@@ -225,29 +278,36 @@ FileResult WriteSettingsFile(const QString& path, const SettingsRecord& settings
     case WriteOutcome::Ok:
         return FileResult{true, {}, {}};
     case WriteOutcome::WriteFailed:
-        return failure("Could not save the file(code 1)!", QStringLiteral("writing failed"));
+        return failure("Could not save the file(code 1)!", FileProblem::WriteFailed);
     case WriteOutcome::CannotCreate:
-        return failure("Could not save the Lerer-file(code 2)!",
-                       QStringLiteral("it cannot be created"));
+        return failure("Could not save the Lerer-file(code 2)!", FileProblem::CannotCreate);
     case WriteOutcome::OtherError:
-        return failure("Could not save the Lerer-file(code 3)!",
-                       QStringLiteral("it could not take the place of the old file"));
+        return failure("Could not save the Lerer-file(code 3)!", FileProblem::CannotReplace);
     }
-    return failure("Could not save the Lerer-file(code 3)!", {});
+    return failure("Could not save the Lerer-file(code 3)!", FileProblem::CannotReplace);
 }
 
 FileResult ReadPupilFile(const QString& path, PupilRecord& buffer) {
     const FileKind kind = fileKind(path);
     QFile file(path);
     if (!openRegular(file)) {
-        return failure("Could not open the pupilfile (code Pupil 5)!",
-                       kind == FileKind::Missing ? QStringLiteral("it does not exist")
-                       : kind == FileKind::Other ? notAFile()
-                                                 : file.errorString());
+        const char* message = "Could not open the pupilfile (code Pupil 5)!";
+        if (kind != FileKind::Regular) {
+            return failure(message, kind == FileKind::Missing ? FileProblem::Missing
+                                                              : FileProblem::NotRegular);
+        }
+        FileResult result = failure(message, file.isSequential() ? FileProblem::NotRegular
+                                             : file.error() == QFileDevice::PermissionsError
+                                                 ? FileProblem::NoPermission
+                                                 : FileProblem::CannotOpen);
+        // The system's own words for the plain English reason.
+        result.reason = file.errorString();
+        return result;
     }
-    QString damage;
-    if (readPupilRecord(file, buffer, &damage) != RecordRead::Ok) {
-        return failure("Could not fetch the pupilfile (code Pupil 6)!", damage);
+    FileProblem problem = FileProblem::None;
+    long long detail = 0;
+    if (readPupilRecordFor(file, buffer, problem, detail) != RecordRead::Ok) {
+        return failure("Could not fetch the pupilfile (code Pupil 6)!", problem, detail);
     }
     return FileResult{true, {}, {}};
 }
@@ -256,7 +316,7 @@ FileResult WritePupilFile(const QString& path, const PupilRecord& buffer) {
     // A link, even one that leads nowhere yet, would put the file outside its folder.
     if (!mayReplace(path) || QFileInfo(path).isSymLink()) {
         // As for a file that cannot be created: the caller reports it with its own message.
-        return failure(nullptr, notAFile());
+        return failure(nullptr, FileProblem::NotRegular);
     }
     removeStaleTemporaries(path, QStringLiteral(".+") +
                                      QRegularExpression::escape(pupilFileExtension()));
@@ -265,16 +325,14 @@ FileResult WritePupilFile(const QString& path, const PupilRecord& buffer) {
     case WriteOutcome::Ok:
         return FileResult{true, {}, {}};
     case WriteOutcome::WriteFailed:
-        return failure("Could not create the pupilfile (code Pupil 1)!",
-                       QStringLiteral("writing failed"));
+        return failure("Could not create the pupilfile (code Pupil 1)!", FileProblem::WriteFailed);
     case WriteOutcome::OtherError:
-        return failure("Casailfile (code Pupil 2)!",
-                       QStringLiteral("it could not take the place of the old file"));
+        return failure("Casailfile (code Pupil 2)!", FileProblem::CannotReplace);
     case WriteOutcome::CannotCreate:
         // The caller reports this one with its own message.
-        return failure(nullptr, QStringLiteral("it cannot be created"));
+        return failure(nullptr, FileProblem::CannotCreate);
     }
-    return failure(nullptr, {});
+    return failure(nullptr, FileProblem::CannotReplace);
 }
 
 } // namespace common

@@ -29,6 +29,30 @@ QString pupilRecordDamage(const PupilRecord& record);
 // The times a pupil record may hold: dates from the format's day 0 to the end of year 9999.
 bool isRecordDate(double days);
 
+// What went wrong with a file, for a program to tell in its own words; `detail` of the result
+// holds the number the problem names (the room, the ladders, the bytes a record must have).
+enum class FileProblem {
+    None,
+    Missing,        // it does not exist
+    NotRegular,     // a folder, FIFO, device or a link to one
+    NoPermission,   // it may not be read (or written)
+    CannotOpen,     // any other failure to open it
+    WrongSize,      // it is not one record long
+    RoomNotSaved,   // a room the game never saves
+    StartNotDate,   // its start time is no date
+    SavingNotDate,  // its saving time is no date
+    TooManyLadders, // more rope ladders than a pupil can carry
+    WriteFailed,
+    CannotCreate,
+    CannotReplace,  // the new file could not take the place of the old one
+};
+
+// What is wrong with a record the game would never have written: FileProblem::None when
+// nothing is; `detail` (when given) gets the number the problem names.
+FileProblem pupilRecordProblem(const PupilRecord& record, long long* detail = nullptr);
+// The problem in plain English words, for tools and logs.
+QString problemReason(FileProblem problem, long long detail);
+
 // The file wrappers report the outcome and, for a failure, the message the program shows
 // (`message`, empty when that failure has none) and what went wrong in plain words (`reason`,
 // for lists of files). They show nothing themselves. Only regular files are read or replaced.
@@ -38,6 +62,8 @@ struct FileResult {
     bool ok = false;
     QString message;
     QString reason;
+    FileProblem problem = FileProblem::None;
+    long long detail = 0;
     explicit operator bool() const { return ok; }
 };
 

@@ -824,6 +824,12 @@ void TFManager::hemtaLabelTexts() {
             }
         }
     }
+    badFileTexts_.clear();
+    if (t.find(QStringLiteral("LTbadfile"))) {
+        for (int n = 0; n < int(BadFile::Count); ++n) {
+            badFileTexts_ << t.line(n);
+        }
+    }
     if (t.find(QStringLiteral("LTclass"))) {
         for (int n = 0; n < classTexts_.size(); ++n) {
             if (!t.line(n).isEmpty()) {
@@ -851,6 +857,11 @@ void TFManager::hemtaMemoTexts() {
 
 QString TFManager::message(int n) const {
     return messageTexts_.value(n);
+}
+
+QLocale TFManager::languageLocale() const {
+    const QString name = qtLocaleOf(Settings.languageCode());
+    return name.isEmpty() ? QLocale() : QLocale(name);
 }
 
 void TFManager::resetColors() {

@@ -219,6 +219,8 @@ public:
 
     // A message of the manager in its language: line `n` of "LTmessages", else the built-in one.
     QString message(int n) const;
+    // The locale of the manager's language, for its dates and times.
+    QLocale languageLocale() const;
     enum Message {
         MirrorMissing,
         CodeCharacters,
@@ -308,6 +310,8 @@ private:
         QStringLiteral("The settings have changed but are not saved. Save them now?"),
         QStringLiteral("That code is not right."),
         QStringLiteral("The school's name must have at least two characters.")};
+    // Why a pupil file is not in the table: the lines of "LTbadfile" (English when empty).
+    QStringList badFileTexts_;
     QList<QRadioButton*> languageButtons() const;
 
     common::SettingsRecord Settings;

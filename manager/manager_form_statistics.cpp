@@ -108,7 +108,7 @@ void TFManager::refreshFileList() {
     // The folder is read anew: the files that cannot be read are told once more.
     reportUnreadable_ = true;
     FileListBox1->clear();
-    const PupilFolder folder = pupilFolder(statFolder_);
+    const PupilFolder folder = pupilFolder(statFolder_, badFileTexts_);
     refusedFiles_ = folder.refused;
     for (const QString& path : folder.files) {
         auto* item = new QListWidgetItem(shownName(QFileInfo(path).fileName()), FileListBox1);
@@ -167,8 +167,9 @@ void TFManager::showStatistik() {
     // The window waits in an event loop of its own meanwhile, so that it paints, shows the
     // progress and answers, and the callers still find the table complete on return.
     auto share = std::make_shared<ReadShare>();
-    const QLocale locale;
-    std::unique_ptr<QThread> reader(QThread::create([share, paths, names, locale] {
+    const QLocale locale = languageLocale();
+    const QStringList reasons = badFileTexts_;
+    std::unique_ptr<QThread> reader(QThread::create([share, paths, names, locale, reasons] {
         common::PupilRecord buffer;
         ClassTally tally;
         QList<StatisticsRow> rows;
@@ -186,7 +187,7 @@ void TFManager::showStatistik() {
         for (qsizetype i = 0; i < paths.size(); ++i) {
             StatisticsRow row;
             const QString problem =
-                readPupilRow(paths[i], static_cast<int>(i), locale, buffer, row);
+                readPupilRow(paths[i], static_cast<int>(i), locale, buffer, row, reasons);
             if (problem.isEmpty()) {
                 rows.append(row);
                 tally.add(buffer);
@@ -303,7 +304,7 @@ void TFManager::showMirrorCopy() {
     }
     LMirrorCopy->setText(
         QString(mirrorTexts_[0])
-            .replace(QStringLiteral("%1"), QLocale().toString(copy.written, QLocale::ShortFormat))
+            .replace(QStringLiteral("%1"), languageLocale().toString(copy.written, QLocale::ShortFormat))
             .replace(QStringLiteral("%2"), copy.fileName));
 }
 

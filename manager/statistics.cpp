@@ -23,7 +23,58 @@ QString shownName(QString name) {
     return name;
 }
 
-PupilFolder pupilFolder(const QString& folder) {
+QString badFileText(BadFile why, long long detail, const QStringList& texts) {
+    static constexpr const char* english[] = {
+        "it does not exist",
+        "it is not a regular file",
+        "you may not read it",
+        "it cannot be opened",
+        "it is not %1 bytes long",
+        "room %1 is not a room the game saves",
+        "its start time is not a date",
+        "its saving time is not a date",
+        "%1 rope ladders is more than a pupil can carry",
+        "its play time is impossible (saved before it began, or over 10,000 hours)",
+        "its name is not valid text, so it cannot be opened",
+        "it is a link that leads nowhere",
+    };
+    static_assert(std::size(english) == std::size_t(BadFile::Count));
+    const int n = static_cast<int>(why);
+    const QString own = texts.value(n).trimmed();
+    QString text = own.isEmpty() ? QString::fromLatin1(english[n]) : own;
+    return text.replace(QStringLiteral("%1"), QString::number(detail));
+}
+
+QString badFileText(const common::FileResult& read, const QStringList& texts) {
+    using common::FileProblem;
+    switch (read.problem) {
+    case FileProblem::Missing:
+        return badFileText(BadFile::Missing, 0, texts);
+    case FileProblem::NotRegular:
+        return badFileText(BadFile::NotRegular, 0, texts);
+    case FileProblem::NoPermission:
+        return badFileText(BadFile::NoPermission, 0, texts);
+    case FileProblem::WrongSize:
+        return badFileText(BadFile::WrongSize, read.detail, texts);
+    case FileProblem::RoomNotSaved:
+        return badFileText(BadFile::RoomNotSaved, read.detail, texts);
+    case FileProblem::StartNotDate:
+        return badFileText(BadFile::StartNotDate, 0, texts);
+    case FileProblem::SavingNotDate:
+        return badFileText(BadFile::SavingNotDate, 0, texts);
+    case FileProblem::TooManyLadders:
+        return badFileText(BadFile::TooManyLadders, read.detail, texts);
+    case FileProblem::None:
+    case FileProblem::CannotOpen:
+    case FileProblem::WriteFailed:
+    case FileProblem::CannotCreate:
+    case FileProblem::CannotReplace:
+        break;
+    }
+    return badFileText(BadFile::CannotOpen, 0, texts);
+}
+
+PupilFolder pupilFolder(const QString& folder, const QStringList& reasons) {
     PupilFolder listing;
     if (folder.isEmpty()) {
         return listing;
@@ -41,9 +92,8 @@ PupilFolder pupilFolder(const QString& folder) {
         }
         const QString name = QFile::decodeName(raw);
         if (QFile::encodeName(name) != raw) {
-            listing.refused << shownName(name) +
-                                   QStringLiteral(": its name is not valid text, so it cannot be "
-                                                  "opened");
+            listing.refused << shownName(name) + QStringLiteral(": ") +
+                                   badFileText(BadFile::NameNotText, 0, reasons);
             continue;
         }
         const QString path = QDir(folder).filePath(name);
@@ -55,11 +105,13 @@ PupilFolder pupilFolder(const QString& folder) {
             names << name;
             break;
         case common::FileKind::Missing:
-            listing.refused << shownName(name) + QStringLiteral(": it is a link that leads nowhere");
+            listing.refused << shownName(name) + QStringLiteral(": ") +
+                                   badFileText(BadFile::BrokenLink, 0, reasons);
             break;
         case common::FileKind::Other:
             // A FIFO would block the reader, a device never end: named, never opened.
-            listing.refused << shownName(name) + QStringLiteral(": it is not a regular file");
+            listing.refused << shownName(name) + QStringLiteral(": ") +
+                                   badFileText(BadFile::NotRegular, 0, reasons);
             break;
         }
     }
@@ -199,27 +251,27 @@ StatisticsRow pupilRow(int position, const QString& fileName, const common::Pupi
 }
 
 QString readPupilRow(const QString& path, int position, const QLocale& locale,
-                     common::PupilRecord& buffer, StatisticsRow& row) {
+                     common::PupilRecord& buffer, StatisticsRow& row, const QStringList& reasons) {
     const common::FileResult result = common::ReadPupilFile(path, buffer);
     if (!result) {
-        return result.reason;
+        return badFileText(result, reasons);
     }
     if (playTimeText(buffer.startTime(), buffer.savingTime(), locale).isEmpty()) {
-        return QStringLiteral("its play time is impossible (saved before it began, or over "
-                              "10,000 hours)");
+        return badFileText(BadFile::ImpossiblePlayTime, 0, reasons);
     }
     row = pupilRow(position, path, buffer, locale);
     return {};
 }
 
-StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale) {
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale,
+                              const QStringList& reasons) {
     StatisticsRead read;
     read.rows.reserve(filePaths.size());
     common::PupilRecord buffer;
     for (qsizetype i = 0; i < filePaths.size(); ++i) {
         StatisticsRow row;
         const QString problem =
-            readPupilRow(filePaths[i], static_cast<int>(i), locale, buffer, row);
+            readPupilRow(filePaths[i], static_cast<int>(i), locale, buffer, row, reasons);
         if (!problem.isEmpty()) {
             read.unreadable.append(shownName(QFileInfo(filePaths[i]).fileName()) +
                                    QStringLiteral(": ") + problem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pupil_record.h"
+#include "common/record_files.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -31,7 +32,32 @@ struct PupilFolder {
     QStringList files;
     QStringList refused;
 };
-PupilFolder pupilFolder(const QString& folder);
+
+// Why a pupil file is not in the table: the lines of the manager's entry "LTbadfile" in this
+// order, each with %1 where it names a number.
+enum class BadFile {
+    Missing,
+    NotRegular,
+    NoPermission,
+    CannotOpen,
+    WrongSize,          // %1 the bytes a pupil file has
+    RoomNotSaved,       // %1 the room
+    StartNotDate,
+    SavingNotDate,
+    TooManyLadders,     // %1 the ladders
+    ImpossiblePlayTime, // saved before it began, or after more hours than any journey takes
+    NameNotText,
+    BrokenLink,
+    Count
+};
+// The reason in the manager's language: line `why` of `texts` (the entry's lines), else the
+// English words.
+QString badFileText(BadFile why, long long detail, const QStringList& texts);
+// The reason of a reader's failure.
+QString badFileText(const common::FileResult& read, const QStringList& texts);
+
+// `reasons`: the lines of "LTbadfile" (English when empty).
+PupilFolder pupilFolder(const QString& folder, const QStringList& reasons = {});
 // The pupil files of a folder: regular files (or links to them) only.
 QStringList pupilFilesIn(const QString& folder);
 
@@ -79,10 +105,13 @@ struct StatisticsRead {
     QStringList unreadable;
 };
 // Reads one pupil file for the grid: empty and `row` filled, or what is wrong with it (the
-// reader's reason, or a play time no game can have).
+// reader's reason, or a play time no game can have), in the words of `reasons` (the lines of
+// "LTbadfile"; English when empty).
 QString readPupilRow(const QString& path, int position, const QLocale& locale,
-                     common::PupilRecord& buffer, StatisticsRow& row);
-StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale);
+                     common::PupilRecord& buffer, StatisticsRow& row,
+                     const QStringList& reasons = {});
+StatisticsRead readStatistics(const QStringList& filePaths, const QLocale& locale,
+                              const QStringList& reasons = {});
 
 // The one message that names the files that could not be read (the first twenty of them and
 // how many more), empty when there are none. `texts` are its three lines in the manager's

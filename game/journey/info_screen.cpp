@@ -68,10 +68,6 @@ TFInfo::TFInfo(Shell& shell)
                         Qt::AlignLeft | Qt::AlignVCenter);
     LInternet = kit::label(PBack, QRect(18, 88, 74, 20), comic, kInfoColour,
                            Qt::AlignLeft | Qt::AlignVCenter);
-    LVers->setText(QStringLiteral("Version:"));
-    LVer->setText(versionText());
-    LInternet->setText(QStringLiteral("Internet:"));
-
     URLLabel = new TURLLabel(PBack);
     QFont link = URLLabel->font();
     link.setPointSize(12);
@@ -132,6 +128,10 @@ void TFInfo::takeTexts() {
     QStringList lines;
     game::ReadTextFile(path, lines);
     LProdName->setText(lines.value(0));
+    const InfoCaptions captions = infoCaptions(shell_.texts());
+    LVers->setText(captions.versionCaption);
+    LVer->setText(captions.version);
+    LInternet->setText(captions.internetCaption);
     LSkola->setText(state.Settings.schoolName());
     MFakta->setPlainText(lines.join(QLatin1Char('\n')));
     MFakta->verticalScrollBar()->setValue(0);

@@ -113,8 +113,9 @@ QRect movieScreenRect(int size) {
     return size == 2 ? QRect(202, 129, 240, 180) : QRect(162, 99, 320, 240);
 }
 
-bool titleHidesCinemaName(const QString& title) {
-    return title == QLatin1String("The Telescope");
+bool titleHidesCinemaName(const QString& shownTitle, const QStringList& filmEntry) {
+    const QString telescope = common::entryLine(filmEntry, 1);
+    return shownTitle == (telescope.isEmpty() ? QStringLiteral("The Telescope") : telescope);
 }
 
 QString movieTitle(const QStringList& filmEntry, const QString& movie, const QString& title) {

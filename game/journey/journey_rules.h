@@ -49,8 +49,10 @@ int cardLabelTop(int i);
 QString cinemaName(const QString& languageCode);
 // Where the movie plays: size 2 is the reduced screen, any other the normal one.
 QRect movieScreenRect(int size);
-// The title that shows no cinema name.
-bool titleHidesCinemaName(const QString& title);
+// Whether the movie screen hides the cinema's name for the title it shows: the telescope's
+// title in the pupil's language (line 1 of RTfilmer, a lookup result), or "The Telescope" where
+// the language's entry has no such line.
+bool titleHidesCinemaName(const QString& shownTitle, const QStringList& filmEntry);
 // The title a movie shows in the language: its line of the entry RTfilmer of files.txt (a lookup
 // result), by the movie's name; the caller's title for a movie the entry has no line for.
 QString movieTitle(const QStringList& filmEntry, const QString& movie, const QString& title);

@@ -73,13 +73,14 @@ void TFCinema::play(const QString& name, const QString& title, const QString& so
         return;
     }
     const QString cutTitle = title.left(50);
-    LNamn->setVisible(!titleHidesCinemaName(cutTitle));
+    // Callers name the movie's own title; the pupil reads it in her language, and that title
+    // decides whether the cinema's sign shows.
+    const QStringList films =
+        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTfilmer"));
+    const QString shown = movieTitle(films, cutName, cutTitle).left(50);
+    LNamn->setVisible(!titleHidesCinemaName(shown, films));
     shell_.PlaySound(sound.left(50), false);
-    // Callers name the movie's own title; the pupil reads it in her language.
-    const QString shown = movieTitle(
-        shell_.texts().lookup(QStringLiteral("files.txt"), QStringLiteral("RTfilmer")), cutName,
-        cutTitle);
-    LTitle->setText(QLatin1Char('\'') + shown.left(50) + QLatin1Char('\''));
+    LTitle->setText(QLatin1Char('\'') + shown + QLatin1Char('\''));
     PDuk->setGeometry(movieScreenRect(size));
     LTitle->show();
     QPointer<TFCinema> self(this);

@@ -20,8 +20,17 @@
 
 namespace game {
 
-QString versionText() {
-    return QStringLiteral("version 3.2  20031119");
+QString versionText(const QString& word) {
+    return (word.isEmpty() ? QStringLiteral("version") : word) + QStringLiteral(" 3.2  20031119");
+}
+
+InfoCaptions infoCaptions(const TFUsual& texts) {
+    const QStringList entry = texts.lookup(QStringLiteral("files.txt"), QStringLiteral("RTinfo"));
+    const auto line = [&entry](int n, const char* fallback) {
+        const QString own = common::entryLine(entry, n);
+        return own.isEmpty() ? QString::fromLatin1(fallback) : own;
+    };
+    return {line(0, "Version:"), line(1, "Internet:"), versionText(common::entryLine(entry, 2))};
 }
 
 namespace {
@@ -190,7 +199,7 @@ void TFStart::schoolPanel() {
     const common::SettingsRecord& settings = shell_.state().Settings;
     LSkola->setText(settings.schoolName());
     LStad->setText(settings.townName());
-    LVersion1->setText(versionText());
+    LVersion1->setText(infoCaptions(shell_.texts()).version);
     MBSchool->show();
 }
 

@@ -11,6 +11,7 @@
 namespace game {
 
 class Shell;
+class TFUsual;
 
 // The start screen: title, school, and two picture buttons (story first, or straight to room 1).
 class TFStart : public platform::Form {
@@ -64,6 +65,16 @@ private:
 };
 
 // The version text of the start and info screens.
-QString versionText();
+// The version line, after the language's word for "version" (English when none is given).
+QString versionText(const QString& word = {});
+
+// The info screen's captions and the version line in the game's language, each falling back on
+// the English words when the language's texts lack them.
+struct InfoCaptions {
+    QString versionCaption;
+    QString internetCaption;
+    QString version;
+};
+InfoCaptions infoCaptions(const TFUsual& texts);
 
 } // namespace game

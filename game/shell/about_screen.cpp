@@ -85,8 +85,9 @@ TFAbout::TFAbout(Shell& shell, int which)
         label->setGeometry(40, top, 560, main ? 54 : 38);
         top += main ? 56 : 40;
     }
-    auto* hint =
-        line(PBack, entryOr(3, QStringLiteral("Click to go back")), face(faces::comic, 13), kGold);
+    // Bold: the strokes of so small a text would otherwise never reach the full gold.
+    auto* hint = line(PBack, entryOr(3, QStringLiteral("Click to go back")),
+                      face(faces::comic, 13, true), kGold);
     hint->setGeometry(20, 446, 600, 18);
 
     player_ = new platform::MoviePlayer(this);

@@ -224,6 +224,7 @@ constexpr TextEntryNeed kTextEntries[] = {
      true},
     {"files.txt", "RTtitel", 0, 2, "start screen: title, hints of the two picture buttons"},
     {"files.txt", "RTlanguage", 0, 3, "language dialog: title, the two sample buttons, close"},
+    {"files.txt", "RTinfo", 0, 2, "info screen: the version and internet captions; start screen and info: the word before the version number"},
     {"files.txt", "RTresttid", 0, 3, "map: title, time left, room; results: room"},
     {"korr.txt", "RTnyttrum", 0, 5, "results screen: the six messages by outcome"},
     {"files.txt", "RTfinal", 1, 6, "victory final, step 2"},

@@ -28,6 +28,7 @@ struct Expected {
     const char* percentWhat;
     const char* division;
     bool dot;
+    bool dotInEveryRoom;
     const char* rightMark;
     int prefixTasks;
     bool forkSpeaks;
@@ -47,27 +48,27 @@ struct Expected {
 // clang-format off
 const Expected kExpected[] = {
     {"dan", "Dansk", "RBDan", "Danish", "da", "da", " Rum ", "REGLER: ", "BIOGRAFEN", "af ", false, " af ", "/",
-     true, "R", 6, true, 18000, false, false, true, false, "dan/logodan", "zor001eng", false, {}},
+     true, true, "R", 6, true, 18000, false, false, true, false, "dan/logodan", "zor001eng", false, {}},
     {"eng", "English", "RBeng", "English", "en-gb", "en", "Room ", "RULES: ", "THE CINEMA", "of ", false, " of ", "/",
-     false, "R", 6, true, 25000, false, false, false, false, "", "zor001eng", false, {}},
+     false, false, "R", 6, true, 25000, false, false, false, false, "", "zor001eng", false, {}},
     {"fin", "Suomi", "RBFin", "Finnish", "fi", "fi", "Huone ", "SÄÄNNÖT: ", "ELOKUVATEATTERI", "", true, " / ", "/",
-     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
+     false, false, "OK", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
     {"fre", "Français", "RBfre", "French", "fr-fr", "fr", "Salle ", "RÈGLES\u00a0: ", "LA SALLE DE CINÉMA", "de ", false, " de ", "/",
-     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false,
+     false, false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false,
      {23, 16, 17, 24, 24, 20, 21, 16, 16, 17, 68}},
     {"ger", "Deutsch", "RBger", "German", "de", "de", "Raum ", "REGELN: ", "DAS KINO", "von ", false, "von ", ":",
-     false, "R", 6, true, 20000, false, false, false, false, "", "zor001eng", false, {}},
+     false, false, "R", 6, true, 20000, false, false, false, false, "", "zor001eng", false, {}},
     {"isl", "Íslenska", "RBisl", "Icelandic", "is", "is", "Salur ", "REGLUR: ", "BÍÓIÐ", "af ", false, "af ", "/",
-     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
+     false, false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
     {"ita", "Italiano", "RBita", "Italian", "it", "it", "Stanza ", "REGOLE: ", "IL CINEMA", "di ", false, " di ", "/",
-     false, "Ok", 6, true, 18000, false, false, false, true, "", "zor001eng", true,
+     false, false, "Ok", 6, true, 18000, false, false, false, true, "", "zor001eng", true,
      {0, 16, 0, 21, 23, 21, 0, 0, 16, 0, 0}},
     {"nor", "Norsk", "RBnor", "Norwegian", "nb", "nb", " Rom ", "REGLER: ", "KINOEN", "av ", false, " av ", "/",
-     false, "R", 5, false, 18000, false, true, false, false, "", "zor001eng", false, {}},
+     true, true, "R", 5, false, 18000, false, true, false, false, "", "zor001eng", false, {}},
     {"swe", "Svenska", "RBswe", "Swedish", "sv", "sv", " Rum ", "REGLER: ", "BIOGRAFEN", "av ", false, " av ", "/",
-     true, "R", 6, true, 18000, true, true, false, false, "", "zor001", false, {}},
+     true, false, "R", 6, true, 18000, true, true, false, false, "", "zor001", false, {}},
     {"dut", "Nederlands", "RBdut", "Dutch", "nl", "nl", "Kamer ", "REGELS: ", "DE BIOSCOOP", "van ", false, " van ", "/",
-     false, "R", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
+     false, false, "G", 6, true, 18000, false, false, false, false, "", "zor001eng", false, {}},
 };
 // clang-format on
 
@@ -123,6 +124,9 @@ private slots:
         QCOMPARE(r.percentWhatWord, u(e.percentWhat));
         QCOMPARE(r.divisionSign, u(e.division));
         QCOMPARE(r.multiplicationDot, e.dot);
+        QCOMPARE(r.dotInEveryRoom, e.dotInEveryRoom);
+        QCOMPARE(r.timesSign(), e.dotInEveryRoom ? QString(QChar(common::kMultiplicationDot))
+                                                 : QStringLiteral("x"));
         QCOMPARE(r.rightMark, u(e.rightMark));
         QCOMPARE(r.prefixTasks, e.prefixTasks);
         QCOMPARE(r.forkSpeaks, e.forkSpeaks);
@@ -139,7 +143,8 @@ private slots:
         }
         // What a screen shows must be writable in the installation's code page.
         for (const QString& shown : {r.ownName, r.roomWord, r.rulesPrefix, r.cinemaSign,
-                                     r.percentOfWord, r.percentWhatWord, r.rightMark}) {
+                                     r.percentOfWord, r.percentWhatWord, r.rightMark,
+                                     r.timesSign()}) {
             QVERIFY2(common::windows1252::encode(shown).has_value(), qPrintable(shown));
         }
     }

@@ -4,10 +4,16 @@
 // screen shows. Answers are worked out from the problem texts on the screen.
 
 #include "app/game_app.h"
+#include "common/language_rules.h"
+#include "common/text_file.h"
+#include "journey/answer_tables.h"
 #include "platform/form.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "problem_solver.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "shell/text_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,6 +175,44 @@ public:
         return false;
     }
 
+    // What the pupil knows of the language the game speaks: its code, the lines of a text
+    // entry (entry line 0 first), and the answers of its answer table, as a pupil who has read
+    // the language's texts knows them. Nothing here is another language's.
+    QString language() const { return session_.state().languageCode(); }
+    QStringList entry(const QString& file, const QString& key) const {
+        QStringList lines = session_.shell().texts().lookup(file, key);
+        if (!lines.isEmpty()) {
+            lines.removeFirst(); // the key line
+        }
+        return lines;
+    }
+    QString entryLine(const QString& file, const QString& key, int n) const {
+        return common::entryLine(session_.shell().texts().lookup(file, key), n);
+    }
+    // The accepted answers of (type, sub-index) in the language; empty when it has none.
+    QStringList answers(int type, int subIndex) const {
+        QStringList accepted;
+        for (const QString& a : game::AnswerTables::builtIn().lookup(language(), type, subIndex)) {
+            if (a != QLatin1String("x")) {
+                accepted.append(a);
+            }
+        }
+        return accepted;
+    }
+    // The main answer of (type, sub-index); empty when the table has none.
+    QString answer(int type, int subIndex) const {
+        const QStringList accepted = answers(type, subIndex);
+        return accepted.isEmpty() ? QString() : accepted.first();
+    }
+    // The text key the room in front was opened with.
+    QString roomKey() const { return session_.state().RoomKey; }
+    // Whether a visible label or memo of the screen in front holds entry line n of the entry
+    // (the line trimmed; an empty line is never shown).
+    bool showsLine(const QString& file, const QString& key, int n) const {
+        const QString line = entryLine(file, key, n).trimmed();
+        return !line.isEmpty() && screenShows(line);
+    }
+
     // The problem in the same row as the answer field that has the focus.
     QString problemBesideFocus() const {
         QWidget* field = keyboardTarget();
@@ -200,10 +244,49 @@ public:
     // The answer to a problem text, worked out here.
     static QString solve(const QString& shown) { return solveProblem(shown); }
 
+    // The answer to a problem of the room in front as a pupil of the game's language reads it:
+    // the percent problems in the language's own words ("30 % af 50 =", "20 % 50:stä =", "20 af
+    // 50 =", the Finnish "20 / 50 =" of the what-percent room), every other problem without a
+    // word. Empty when the problem shows a word the language does not write there.
+    QString solveInLanguage(const QString& shown) const {
+        const common::LanguageRules& rules = common::languageRules(language());
+        const auto word = [](const QString& w) {
+            const QString t = w.trimmed();
+            return t.isEmpty() ? QString()
+                               : QRegularExpression::escape(t) + QStringLiteral(R"(\s*)");
+        };
+        const QRegularExpression percentOf(QStringLiteral(R"(^\s*(\d+)\s*%\s*)") +
+                                           word(rules.percentOfWord) +
+                                           QStringLiteral(R"((\d+)(\S*)\s*=\s*$)"));
+        if (const auto m = percentOf.match(shown); m.hasMatch()) {
+            const int base = m.captured(2).toInt();
+            if (m.captured(3) != rules.percentBaseEnd(base)) {
+                return {};
+            }
+            return solveProblem(m.captured(1) + QStringLiteral(" % of ") + m.captured(2) +
+                                QStringLiteral(" ="));
+        }
+        const QRegularExpression whatPercent(QStringLiteral(R"(^\s*(\d+)\s*)") +
+                                             word(rules.percentWhatWord) +
+                                             QStringLiteral(R"((\d+)\s*=\s*$)"));
+        if (roomKey() == QLatin1String("RTproc")) {
+            const auto m = whatPercent.match(shown);
+            return m.hasMatch() ? solveProblem(m.captured(1) + QStringLiteral(" of ") +
+                                               m.captured(2) + QStringLiteral(" ="))
+                                : QString();
+        }
+        for (const QChar c : shown) {
+            if (c.isLetter() && c != QLatin1Char('x')) {
+                return {};
+            }
+        }
+        return solveProblem(shown);
+    }
+
     // Answers the row whose field has the focus; `right` false types a wrong answer.
     bool answerRow(bool right) {
         const QString problem = problemBesideFocus();
-        const QString answer = solve(problem);
+        const QString answer = solveInLanguage(problem);
         if (answer.isEmpty()) {
             return false;
         }

@@ -2,6 +2,7 @@
 // corridor to a final, with keys and clicks only, each room played by its family's pupil.
 #include "common/date_time.h"
 #include "common/record_files.h"
+#include "foreign_words.h"
 #include "journey/corridor_rules.h"
 #include "journey/final_screen.h"
 #include "platform/clock.h"
@@ -35,12 +36,46 @@ private Q_SLOTS:
         platform::Clock::reset();
     }
     void theFirstWayToTheVictoryWithSavesAndRestarts();
+    void theFirstWayToTheVictoryInDanish();
     void theSecondWayToTheVictory();
+    void theSecondWayToTheVictoryInGerman();
     void theTimeRunsOutInARoom();
 
 private:
     void playToTheVictory(const Journey::Plan& plan);
 };
+
+namespace {
+
+// The first way at every fork; rooms of four kinds failed, the room before each played again
+// and then the room itself; a corridor answered wrongly; a rope ladder; saves in rooms of three
+// kinds, each followed by the end of the program, a fresh start and the fetch. In `language`
+// (empty: the game's first).
+Journey::Plan firstWay(const QString& language) {
+    Journey::Plan plan;
+    plan.way = 1;
+    plan.language = language;
+    // Pairs, Tetris, areas, a single-pass arithmetic room.
+    plan.failFirst = {9, 15, 22, 35};
+    plan.wrongFirst = {QStringLiteral("RTland")};
+    plan.ladderRoom = 10;
+    // The fetch goes on in the room before the one saved in: an arithmetic room, Hanoi, areas.
+    plan.saveIn = {5, 30, 23};
+    return plan;
+}
+
+// The second way at every fork, other rooms failed: among them an arithmetic room against the
+// hourglass at a fork, where the way is chosen again on the way back.
+Journey::Plan secondWay(const QString& language) {
+    Journey::Plan plan;
+    plan.way = 2;
+    plan.language = language;
+    plan.failFirst = {8, 11, 24, 26};
+    plan.wrongFirst = {QStringLiteral("RTpil45"), QStringLiteral("RTrom")};
+    return plan;
+}
+
+} // namespace
 
 // From a new start to the victory final, the program ended and started again after every save.
 void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
@@ -66,6 +101,14 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
         Journey journey(installation, plan, record);
         QVERIFY(journey.start());
         game::GameState& s = journey.state();
+        if (!plan.language.isEmpty()) {
+            QCOMPARE(s.languageCode(), plan.language);
+        }
+        // Every word on every screen of the run is the language's own (or a name the pupil
+        // saves under).
+        testsupport::ForeignWordWatch watch(journey.pupil(), QStringLiteral(ZORVATH_RESOURCES_DIR),
+                                            s.languageCode());
+        watch.allow(QStringLiteral("PUPIL"));
         if (run == 0) {
             journey.fromTheStart();
         } else {
@@ -118,6 +161,11 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
         QVERIFY2(journey.pupil().error().isEmpty(), qPrintable(QStringLiteral("in room %1: %2")
                                                                    .arg(journey.lastRoom)
                                                                    .arg(journey.pupil().error())));
+        QVERIFY2(watch.seen().isEmpty(),
+                 qPrintable(QStringLiteral("words of no %1 text on screen in run %2: %3")
+                                .arg(s.languageCode())
+                                .arg(run)
+                                .arg(watch.seen().join(QStringLiteral("; ")))));
         if (journey.savedRoom == 0) {
             finalRecord = s.PupilRecord;
             break; // the journey reached its final
@@ -182,30 +230,23 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
                                                               game::TFFinal::Kind::End}));
 }
 
-// The first way at every fork; rooms of four kinds failed, the room before each played again
-// and then the room itself; a corridor answered wrongly; a rope ladder; saves in rooms of three
-// kinds, each followed by the end of the program, a fresh start and the fetch.
+// The first way in the game's first language, and in Danish: every room's pupil reads the
+// language's questions, every corridor is answered from its table.
 void TestWholeJourney::theFirstWayToTheVictoryWithSavesAndRestarts() {
-    Journey::Plan plan;
-    plan.way = 1;
-    // Pairs, Tetris, areas, a single-pass arithmetic room.
-    plan.failFirst = {9, 15, 22, 35};
-    plan.wrongFirst = {QStringLiteral("RTland")};
-    plan.ladderRoom = 10;
-    // The fetch goes on in the room before the one saved in: an arithmetic room, Hanoi, areas.
-    plan.saveIn = {5, 30, 23};
-    playToTheVictory(plan);
+    playToTheVictory(firstWay(QString()));
 }
 
-// The second way at every fork, in English, other rooms failed: among them an arithmetic room
-// against the hourglass at a fork, where the way is chosen again on the way back.
+void TestWholeJourney::theFirstWayToTheVictoryInDanish() {
+    playToTheVictory(firstWay(QStringLiteral("dan")));
+}
+
+// The second way in English and in German.
 void TestWholeJourney::theSecondWayToTheVictory() {
-    Journey::Plan plan;
-    plan.way = 2;
-    plan.language = QStringLiteral("eng");
-    plan.failFirst = {8, 11, 24, 26};
-    plan.wrongFirst = {QStringLiteral("RTpil45"), QStringLiteral("RTrom")};
-    playToTheVictory(plan);
+    playToTheVictory(secondWay(QStringLiteral("eng")));
+}
+
+void TestWholeJourney::theSecondWayToTheVictoryInGerman() {
+    playToTheVictory(secondWay(QStringLiteral("ger")));
 }
 
 // A new journey; in the middle of room 2 the play clock reaches the maximum time, and the

@@ -78,9 +78,28 @@ inline QString corridorAnswer(const game::CorridorRow& row, const QString& langu
     if (row.answerType == 0) {
         return {};
     }
-    const QString answer =
-        game::AnswerTables::builtIn().lookup(language, row.answerType, 1)[0];
+    const QString answer = game::AnswerTables::builtIn().lookup(language, row.answerType, 1)[0];
     return answer == QLatin1String("x") ? QString() : answer;
+}
+
+// A wrong answer a pupil of the language gives a corridor: the riddle answer of another corridor,
+// which shares no first four letters with any answer this one takes.
+inline QString wrongCorridorAnswer(const game::CorridorRow& row, const QString& language) {
+    const game::AnswerSlots accepted =
+        game::AnswerTables::builtIn().lookup(language, row.answerType, 1);
+    for (const game::CorridorRow& other : game::corridorTable()) {
+        const QString answer = corridorAnswer(other, language);
+        if (answer.isEmpty()) {
+            continue;
+        }
+        const bool takes = std::any_of(accepted.begin(), accepted.end(), [&](const QString& a) {
+            return a.left(4) == answer.left(4);
+        });
+        if (!takes) {
+            return answer;
+        }
+    }
+    return {};
 }
 
 // One program run with a pupil at its keyboard, driven through the journey: whatever screen is
@@ -297,7 +316,12 @@ private:
                 pupil_.stop(QStringLiteral("the pupil knows no answer for corridor ") + key);
                 return true;
             }
-            typeAnswer(wrong ? QStringLiteral("QQQQ") : answer);
+            const QString wrongAnswer = wrongCorridorAnswer(row, state().languageCode());
+            if (wrong && wrongAnswer.isEmpty()) {
+                pupil_.stop(QStringLiteral("the pupil knows no wrong answer for corridor ") + key);
+                return true;
+            }
+            typeAnswer(wrong ? wrongAnswer : answer);
             return false;
         }
         }

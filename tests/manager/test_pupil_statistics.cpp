@@ -1,15 +1,20 @@
 // The statistics page: one row per pupil file read, its eleven cells, damaged files reported.
 #include "common/date_time.h"
+#include "common/language_codes.h"
+#include "common/language_rules.h"
 #include "common/pupil_record.h"
 #include "common/short_text.h"
 #include "hostile_files.h"
+#include "manager/manager_text.h"
 #include "manager/statistics.h"
 #include "manager_test_support.h"
 #include "recorded_messages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -301,12 +306,12 @@ private Q_SLOTS:
                                       "room73.zv3", "zeke.zv3"}));
         const QString once =
             QStringLiteral("Kunde inte läsa 6 elevfiler; de finns inte med i tabellen:\n"
-                           "B.zv3: it is not a regular file\n"
-                           "C.zv3: it is not a regular file\n"
-                           "empty.zv3: it is not 2535 bytes long\n"
-                           "huge-time.zv3: its saving time is not a date\n"
-                           "oversized.zv3: it is not 2535 bytes long\n"
-                           "room73.zv3: room 73 is not a room the game saves");
+                           "B.zv3: den är ingen vanlig fil\n"
+                           "C.zv3: den är ingen vanlig fil\n"
+                           "empty.zv3: den är inte 2535 byte lång\n"
+                           "huge-time.zv3: dess spartid är inget datum\n"
+                           "oversized.zv3: den är inte 2535 byte lång\n"
+                           "room73.zv3: rum 73 är inget rum som spelet sparar");
         QCOMPARE(messages.texts, QStringList{once});
         QCOMPARE(form->SGStat->rowCount(), 2);
         QCOMPARE(rowOf(form->SGStat, 0).mid(0, 2), (QStringList{"1", "anna"}));
@@ -436,6 +441,73 @@ private Q_SLOTS:
         QCOMPARE(form->SGStat->rowCount(), 4);
     }
 
+    // A teacher reads why a file is missing, the moment each pupil saved and when the mirror
+    // folder was last written in the manager's language, not in English nor the system's.
+    void reasonsAndDatesAreInTheManagersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Finnish") << "fin"
+                                 << "Yhtä oppilastiedostoa ei voitu lukea; se ei ole taulukossa:\n"
+                                    "room73.zv3: huone 73 ei ole huone, jonka peli tallentaa";
+        QTest::newRow("German") << "ger"
+                                << "Eine Schülerdatei konnte nicht gelesen werden; sie fehlt in "
+                                   "der Tabelle:\n"
+                                   "room73.zv3: Raum 73 ist kein Raum, den das Spiel speichert";
+        QTest::newRow("Dutch") << "dut"
+                               << "Een leerlingbestand kon niet worden gelezen; het staat niet in "
+                                  "de tabel:\n"
+                                  "room73.zv3: kamer 73 is geen kamer die het spel opslaat";
+    }
+    void reasonsAndDatesAreInTheManagersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        testsupport::RecordedMessages messages;
+        Installation inst;
+        inst.addTexts({language});
+        Installation mirror;
+        const QString m = mirror.folder();
+        QVERIFY(QFile::copy(testsupport::hostileFile(QStringLiteral("pupil/room73.zv3")),
+                            m + QStringLiteral("room73.zv3")));
+        const double saved = kStart + seconds(3600);
+        HandMadePupil().code("a1").room(4).times(kStart, saved).skips(1).writeTo(m + "anna.zv3");
+        common::SettingsRecord s = mirroredTo(inst, m);
+        s.setLanguageCode(language);
+        inst.writeSettings(s);
+        auto form = mtest::openUnlocked(inst);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(form->SGStat->rowCount(), 1);
+        const QLocale own(common::languageRules(language).locale);
+        const QString shown = form->SGStat->item(0, manager::kSavedColumn)->text();
+        QCOMPARE(shown, own.toString(common::fromDays(saved), QLocale::ShortFormat));
+        QVERIFY(shown != QLocale(QLocale::English).toString(common::fromDays(saved),
+                                                            QLocale::ShortFormat));
+        QVERIFY2(form->LMirrorCopy->text().contains(own.toString(
+                     QFileInfo(m + QStringLiteral("anna.zv3")).lastModified(),
+                     QLocale::ShortFormat)),
+                 qPrintable(form->LMirrorCopy->text()));
+    }
+
+    // Every language words every reason, each with the number it names.
+    void everyLanguageHasEveryReason() {
+        for (const QString& language : common::languageCodes()) {
+            manager::ManagerText t;
+            t.setLines(QString::fromLatin1(mtest::installedManagerText(language))
+                           .split(QStringLiteral("\r\n")));
+            QVERIFY2(t.find(QStringLiteral("LTbadfile")), qPrintable(language));
+            for (int n = 0; n < int(manager::BadFile::Count); ++n) {
+                const QString line = t.line(n);
+                QVERIFY2(!line.isEmpty() && line != QLatin1String("xx"),
+                         qPrintable(language + QStringLiteral(" line ") + QString::number(n)));
+                const auto why = static_cast<manager::BadFile>(n);
+                const bool names = why == manager::BadFile::WrongSize ||
+                                   why == manager::BadFile::RoomNotSaved ||
+                                   why == manager::BadFile::TooManyLadders;
+                QCOMPARE(line.contains(QStringLiteral("%1")), names);
+            }
+            QCOMPARE(t.line(int(manager::BadFile::Count)), QStringLiteral("xx"));
+        }
+    }
+
     // Whatever a folder holds under "*.zv3", each entry is a row of the grid or named in the
     // one message, and a row shows no line break, no NUL and no column pushed off the window.
     void everyFileIsInTheGridOrNamedInTheMessage() {
@@ -488,14 +560,14 @@ private Q_SLOTS:
         const QString bad = QFile::decodeName(QByteArray("bad\xff\xfe.zv3"));
         QStringList expected{
             QStringLiteral("Kunde inte läsa 6 elevfiler; de finns inte med i tabellen:"),
-            bad + QStringLiteral(": its name is not valid text, so it cannot be opened"),
-            QStringLiteral("before.zv3: its play time is impossible (saved before it began, or "
-                           "over 10,000 hours)"),
-            QStringLiteral("endless.zv3: its play time is impossible (saved before it began, or "
-                           "over 10,000 hours)"),
-            QStringLiteral("fifo.zv3: it is not a regular file"),
-            QStringLiteral("gone.zv3: it is a link that leads nowhere"),
-            QStringLiteral("zero.zv3: it is not a regular file")};
+            bad + QStringLiteral(": dess namn är ingen giltig text, så den går inte att öppna"),
+            QStringLiteral("before.zv3: dess speltid är omöjlig (sparad innan den började, eller "
+                           "över 10 000 timmar)"),
+            QStringLiteral("endless.zv3: dess speltid är omöjlig (sparad innan den började, eller "
+                           "över 10 000 timmar)"),
+            QStringLiteral("fifo.zv3: den är ingen vanlig fil"),
+            QStringLiteral("gone.zv3: den är en länk som inte leder någonstans"),
+            QStringLiteral("zero.zv3: den är ingen vanlig fil")};
         QCOMPARE(messages.texts, QStringList{expected.join(QLatin1Char('\n'))});
         QVERIFY(!fifo.readerWasStuck());
     }

@@ -433,6 +433,43 @@ private slots:
         }
     }
 
+    // Labels of different words over one another are each measured by their own glyphs: a
+    // faint label laid over a bright one is not read as bright.
+    void overlappingLabelsAreMeasuredApart() {
+        QWidget screen;
+        screen.resize(400, 100);
+        screen.setAutoFillBackground(true);
+        QPalette ground = screen.palette();
+        ground.setColor(QPalette::Window, Qt::black);
+        screen.setPalette(ground);
+        QFont big = testFont();
+        big.setPixelSize(32);
+        big.setBold(true);
+        QLabel* bright = game::kit::label(&screen, QRect(10, 10, 380, 60), big, Qt::white);
+        bright->setText(QStringLiteral("WWWWWWWWWW"));
+        QFont small = testFont();
+        small.setPixelSize(14);
+        QLabel* faint = game::kit::label(&screen, QRect(30, 20, 80, 40), small, QColor(90, 90, 90));
+        faint->setText(QStringLiteral("il"));
+        // And a shadow: the same words a pixel lower, part of the text it shades.
+        QLabel* shadow = game::kit::label(&screen, QRect(11, 71, 300, 24), small, QColor(60, 60, 60));
+        shadow->setText(QStringLiteral("shaded words"));
+        QLabel* shaded = game::kit::label(&screen, QRect(10, 70, 300, 24), small, Qt::white);
+        shaded->setText(QStringLiteral("shaded words"));
+        screen.show();
+        const auto measured = tool::screens::measureTextContrast(screen);
+        QCOMPARE(int(measured.size()), 3);
+        for (const auto& m : measured) {
+            if (m.text == QLatin1String("il")) {
+                QVERIFY2(m.ratio < 4.5, qPrintable(QString::number(m.ratio)));
+            } else {
+                QVERIFY2(m.ratio > 15, qPrintable(m.text + QLatin1Char(' ') + QString::number(m.ratio)));
+            }
+        }
+        QCOMPARE(faint->text(), QStringLiteral("il"));
+        QCOMPARE(bright->text(), QStringLiteral("WWWWWWWWWW"));
+    }
+
     // A real screen of the game fits, and stops fitting when a caption is made too long.
     void aCaptionMadeTooLongOnAGameScreen_data() { everyInstalledLanguage(); }
     void aCaptionMadeTooLongOnAGameScreen() {

@@ -147,8 +147,23 @@ struct Screens {
         QTextStream(stderr) << "zorvath-screens: " << language << ": " << what << "\n";
     }
 
-    // Measures every text on the screen; true when one does not fit. Each is told once.
+    // Measures every text on the screen; true when one does not fit or reads poorly on its
+    // ground. Each is told once.
     bool check(const QString& name) {
+        // A slide or a picture's transition still under way (a busy machine) would have the
+        // texts measured against a ground the screen only passes through. One still moving after
+        // a while is measured as it stands.
+        (void)QTest::qWaitFor(
+            [this] {
+                if (screen.sliding()) {
+                    return false;
+                }
+                const auto boxes = screen.stage()->findChildren<platform::MediaBox*>();
+                return std::none_of(boxes.begin(), boxes.end(), [](const platform::MediaBox* b) {
+                    return b->isVisible() && b->isRunning();
+                });
+            },
+            3000);
         bool flagged = false;
         for (const tool::screens::TextOverflow& o :
              tool::screens::findTextOverflows(*screen.stage())) {
@@ -166,6 +181,9 @@ struct Screens {
             if (c.ratio < report.lowestContrast) {
                 report.lowestContrast = c.ratio;
                 report.lowestWhere = QStringLiteral("%1 %2 %3 \"%4\"").arg(language, name, c.control, text);
+            }
+            if (c.ratio < kReadableContrast) {
+                flagged = true;
             }
             if (c.ratio < kReadableContrast &&
                 report.faint.insert(language + c.control + QChar(0x1f) + c.text).second) {
@@ -194,7 +212,7 @@ struct Screens {
         keep(name, screen.stage()->grab().toImage(), flagged);
     }
 
-    // A screen measured without a picture of its own, unless a text does not fit.
+    // A screen measured without a picture of its own, unless a text does not fit or read.
     void checkOnly(const QString& name) {
         if (check(name)) {
             keep(name, screen.stage()->grab().toImage(), true);
@@ -825,5 +843,6 @@ int main(int argc, char** argv) {
                         << QString::number(kReadableContrast, 'f', 1)
                         << " : 1 contrast; lowest " << QString::number(report.lowestContrast, 'f', 2)
                         << " : 1 (" << report.lowestWhere << ")\n";
-    return report.failures.isEmpty() && report.overflows == 0 ? 0 : 1;
+    // A text a pupil cannot read on its ground fails the run, as one that does not fit does.
+    return report.failures.isEmpty() && report.overflows == 0 && report.faint.empty() ? 0 : 1;
 }

@@ -19,6 +19,30 @@
 
 namespace tool::screens {
 
+QString controlPath(const QWidget& widget, const QWidget& screen) {
+    QStringList parts;
+    for (const QWidget* w = &widget; w != nullptr && w != &screen; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.isEmpty()) {
+            name = QString::fromLatin1(w->metaObject()->className());
+            if (const QWidget* parent = w->parentWidget()) {
+                int index = 0;
+                for (const QObject* sibling : parent->children()) {
+                    if (sibling == w) {
+                        break;
+                    }
+                    if (sibling->metaObject() == w->metaObject()) {
+                        ++index;
+                    }
+                }
+                name += QLatin1Char('#') + QString::number(index);
+            }
+        }
+        parts.prepend(name);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
 namespace {
 
 constexpr int kUnbounded = 1 << 20;
@@ -83,30 +107,6 @@ Measure measureRich(const QString& text, Qt::TextFormat format, const QFont& fon
     }
     m.size = QSize(qRound(doc.idealWidth()), qRound(doc.size().height()));
     return m;
-}
-
-QString path(const QWidget& widget, const QWidget& screen) {
-    QStringList parts;
-    for (const QWidget* w = &widget; w != nullptr && w != &screen; w = w->parentWidget()) {
-        QString name = w->objectName();
-        if (name.isEmpty()) {
-            name = QString::fromLatin1(w->metaObject()->className());
-            if (const QWidget* parent = w->parentWidget()) {
-                int index = 0;
-                for (const QObject* sibling : parent->children()) {
-                    if (sibling == w) {
-                        break;
-                    }
-                    if (sibling->metaObject() == w->metaObject()) {
-                        ++index;
-                    }
-                }
-                name += QLatin1Char('#') + QString::number(index);
-            }
-        }
-        parts.prepend(name);
-    }
-    return parts.join(QLatin1Char('/'));
 }
 
 QString sizeText(const QSize& s) {
@@ -301,7 +301,7 @@ private:
         }
         if (!problems.isEmpty()) {
             found_.push_back(
-                {path(w, screen_), text,
+                {controlPath(w, screen_), text,
                  QStringLiteral("%1 at %2 %3px: ")
                          .arg(QString::fromLatin1(w.metaObject()->className()))
                          .arg(w.font().family())

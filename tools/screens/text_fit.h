@@ -22,6 +22,10 @@ struct TextOverflow {
 
 std::vector<TextOverflow> findTextOverflows(const QWidget& screen);
 
+// A control's path from the screen down: object names, or the class name and the index among
+// siblings of that class where a widget has no name ("FHead/PBack/QLabel#3").
+QString controlPath(const QWidget& widget, const QWidget& screen);
+
 // One line for a report: control, problem, text.
 QString describe(const TextOverflow& overflow);
 

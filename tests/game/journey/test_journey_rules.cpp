@@ -157,8 +157,29 @@ private slots:
         QCOMPARE(movieScreenRect(2), QRect(202, 129, 240, 180));
         QCOMPARE(movieScreenRect(1), QRect(162, 99, 320, 240));
         QCOMPARE(movieScreenRect(0), QRect(162, 99, 320, 240));
-        QVERIFY(titleHidesCinemaName(QStringLiteral("The Telescope")));
-        QVERIFY(!titleHidesCinemaName(QStringLiteral("the telescope")));
+    }
+
+    // The telescope's movie hides the cinema's sign by the title the pupil reads in her
+    // language; the English title decides only where the language has no title of its own.
+    void theTelescopeHidesTheSignInEveryLanguage_data() {
+        QTest::addColumn<QStringList>("films");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("hidden");
+        const QStringList danish{"RTfilmer", "Kamelturen", "Teleskopet", "Pyramiderne i Giza"};
+        const QStringList english{"RTfilmer", "Camel Ride", "The Telescope"};
+        QTest::newRow("Danish telescope") << danish << "Teleskopet" << true;
+        QTest::newRow("Danish camels") << danish << "Kamelturen" << false;
+        QTest::newRow("English title in Danish") << danish << "The Telescope" << false;
+        QTest::newRow("English telescope") << english << "The Telescope" << true;
+        QTest::newRow("case counts") << english << "the telescope" << false;
+        QTest::newRow("no entry") << QStringList{} << "The Telescope" << true;
+        QTest::newRow("no entry, other title") << QStringList{} << "Camel Ride" << false;
+    }
+    void theTelescopeHidesTheSignInEveryLanguage() {
+        QFETCH(QStringList, films);
+        QFETCH(QString, shown);
+        QFETCH(bool, hidden);
+        QCOMPARE(titleHidesCinemaName(shown, films), hidden);
     }
 
     void movieTitles_data() {

@@ -285,6 +285,30 @@ private slots:
         QVERIFY(!movieCodecMessage().contains(QStringLiteral("example")));
     }
 
+    // The info screen's captions and the version word are the language's own.
+    void theInfoScreenSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("internet");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("Norwegian") << "nor" << "Versjon:" << "Internett:" << "versjon 3.2  20031119";
+        QTest::newRow("Icelandic") << "isl" << QString::fromUtf8("Útgáfa:") << "Vefur:"
+                                   << QString::fromUtf8("útgáfa 3.2  20031119");
+        QTest::newRow("English") << "eng" << "Version:" << "Internet:" << "version 3.2  20031119";
+    }
+    void theInfoScreenSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, internet);
+        QFETCH(QString, version);
+        Game game(language);
+        TFInfo info(*game.shell);
+        QCOMPARE(info.LVers->text(), caption);
+        QCOMPARE(info.LInternet->text(), internet);
+        QCOMPARE(info.LVer->text(), version);
+        QCOMPARE(infoCaptions(game.shell->texts()).version, version);
+    }
+
     void resultsAndTheFork() {
         Game game(QStringLiteral("eng"));
         game.shell->playClock().StartClock();

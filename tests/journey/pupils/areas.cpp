@@ -1,5 +1,6 @@
-// The areas rooms: the pupil reads the question lines and the measures written on the figure,
-// works the answer out (or names the shape), and at the end lights the fuse and leaves. A
+// The areas rooms: the pupil reads the question lines (the language's, from its entry) and the
+// measures written on the figure, works the answer out (or names the shape, in the language's
+// word from its answer table), and at the end lights the fuse and leaves. A
 // failure answers every task wrongly, so nothing burns.
 #include "room_pupils.h"
 
@@ -14,11 +15,59 @@ struct Measure {
     QPoint at; // the label's centre on the screen in front
 };
 
-bool has(const QString& text, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (text.contains(QString::fromUtf8(w), Qt::CaseInsensitive))
-            return true;
-    return false;
+// What the task in front asks, told by the lines of the room's entry that the screen shows
+// (data/content/areas.md lists them).
+enum class Ask { nothing, name, height, base, perimeter, area, radius, diameter };
+
+struct Asked {
+    Ask ask = Ask::nothing;
+    int type = 0; // the answer table's type and sub-index of a name
+    int sub = 1;
+};
+
+Asked asked(JourneyPlayer& player) {
+    const QString key = player.roomKey();
+    const auto shows = [&](int line) {
+        return player.showsLine(QStringLiteral("geom.txt"), key, line);
+    };
+    if (key == QLatin1String("RTfyrkant")) {
+        if (shows(7))
+            return {Ask::name, 502, 4}; // the square
+        if (shows(1))
+            return {Ask::name, 502, 1};
+        if (shows(4))
+            return {Ask::perimeter};
+        if (shows(5))
+            return {Ask::area};
+    } else if (key == QLatin1String("RTtrekant")) {
+        if (shows(1))
+            return {Ask::name, 503, 1};
+        if (shows(4))
+            return {Ask::height};
+        if (shows(5))
+            return {Ask::base};
+        if (shows(7))
+            return {Ask::perimeter};
+        if (shows(9))
+            return {Ask::area};
+    } else if (key == QLatin1String("RTcirk")) {
+        if (shows(1))
+            return {Ask::name, 505, 1};
+        if (shows(9))
+            return {Ask::diameter};
+        if (shows(2))
+            return {Ask::radius};
+        if (shows(4))
+            return {Ask::perimeter};
+        if (shows(6))
+            return {Ask::area};
+    } else if (key == QLatin1String("RTpusselbit")) {
+        if (shows(1))
+            return {Ask::perimeter};
+        if (shows(3))
+            return {Ask::area};
+    }
+    return {};
 }
 
 // The answer a pupil works out from what the room shows; empty while there is nothing to read.
@@ -26,8 +75,6 @@ QString workOut(JourneyPlayer& player) {
     platform::Form* form = player.front();
     if (form == nullptr)
         return {};
-    QString questions;
-    QString title;
     QList<Measure> measures;
     static const QRegularExpression measure(QStringLiteral(R"(^(?:D = )?(\d+) c?m$)"));
     static const QRegularExpression circumference(QStringLiteral(R"((\d+) m\?$)"));
@@ -39,59 +86,49 @@ QString workOut(JourneyPlayer& player) {
             measures.append({m.captured(1).toInt(), l->mapTo(form, l->rect().center())});
             continue;
         }
-        if (l->objectName() == QLatin1String("LRumsNamn"))
-            title = text;
-        else if (l->objectName().startsWith(QLatin1String("LQuest"))) {
-            questions += text + QLatin1Char(' ');
+        if (l->objectName().startsWith(QLatin1String("LQuest"))) {
             const auto c = circumference.match(text);
             if (c.hasMatch())
                 named = c.captured(1).toInt();
         }
     }
-    if (questions.trimmed().isEmpty())
+    const Asked task = asked(player);
+    switch (task.ask) {
+    case Ask::nothing:
         return {};
-    const bool swedish = has(questions, {"Vad ", "Hur ", "Vilken "});
-    // Naming: the title says which room, the question which shape.
-    if (has(questions, {"call this shape", "kallas den"})) {
-        if (has(questions, {"equally long", "lika långa"}) &&
-            has(questions, {"four of", "fyra sidorna"}))
-            return swedish ? QStringLiteral("KVADRAT") : QStringLiteral("SQUARE");
-        if (has(title, {"Rektang", "Rectang"}))
-            return swedish ? QStringLiteral("REKTANGEL") : QStringLiteral("RECTANGLE");
-        if (has(title, {"Triang"}))
-            return swedish ? QStringLiteral("TRIANGEL") : QStringLiteral("TRIANGLE");
-        if (has(title, {"Cirk", "Circ"}))
-            return swedish ? QStringLiteral("CIRKEL") : QStringLiteral("CIRCLE");
-        return {};
-    }
-    if (has(questions, {"marks the height", "visar höjden"}))
+    case Ask::name:
+        return player.answer(task.type, task.sub);
+    case Ask::height:
         return QStringLiteral("D");
-    if (has(questions, {"marks the base", "visar basen"}))
+    case Ask::base:
         return QStringLiteral("A");
-    if (named > 0)
-        return QString::number(named / 3); // pi taken as 3
+    case Ask::diameter:
+        return named > 0 ? QString::number(named / 3) : QString(); // pi taken as 3
+    default:
+        break;
+    }
+    const QString key = player.roomKey();
+    const bool perimeter = task.ask == Ask::perimeter;
+    const bool area = task.ask == Ask::area;
     QList<int> values;
     for (const Measure& m : measures)
         if (m.value > 0)
             values.append(m.value);
     if (values.isEmpty())
         return {};
-    const bool perimeter = has(questions, {"perimeter", "omkretsen", "circumference"});
-    const bool area = has(questions, {"area"});
-    // The circle: its diameter. The area's formula names the radius too (in English), so the
-    // area is asked before the radius.
-    if (has(title, {"Cirk", "Circ"})) {
+    // The circle: its diameter.
+    if (key == QLatin1String("RTcirk")) {
         const int d = values.first();
         if (area)
             return QString::number(3 * (d / 2) * (d / 2));
-        if (has(questions, {"radius", "radien"}))
+        if (task.ask == Ask::radius)
             return QString::number(d / 2);
         if (perimeter)
             return QString::number(3 * d);
         return {};
     }
     // The triangle: three sides and the height, the smallest of the four.
-    if (has(title, {"Triang"}) && values.size() == 4) {
+    if (key == QLatin1String("RTtrekant") && values.size() == 4) {
         std::sort(values.begin(), values.end());
         if (perimeter)
             return QString::number(values[1] + values[2] + values[3]);
@@ -155,7 +192,8 @@ RoomPupil pupil() {
                         const QString answer = workOut(player);
                         if (answer.isEmpty())
                             return focused(player, "ESvar") && player.frontName() == "FArea" &&
-                                   !player.screenShows(QStringLiteral("?")); // the ending
+                                   player.showsLine(QStringLiteral("geom.txt"),
+                                                    QStringLiteral("RTspreng"), 0); // the ending
                         player.type(succeed ? answer : answer + QStringLiteral("9"));
                         player.press(Qt::Key_Return);
                         return true;

@@ -34,25 +34,29 @@ QString questionShown(const JourneyPlayer& player) {
     return lines.join(u' ');
 }
 
-// The answer to a question, as a pupil who watched the movie gives it.
-QString answerFor(const QString& all) {
-    const QList<qint64> numbers = numbersIn(all);
-    if (all.contains(QLatin1String("km"))) { // days times 20 km a day
+// The answer to the question shown, as a pupil who watched the movie gives it; the question is
+// told by the lines of the room's entry it shows (data/content/camel_cinema.md).
+QString answerFor(const JourneyPlayer& player, const QString& shown) {
+    const auto shows = [&player](int line) {
+        return player.showsLine(QStringLiteral("geom.txt"), player.roomKey(), line);
+    };
+    const QList<qint64> numbers = numbersIn(shown);
+    if (shows(7)) { // days times 20 km a day
         return numbers.size() >= 2 ? QString::number(numbers[0] * numbers[1]) : QString();
     }
-    if (!numbers.isEmpty()) { // four camels with 100 000 grains each
-        const bool four =
-            all.contains(QLatin1String("Four")) || all.contains(QLatin1String("Fyra"));
-        return four ? QString::number(4 * numbers[0]) : QString();
+    if (shows(3)) { // four camels with 100 000 grains each
+        return numbers.isEmpty()
+                   ? QString()
+                   : QString::number(4 * *std::max_element(numbers.begin(), numbers.end()));
     }
-    if (all.contains(QLatin1String("rider")) || all.contains(QLatin1String("ryttare"))) {
-        return QStringLiteral("5");
+    if (shows(1)) {
+        return QStringLiteral("5"); // riders
     }
-    if (all.contains(QLatin1String("pyramid"))) {
-        return QStringLiteral("1");
+    if (shows(2)) {
+        return QStringLiteral("1"); // pyramids
     }
-    if (all.contains(QLatin1String("camel")) || all.contains(QLatin1String("kamel"))) {
-        return QStringLiteral("6");
+    if (shows(0)) {
+        return QStringLiteral("6"); // camels
     }
     return {};
 }
@@ -81,7 +85,7 @@ RoomPupil pupil() {
                     player.then(QStringLiteral("camel cinema question %1").arg(task),
                                 [&player, succeed, last] {
                                     const QString shown = questionShown(player);
-                                    const QString answer = answerFor(shown);
+                                    const QString answer = answerFor(player, shown);
                                     if (answer.isEmpty() || shown == *last) {
                                         return false; // the next question is not there yet
                                     }

@@ -1,6 +1,7 @@
 // The cipher room: the pupil reads the numbers and decodes them (the first code plus 64, the
-// second less 36, in the Western code page), then types each letter of the word once. A failure
-// types a letter the word lacks until the tries are used up. The movie after a solved word is
+// second less 36, in the Western code page) into a word of the language's cipher table, then
+// types each letter of the word once. A failure types a letter of the language the word lacks
+// until the tries are used up. The movie after a solved word is
 // clicked away.
 #include "common/windows1252.h"
 #include "journey/movie_screen.h"
@@ -27,6 +28,35 @@ QString decoded(const QString& numbers) {
         word += common::windows1252::decode(QByteArray(1, char(code)));
     }
     return word;
+}
+
+// Whether the hidden word is one of the language's cipher words (the answer tables' 515 and
+// 516): a pupil of the language knows it.
+bool languageWord(const JourneyPlayer& player, const QString& word) {
+    for (const int type : {515, 516}) {
+        for (int sub = 1; sub <= 8; ++sub) {
+            if (player.answers(type, sub).contains(word)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A letter of the language's cipher words that the word lacks, for the pupil who fails.
+QString letterNotIn(const JourneyPlayer& player, const QString& word) {
+    for (const int type : {515, 516}) {
+        for (int sub = 1; sub <= 8; ++sub) {
+            for (const QString& other : player.answers(type, sub)) {
+                for (const QChar c : other) {
+                    if (c.isLetter() && !word.contains(c)) {
+                        return QString(c);
+                    }
+                }
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -56,6 +86,11 @@ RoomPupil pupil() {
                             return false;
                         }
                         const QString word = decoded(chiff->text());
+                        if (!languageWord(player, word)) {
+                            player.stop(QStringLiteral("the cipher hides %1, no %2 word")
+                                            .arg(word, player.language()));
+                            return true;
+                        }
                         QString letter;
                         if (succeed) {
                             const QStringList revealed =
@@ -67,12 +102,7 @@ RoomPupil pupil() {
                                 }
                             }
                         } else {
-                            for (const QChar c : QStringLiteral("QJZWVYU")) {
-                                if (!word.contains(c)) {
-                                    letter = c;
-                                    break;
-                                }
-                            }
+                            letter = letterNotIn(player, word);
                         }
                         if (letter.isEmpty()) {
                             return false;

@@ -1,7 +1,9 @@
 // The diagrams rooms: the pupil reads the chart as drawn. Bars and the line's crosses are
 // measured in the chart's pixels against its value scale (the axis labels' range over the plot
 // area); the slices are read from their percentage labels and their colours. Each question in
-// the text box is answered from those readings; a failure answers every task with 9999.
+// the text box, told by the language's own lines, is answered from those readings; a failure
+// answers every task with 9999.
+#include "common/language_rules.h"
 #include "room_pupils.h"
 #include "rooms/geometry/diagrams/diagram_chart.h"
 
@@ -93,53 +95,69 @@ std::optional<Reading> readChart(QChartView* view) {
     return r;
 }
 
-bool asks(const QString& text, std::initializer_list<const char*> words) {
-    for (const char* w : words) {
-        if (text.contains(QString::fromUtf8(w), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-QString answerFor(const Reading& r, const QString& text) {
-    const bool swedish = asks(text, {"Vilk", "Vad", "Hur"});
+// The answer to the task in the text box, told by the lines of the room's entry it shows (the
+// lines of each task: data/content/diagrams.md); names and colours from the language's table.
+QString answerFor(const JourneyPlayer& player, const Reading& r, const QString& text) {
+    const QString key = player.roomKey();
+    // Every line of the task's group is in the box: several tasks begin alike.
+    const auto has = [&](int from, int to) {
+        for (int line = from; line <= to; ++line) {
+            const QString shown =
+                player.entryLine(QStringLiteral("geom.txt"), key, line).simplified();
+            if (!text.contains(shown)) {
+                return false;
+            }
+        }
+        return true;
+    };
     const auto& v = r.values;
     const auto largest = std::max_element(v.begin(), v.end()) - v.begin();
     const auto smallest = std::min_element(v.begin(), v.end()) - v.begin();
-    if (asks(text, {"called", "kallas"})) {
-        switch (r.kind) {
-        case Chart::Bar:
-            return swedish ? QStringLiteral("STAPELDIAGRAM") : QStringLiteral("BAR CHART");
-        case Chart::Pie:
-            return swedish ? QStringLiteral("CIRKELDIAGRAM") : QStringLiteral("PIE CHART");
-        case Chart::Line:
-            return swedish ? QStringLiteral("LINJEDIAGRAM") : QStringLiteral("LINE CHART");
+    const auto number = [](double value) { return QString::number(std::lround(value)); };
+    switch (r.kind) {
+    case Chart::Bar:
+        if (has(20, 22))
+            return player.answer(511, 5);
+        if (has(16, 18))
+            return number(v[0] + v[1] + v[2] + v[3]);
+        if (has(12, 14))
+            return number(v[smallest]);
+        if (has(8, 10))
+            return QString::number(largest + 1);
+        if (has(1, 6))
+            return number(v[largest]);
+        return {};
+    case Chart::Pie: {
+        if (has(17, 19))
+            return player.answer(512, 4);
+        if (has(13, 15)) {
+            static const QRegularExpression about(QStringLiteral("(\\d+)"));
+            const auto m = about.match(text);
+            return m.hasMatch() ? number(m.captured(1).toDouble() * v[2] / 100) : QString();
         }
-    }
-    if (r.kind == Chart::Pie) {
-        if (asks(text, {"together", "tillsammans"}))
+        if (has(8, 10)) {
+            const QStringList colours = player.answers(512, 2);
+            return largest < colours.size() ? colours[largest] : QString();
+        }
+        if (has(1, 6))
             return QStringLiteral("100");
-        if (asks(text, {"largest", "störst"})) {
-            static const char* eng[] = {"YELLOW", "BLUE", "RED", "GREEN"};
-            static const char* swe[] = {"GUL", "BLÅ", "RÖD", "GRÖN"};
-            return QString::fromUtf8((swedish ? swe : eng)[largest]);
-        }
-        static const QRegularExpression about(QStringLiteral("(\\d+)"));
-        const auto m = about.match(text);
-        if (m.hasMatch())
-            return QString::number(std::lround(m.captured(1).toDouble() * v[2] / 100));
         return {};
     }
-    if (asks(text, {"difference", "skillnaden"}))
-        return QString::number(std::lround(std::abs(v[2] - v[1])));
-    if (asks(text, {"largest", "största", "highest", "högsta"}))
-        return QString::number(std::lround(v[largest]));
-    if (asks(text, {"smallest", "minsta"}))
-        return QString::number(std::lround(v[smallest]));
-    if (asks(text, {"in all", "sammanlagt"}))
-        return QString::number(std::lround(v[0] + v[1] + v[2] + v[3]));
-    if (asks(text, {"day", "dag", "week", "vecka"}))
-        return QString::number(largest + 1);
+    case Chart::Line:
+        if (has(11, 12)) {
+            // Where the language's fourth question asks the smallest value, not the name.
+            return common::languageRules(player.language()).lineChartSmallest
+                       ? number(v[smallest])
+                       : player.answer(513, 4);
+        }
+        if (has(8, 9))
+            return number(std::abs(v[2] - v[1]));
+        if (has(5, 6))
+            return QString::number(largest + 1);
+        if (has(1, 3))
+            return number(v[largest]);
+        return {};
+    }
     return {};
 }
 
@@ -169,7 +187,7 @@ RoomPupil pupil() {
                             if (!reading) {
                                 return false;
                             }
-                            const QString answer = answerFor(*reading, text);
+                            const QString answer = answerFor(player, *reading, text);
                             if (answer.isEmpty()) {
                                 return false;
                             }

@@ -72,43 +72,71 @@ private:
     std::map<const game::TFMinnas*, QList<int>> seen_;
 };
 
-// The clock room's questions worked out: two times give the minutes between them; half an
-// hour more than an hour is 90; an hour in seconds; a minute in seconds.
-QString clockAnswer(const QString& question) {
-    static const QRegularExpression time(QStringLiteral("(\\d{1,2})\\.(\\d{2})"));
-    QList<int> minutes;
-    for (auto it = time.globalMatch(question); it.hasNext();) {
-        const auto m = it.next();
-        minutes.append(m.captured(1).toInt() * 60 + m.captured(2).toInt());
+// The room's question, told by the lines of its entry (data/content/flash_numbers.md): the
+// number of the first line shown among `lines`, or -1.
+int lineShown(const JourneyPlayer& player, const QString& question, int lines) {
+    for (int n = 0; n < lines; ++n) {
+        const QString line =
+            player.entryLine(QStringLiteral("geom.txt"), player.roomKey(), n).trimmed();
+        if (!line.isEmpty() && question.contains(line)) {
+            return n;
+        }
     }
-    if (minutes.size() == 2) {
-        return QString::number(minutes[1] - minutes[0]);
-    }
-    const QString q = question.toLower();
-    if (q.contains(QStringLiteral("half")) || q.contains(QStringLiteral("halv"))) {
-        return QStringLiteral("90");
-    }
-    if (q.contains(QStringLiteral("hour")) || q.contains(QStringLiteral("timme"))) {
-        return QStringLiteral("3600");
-    }
-    return QStringLiteral("60");
+    return -1;
 }
 
-QString flashAnswer(const QString& question, const QList<int>& n) {
-    const QString q = question.toLower();
+// The clock room's questions worked out: a minute in seconds; an hour in seconds; the minutes
+// between two times (written "9.45", "9:45" or "9 h 45"); half an hour more than an hour.
+QString clockAnswer(const JourneyPlayer& player, const QString& question) {
+    switch (lineShown(player, question, 6)) {
+    case 0:
+        return QStringLiteral("60");
+    case 1:
+        return QStringLiteral("3600");
+    case 4:
+        return QStringLiteral("90");
+    case 2:
+    case 3:
+    case 5: {
+        static const QRegularExpression time(QStringLiteral(R"((\d{1,2})\s*[.:h]\s*(\d{2}))"));
+        QList<int> minutes;
+        for (auto it = time.globalMatch(question); it.hasNext();) {
+            const auto m = it.next();
+            minutes.append(m.captured(1).toInt() * 60 + m.captured(2).toInt());
+        }
+        return minutes.size() == 2 ? QString::number(minutes[1] - minutes[0]) : QString();
+    }
+    default:
+        return {};
+    }
+}
+
+// Two numbers flashed: add, subtract, multiply, divide (lines 0-3); three: add, multiply
+// (lines 0-1).
+QString flashAnswer(const JourneyPlayer& player, const QString& question, const QList<int>& n) {
     const int p = n.value(0);
     const int r = n.value(1);
     const bool three = n.size() == 3;
-    if (q.contains(QStringLiteral("minus"))) {
+    const int asked = lineShown(player, question, three ? 2 : 4);
+    const int sum = three ? p + r + n.value(2) : p + r;
+    const int product = three ? p * r * n.value(2) : p * r;
+    if (three) {
+        return asked == 0   ? QString::number(sum)
+               : asked == 1 ? QString::number(product)
+                            : QString();
+    }
+    switch (asked) {
+    case 0:
+        return QString::number(sum);
+    case 1:
         return QString::number(p - r);
-    }
-    if (q.contains(QStringLiteral("delat")) || q.contains(QStringLiteral("divided"))) {
+    case 2:
+        return QString::number(product);
+    case 3:
         return r == 0 ? QString() : QString::number(p / r);
+    default:
+        return {};
     }
-    if (q.contains(QStringLiteral("gånger")) || q.contains(QStringLiteral("multiplied"))) {
-        return QString::number(three ? p * r * n.value(2) : p * r);
-    }
-    return QString::number(three ? p + r + n.value(2) : p + r);
 }
 
 // The stopwatch counts whole seconds of the game's clock, which the tests run sped up: there a
@@ -186,8 +214,11 @@ RoomPupil pupil() {
                             const bool clock =
                                 room->AMClock1 != nullptr &&
                                 room->round().variant() == game::flash::Variant::Clock;
-                            QString answer =
-                                clock ? clockAnswer(question) : flashAnswer(question, seen);
+                            QString answer = clock ? clockAnswer(player, question)
+                                                   : flashAnswer(player, question, seen);
+                            if (answer.isEmpty()) {
+                                return false; // not read yet
+                            }
                             if (!succeed) {
                                 answer += QStringLiteral("1");
                             }

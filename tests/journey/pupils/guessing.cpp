@@ -37,9 +37,9 @@ QString signBeside(const JourneyPlayer& player, QWidget* field) {
     return {};
 }
 
+// "X is smaller", in the language: line 4 of the room's entry in games.txt.
 bool screenSaysXSmaller(const JourneyPlayer& player) {
-    return player.screenShows(QStringLiteral("X is smaller")) ||
-           player.screenShows(QStringLiteral("X är mindre"));
+    return player.showsLine(QStringLiteral("games.txt"), player.roomKey(), 4);
 }
 
 } // namespace

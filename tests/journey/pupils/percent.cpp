@@ -1,7 +1,7 @@
 // The percent room: the pupil counts the red and the black squares on the board as the screen
-// shows them, reads the question under the board and answers it; in the recolouring tasks the
-// pupil clicks squares until the share asked for is red. A failure gives wrong shares and
-// leaves the board as it is.
+// shows them, reads the question under the board (in the language's words) and answers it; in the
+// recolouring tasks the pupil clicks squares until the share asked for is red. A failure gives
+// wrong shares and leaves the board as it is.
 #include "room_pupils.h"
 
 #include <QRegularExpression>
@@ -96,8 +96,12 @@ RoomPupil pupil() {
                         }
                         player.press(Qt::Key_Return);
                     } else {
-                        const bool notRed = question.contains(QStringLiteral(" inte ")) ||
-                                            question.contains(QStringLiteral(" not "));
+                        // Line 1 of the room's entry asks for the squares that are not red,
+                        // line 0 for the red ones.
+                        const QString notRedLine =
+                            player.entryLine(QStringLiteral("geom.txt"), player.roomKey(), 1)
+                                .trimmed();
+                        const bool notRed = !notRedLine.isEmpty() && question.contains(notRedLine);
                         const int right = (notRed ? n - red : red) * 100 / n;
                         player.type(QString::number(succeed ? right : right + 1) +
                                     QStringLiteral("%"));

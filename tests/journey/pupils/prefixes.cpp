@@ -1,6 +1,6 @@
 // The prefixes and sequences rooms: the pupil reads the display and the question. A sequence is
 // continued by the rule that explains all its steps; a prefix's short form is named, or its
-// value given, as a pupil who knows the prefixes does. A failure answers every task with 0.
+// value given, in the words of the language's answer table. A failure answers every task with 0.
 #include "room_pupils.h"
 
 #include <QRegularExpression>
@@ -55,29 +55,19 @@ std::optional<qint64> next(const QList<qint64>& n) {
     return std::nullopt;
 }
 
-QString prefixAnswer(const QString& symbol, const QString& question) {
-    const bool swedish =
-        question.contains(QLatin1String("Vad")) || question.contains(QLatin1String("Vilket"));
-    const bool name =
-        question.contains(QLatin1String("called")) || question.contains(QLatin1String("heter"));
-    struct Known {
-        const char* symbol;
-        const char* eng;
-        const char* swe;
-        const char* value;
+// A prefix task k (1..6) shows line 2k + 1 of the room's entry in the display and line 2k (line
+// 2 for the first) as its question; its answers are the language's table 506/k (the first
+// prefix room) or 507/k (the second).
+QString prefixAnswer(const JourneyPlayer& player, const QString& display, const QString& question) {
+    const QString key = player.roomKey();
+    const int type = key == QLatin1String("RTprefix2") ? 507 : 506;
+    const auto line = [&](int n) {
+        return player.entryLine(QStringLiteral("geom.txt"), key, n).trimmed();
     };
-    static const Known known[] = {{"k", "KILO", "KILO", "1000"},
-                                  {"m", "MILLI", "MILLI", "1/1000"},
-                                  {"c", "CENTI", "CENTI", "1/100"},
-                                  {"h", "HECTO", "HEKTO", "100"},
-                                  {"d", "DECI", "DECI", "1/10"},
-                                  {"da", "DECA", "DEKA", "10"},
-                                  {"M", "MEGA", "MEGA", "1000000"},
-                                  {"G", "GIGA", "GIGA", "1000000000"},
-                                  {"\u00b5", "MICRO", "MIKRO", "1/1000000"}};
-    for (const Known& p : known) {
-        if (symbol == QString::fromUtf8(p.symbol)) {
-            return name ? QLatin1String(swedish ? p.swe : p.eng) : QLatin1String(p.value);
+    for (int k = 1; k <= 6; ++k) {
+        if (display.trimmed() == line(2 * k + 1) &&
+            question.trimmed() == line(k == 1 ? 2 : 2 * k)) {
+            return player.answer(type, k);
         }
     }
     return {};
@@ -116,7 +106,7 @@ RoomPupil pupil() {
                                         if (const auto n = next(numbers))
                                             answer = QString::number(*n);
                                     } else {
-                                        answer = prefixAnswer(display, question);
+                                        answer = prefixAnswer(player, display, question);
                                     }
                                     if (answer.isEmpty()) {
                                         return false;

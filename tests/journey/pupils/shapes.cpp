@@ -1,7 +1,7 @@
 // The shapes-and-solids rooms: the pupil knows the shapes, the solids, the cube and the facts
-// of the gold; the room's title tells which room it is and the marks in the column at the left
-// tell how many questions are done. The gold room's answers are worked out from its fact list
-// on the screen. A failure answers every question wrongly.
+// of the gold, in the words of the language's answer table; the room's key tells which room it is
+// and the marks in the column at the left tell how many questions are done. The gold room's answers
+// are worked out from its fact list on the screen. A failure answers every question wrongly.
 #include "room_pupils.h"
 
 #include <QPlainTextEdit>
@@ -33,49 +33,39 @@ int marksShown(platform::Form* form) {
     return marks;
 }
 
-// The first number in the fact line that holds `words`.
-int factNumber(const QString& facts, const QStringList& words) {
+// The first number of line `line` of the gold room's entry, when the fact list shows that line.
+int factNumber(const JourneyPlayer& player, const QString& facts, int line) {
     static const QRegularExpression number(QStringLiteral(R"((\d+))"));
-    for (const QString& line : facts.split(QLatin1Char('\n'))) {
-        for (const QString& w : words) {
-            if (line.contains(w, Qt::CaseInsensitive)) {
-                const QRegularExpressionMatch m = number.match(line);
-                if (m.hasMatch()) {
-                    return m.captured(1).toInt();
-                }
-            }
-        }
+    const QString fact =
+        player.entryLine(QStringLiteral("geom.txt"), player.roomKey(), line).trimmed();
+    if (fact.isEmpty() || !facts.contains(fact)) {
+        return 0;
     }
-    return 0;
+    const QRegularExpressionMatch m = number.match(fact);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-// What a pupil who knows types for question `task` (1..6) of the room with `title`.
-QString knownAnswer(const QString& title, int task, const QString& question, const QString& facts) {
-    const bool swedish = title == QLatin1String("Plana figurer") ||
-                         title == QLatin1String("Kroppar") ||
-                         title == QLatin1String("Kubpusslet") || title == QLatin1String("Guldet");
-    const int i = task - 1;
-    if (title == QLatin1String("Plana figurer") || title == QLatin1String("Plane shapes")) {
-        static const char* const swe[] = {"REKTANGEL", "ELLIPS", "CIRKELSEKTOR", "SJUHÖRNING", "2"};
-        static const char* const eng[] = {"RECTANGLE", "ELLIPSE", "SECTOR", "HEPTAGON", "TWO"};
-        return QString::fromUtf8(swedish ? swe[i] : eng[i]);
+// What a pupil who knows types for question `task` (1..6) of the room in front, in the words of
+// the language's answer table (the keys of each room: data/content/shapes.md).
+QString knownAnswer(const JourneyPlayer& player, int task, const QString& question,
+                    const QString& facts) {
+    const QString key = player.roomKey();
+    if (key == QLatin1String("RTtwodim")) {
+        return player.answer(504, task);
     }
-    if (title == QLatin1String("Kroppar") || title == QLatin1String("Solids")) {
-        static const char* const swe[] = {"CYLINDER", "KLOT", "KON", "PYRAMID", "RÄTBLOCK", "FEM"};
-        static const char* const eng[] = {"CYLINDER", "SPHERE", "CONE", "PYRAMID", "CUBOID", "5"};
-        return QString::fromUtf8(swedish ? swe[i] : eng[i]);
+    if (key == QLatin1String("RTthreedim")) {
+        return player.answer(524, task);
     }
-    if (title == QLatin1String("Kubpusslet") || title == QLatin1String("The cube puzzle")) {
-        static const char* const swe[] = {"KUB", "6", "27", "54", "27", "UNGERN"};
-        static const char* const eng[] = {"CUBE", "6", "27", "54", "27", "HUNGARY"};
-        return QString::fromUtf8(swedish ? swe[i] : eng[i]);
+    if (key == QLatin1String("RTkub")) {
+        static const char* const counted[] = {"", "6", "27", "54", "27", ""};
+        return task == 1 || task == 6 ? player.answer(520, task)
+                                      : QString::fromLatin1(counted[task - 1]);
     }
-    // The gold: worked out from the fact list.
-    const int bars = factNumber(facts, {QStringLiteral("guldtackor"), QStringLiteral("gold bars")});
-    const int barKg =
-        factNumber(facts, {QStringLiteral("tacka väger"), QStringLiteral("bar weighs")});
-    const int jewelsKg =
-        factNumber(facts, {QStringLiteral("väger 200"), QStringLiteral("weigh 200")});
+    // The gold: worked out from the fact list (lines 10, 11 and 13: the bars, a bar's weight,
+    // the mask and the jewels).
+    const int bars = factNumber(player, facts, 10);
+    const int barKg = factNumber(player, facts, 11);
+    const int jewelsKg = factNumber(player, facts, 13);
     static const QRegularExpression camel(QStringLiteral(R"((\d+)\s*kg)"));
     switch (task) {
     case 1:
@@ -88,13 +78,20 @@ QString knownAnswer(const QString& title, int task, const QString& question, con
         return perCamel > 0 ? QString::number((all + perCamel - 1) / perCamel) : QString();
     }
     case 4:
-        return QString::number(
-            factNumber(facts, {QStringLiteral("rent guld"), QStringLiteral("pure gold")}));
+        return player.answer(525, 4);
     case 5:
-        return QString::number(
-            factNumber(facts, {QStringLiteral("smycken"), QStringLiteral("jewels are")}));
-    default:
-        return swedish ? QStringLiteral("DELA MED ALLA") : QStringLiteral("SHARE IT");
+        return player.answer(525, 5);
+    default: {
+        // The pupil's own idea takes any answer: the question's last word (its "gold"), in the
+        // language's own letters.
+        QString word;
+        for (const QString& w :
+             player.entryLine(QStringLiteral("geom.txt"), key, 6)
+                 .split(QRegularExpression(QStringLiteral(R"([^\p{L}]+)")), Qt::SkipEmptyParts)) {
+            word = w;
+        }
+        return word.toUpper();
+    }
     }
 }
 
@@ -114,7 +111,6 @@ RoomPupil pupil() {
                             if (marksShown(form) != task - 1) {
                                 return false;
                             }
-                            const QString title = labelText(player, "LRumsNamn");
                             const QString question = labelText(player, "LQuest");
                             QString facts;
                             for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>()) {
@@ -122,7 +118,7 @@ RoomPupil pupil() {
                                     facts += memo->toPlainText();
                                 }
                             }
-                            const QString answer = knownAnswer(title, task, question, facts);
+                            const QString answer = knownAnswer(player, task, question, facts);
                             if (answer.isEmpty()) {
                                 return false;
                             }

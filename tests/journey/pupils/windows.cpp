@@ -1,4 +1,5 @@
-// The windows and market rooms: the pupil reads the question lines and looks at the picture,
+// The windows and market rooms: the pupil reads the question lines (telling the task by the
+// language's own lines) and looks at the picture,
 // counting the panes or the figs in it as shown, and works out prices from the numbers in the
 // questions. A failure answers every task wrongly. A solved market ends with its movie, which
 // the pupil clicks away.
@@ -13,13 +14,6 @@
 namespace testsupport::pupils::windows {
 
 namespace {
-
-bool has(const QString& text, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (text.contains(QString::fromUtf8(w), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 QList<int> numbersIn(const QString& text) {
     static const QRegularExpression number(QStringLiteral("(\\d+)"));
@@ -86,28 +80,46 @@ QString workOut(JourneyPlayer& player) {
             questions += l->text() + QLatin1Char(' ');
     const QImage seen = picture->grab().toImage();
     const QList<int> numbers = numbersIn(questions);
-    const bool swedish = has(questions, {"Hur ", "Vad ", "Räkna", "Titta"});
-    if (has(questions, {"How many windows", "Hur många fönster"}))
-        return QString::number(count(seen, glass, 40));
-    if (has(questions, {"How many panes", "Hur många glasrutor", "Hur många rutor"}))
-        return QString::number(count(seen, glass, 200));
-    if (has(questions, {"strip", "listen"}) && numbers.size() >= 2)
-        return QString::number(2 * (numbers[0] + numbers[1]));
-    if (has(questions, {"area", "arean"}) && numbers.size() >= 2)
-        return QString::number(numbers[0] * numbers[1]);
-    if (has(questions, {"What is it called", "Vad heter"}))
-        return swedish ? QStringLiteral("PUND") : QStringLiteral("POUND");
-    if (has(questions, {"pay for", "betalar du för"}) && numbers.size() >= 2) {
+    // The task, told by the first of its lines in the room's entry (three lines a task in the
+    // windows room, two in the market); data/content/windows.md says what each asks.
+    const QString key = player.roomKey();
+    const bool market = key == QLatin1String("RTmark");
+    int task = 0;
+    for (int t = 5; t >= 1 && task == 0; --t)
+        if (player.showsLine(QStringLiteral("geom.txt"), key, (t - 1) * (market ? 2 : 3)))
+            task = t;
+    if (!market) {
+        switch (task) {
+        case 1:
+            return QString::number(count(seen, glass, 40));
+        case 2:
+        case 3:
+            return QString::number(count(seen, glass, 200));
+        case 4:
+            return numbers.size() >= 2 ? QString::number(2 * (numbers[0] + numbers[1])) : QString();
+        case 5:
+            return numbers.size() >= 2 ? QString::number(numbers[0] * numbers[1]) : QString();
+        default:
+            return {};
+        }
+    }
+    switch (task) {
+    case 1:
+        return player.answer(501, 1); // the money's name in the language
+    case 2:
+        if (numbers.size() < 2)
+            return {};
         paid = numbers[0] * numbers[1];
         return QString::number(paid);
-    }
-    if (has(questions, {"change", "tillbaka"}) && !numbers.isEmpty())
-        return QString::number(numbers[0] - paid);
-    if (has(questions, {"How many figs", "Hur många fikon"}))
+    case 3:
+        return numbers.isEmpty() ? QString() : QString::number(numbers[0] - paid);
+    case 4:
         return QString::number(count(seen, fig, 150));
-    if (has(questions, {"all the figs", "alla fikonen"}) && !numbers.isEmpty())
-        return QString::number(numbers[0] * count(seen, fig, 150));
-    return {};
+    case 5:
+        return numbers.isEmpty() ? QString() : QString::number(numbers[0] * count(seen, fig, 150));
+    default:
+        return {};
+    }
 }
 
 // With `byKeys` the movie of a solved market goes with Return, not a click.

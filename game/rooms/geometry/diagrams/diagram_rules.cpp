@@ -199,6 +199,8 @@ DiagramTask taskFor(Chart chart, int number, const Values& v, const QStringList&
             t.lettersAllowed = true;
             lookUp(513);
             if (common::languageRules(languageCode).lineChartSmallest) {
+                // The question asks for a value: the chart's name is never its answer.
+                t.accepted.fill(QStringLiteral("x"));
                 t.accepted[0] = QString::number(v.smallest);
                 within(v.smallest, 35);
             }

@@ -51,7 +51,11 @@ Candidate drawCandidate(int kind, int lower, int upper, const QStringList& entry
     case 6: {
         const int p = upTo(12);
         const int q = upTo(100);
-        c = {QStringLiteral("%1 x %2").arg(p).arg(q), p * q};
+        c = {QStringLiteral("%1 %2 %3")
+                 .arg(p)
+                 .arg(common::languageRules(languageCode).timesSign())
+                 .arg(q),
+             p * q};
         break;
     }
     case 7:
@@ -77,7 +81,8 @@ Candidate drawCandidate(int kind, int lower, int upper, const QStringList& entry
     case 12: {
         const int d = upTo(h / 3);
         // The default rounding mode takes a half to the even neighbour.
-        c = {common::languageRules(languageCode).piWord + QStringLiteral(" x %1").arg(d),
+        const common::LanguageRules& rules = common::languageRules(languageCode);
+        c = {rules.piWord + QStringLiteral(" %1 %2").arg(rules.timesSign()).arg(d),
              static_cast<int>(std::nearbyint(d * std::numbers::pi))};
         break;
     }

@@ -11,6 +11,7 @@
 #include "shell/text_store.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,6 +26,10 @@ constexpr int kLeftProblemX = 34;
 constexpr int kRightProblemX = 297;
 constexpr int kLeftAnswerX = 187;
 constexpr int kRightAnswerX = 453;
+// How far left of a problem's place its column of the tablet begins, and the smallest size a
+// problem too wide for it is set in.
+constexpr int kTabletMargin = 14;
+constexpr int kSmallestProblemPixels = 17;
 // The sandstone of the room's picture, for a room whose picture is missing.
 constexpr QColor kPlainTablet(222, 190, 138);
 
@@ -200,8 +205,18 @@ void TFHead::start() {
     round_ = std::make_unique<arithmetic::ArithmeticRound>(kind_, problems, retry_, hourglass_,
                                                            state.languageCode(), state.TestAnswer);
     for (int row = 1; row <= arithmetic::ProblemCount; ++row) {
-        ProblemLabels[static_cast<std::size_t>(row - 1)]->setText(
-            problems[static_cast<std::size_t>(row - 1)].text);
+        QLabel* label = ProblemLabels[static_cast<std::size_t>(row - 1)];
+        label->setText(problems[static_cast<std::size_t>(row - 1)].text);
+        // A problem wider than its column of the tablet (the longer "percent of" words of some
+        // languages before a three-digit number) is set a little smaller: past the tablet's
+        // edge its words would stand on the bricks, where they do not read.
+        const int room = answerPlace(row).x() - 4 - (problemPlace(row).x() - kTabletMargin);
+        QFont font = label->font();
+        while (font.pixelSize() > kSmallestProblemPixels &&
+               QFontMetrics(font).horizontalAdvance(label->text().trimmed()) > room) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        label->setFont(font);
     }
     showRow(1);
 }
@@ -258,12 +273,12 @@ void TFHead::KeyNer(int virtualKey) {
 QColor TFHead::markInk(arithmetic::MarkColour colour) const {
     const QColor ink = QColor::fromRgb(arithmetic::markColourRgb(colour));
     // The marks' green and red, lightened on a dark ground (where they have a rim) and darkened
-    // on the light tablet, until they read.
+    // on the light tablet, until they read with room to spare.
     if (colour == arithmetic::MarkColour::Green) {
         return darkGround_ ? QColor(80, 210, 80) : QColor(0, 85, 0);
     }
     if (colour == arithmetic::MarkColour::Red) {
-        return darkGround_ ? ink : QColor(190, 0, 0);
+        return darkGround_ ? ink : QColor(165, 0, 0);
     }
     return ink;
 }

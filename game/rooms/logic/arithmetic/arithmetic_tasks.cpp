@@ -16,9 +16,6 @@ namespace {
 // parameters meet every condition within a few hundred tries.
 constexpr int RedrawLimit = 10000;
 
-// Character 149 of the Windows Western code page.
-constexpr char16_t MultiplicationDot = u'\u2022';
-
 QString number(int value) {
     return QString::number(value);
 }
@@ -367,7 +364,7 @@ QString problemText(Kind kind, Operation operation, int a, int first, int second
     }
     QString sign = operatorText(kind, operation, languageCode);
     if (rules.multiplicationDot && sign.contains(u'x')) {
-        sign = QStringLiteral(" ") + QChar(MultiplicationDot);
+        sign = QStringLiteral(" ") + QChar(common::kMultiplicationDot);
     }
     const QString end = kind == Kind::Over ? QStringLiteral("^") : QStringLiteral("=");
     return firstText + u' ' + sign + secondText + u' ' + end;

@@ -54,6 +54,8 @@ TFMinnas::TFMinnas(RoomServices& services, const RoomEntry& entry)
         QLabel* l = kit::label(PBack, {0, 0, 200, 110}, face(faces::domCasual, 86), White,
                                Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QStringLiteral("LTal%1").arg(i + 1));
+        // A number flashes anywhere on the wall, the brightest bricks too.
+        kit::giveRim(l);
         l->hide();
         LTal[static_cast<std::size_t>(i)] = l;
     }
@@ -320,7 +322,8 @@ void TFMinnas::fel() {
     Images[static_cast<std::size_t>(round_->taskNumber() - 1)]->setPixmap(wrongMark_);
     if (variant_ != flash::Variant::Clock) {
         services().media().PlaySoundIfOn(QStringLiteral("nonono"));
-        LForsok->setText(round_->flashTask().workedCalculation());
+        LForsok->setText(round_->flashTask().workedCalculation(
+            common::languageRules(state().languageCode()).timesSign()));
         LStopTid->clear();
         PForsok->show();
     }

@@ -40,9 +40,10 @@ Flash flashAt(int label, int value, int leftBase, int showMs, int pauseMs, bool 
     return f;
 }
 
-QString sign(Variant variant, int operation) {
+QString sign(Variant variant, int operation, const QString& times) {
+    const QString multiply = u' ' + times + u' ';
     if (variant == Variant::ThreeNumbers) {
-        return operation == 1 ? QStringLiteral(" + ") : QStringLiteral(" x ");
+        return operation == 1 ? QStringLiteral(" + ") : multiply;
     }
     switch (operation) {
     case 1:
@@ -50,7 +51,7 @@ QString sign(Variant variant, int operation) {
     case 2:
         return QStringLiteral(" - ");
     case 3:
-        return QStringLiteral(" x ");
+        return multiply;
     default:
         return QStringLiteral(" / ");
     }
@@ -58,11 +59,11 @@ QString sign(Variant variant, int operation) {
 
 } // namespace
 
-QString FlashTask::workedCalculation() const {
+QString FlashTask::workedCalculation(const QString& times) const {
     QString text;
     for (int i = 0; i < flashes.size(); ++i) {
         if (i > 0) {
-            text += sign(variant, operation);
+            text += sign(variant, operation, times);
         }
         text += QString::number(flashes.at(i).value);
     }

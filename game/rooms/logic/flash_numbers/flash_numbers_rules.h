@@ -40,8 +40,9 @@ struct FlashTask {
     QString secondAccepted; // subtraction only: q - p
     int questionLine = 0;   // entry line of the question
 
-    // "p + q = answer" as the room shows it after a wrong answer.
-    QString workedCalculation() const;
+    // "p + q = answer" as the room shows it after a wrong answer, `times` between the factors
+    // of a multiplication.
+    QString workedCalculation(const QString& times = QStringLiteral("x")) const;
 };
 
 // Draws from platform::Random.

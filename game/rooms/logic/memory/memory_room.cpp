@@ -1,5 +1,6 @@
 #include "memory_room.h"
 
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/random.h"
 #include "shell/look.h"
@@ -81,8 +82,10 @@ CardTableForm::Outcome TFMem::outcome() const {
 void TFMem::start() {
     platform::Random::randomize();
     game_.start(number(0) > 0 ? number(0) : 32);
+    // The cards' calculations write "x" for times; the pupil reads her language's sign.
+    const QString times = common::languageRules(state().languageCode()).timesSign();
     for (int k = 0; k < memory::CardCount; ++k) {
-        Labels[std::size_t(k)]->setText(game_.card(k).text);
+        Labels[std::size_t(k)]->setText(QString(game_.card(k).text).replace(u'x', times));
         showBack(k);
     }
     const QStringList entry =

@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(t.window.upper, 300);
     }
 
-    // The Danish line chart's last task takes the smallest value and 35 either side in place of
-    // the table's first word.
+    // The Danish line chart's last task asks for the smallest value: it takes that value and 35
+    // either side, and none of the table's names of the chart.
     void danishLineChartLastTask() {
         game::AnswerTables danish;
         danish.addLanguage("dan", "513 4: LINIEDIAGRAM | KURVE");
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(isRight("215", t, {}));
         QVERIFY(!isRight("216", t, {}));
         QVERIFY(!isRight("LINIEDIAGRAM", t, {}));
-        QVERIFY(isRight("KURVE", t, {}));
+        QVERIFY(!isRight("KURVE", t, {}));
     }
 
     void outcome_data() {

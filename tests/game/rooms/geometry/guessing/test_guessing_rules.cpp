@@ -26,8 +26,9 @@ std::optional<int> valueOfText(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^(\\d+)$"));
     static const QRegularExpression sum(QStringLiteral("^(\\d+) \\+ (\\d+)$"));
     static const QRegularExpression sumMinus(QStringLiteral("^(\\d+) \\+ (\\d+) - (\\d+)$"));
-    static const QRegularExpression times(QStringLiteral("^(\\d+) x (\\d+)$"));
-    static const QRegularExpression pi(QStringLiteral("^pi x (\\d+)$"));
+    // "x", or the dot of a language that writes it for times.
+    static const QRegularExpression times(QStringLiteral("^(\\d+) [x\u2022] (\\d+)$"));
+    static const QRegularExpression pi(QStringLiteral("^pi [x\u2022] (\\d+)$"));
     static const QRegularExpression square(QStringLiteral("^the square of (\\d+)$"));
     static const QRegularExpression cube(QStringLiteral("^the cube of (\\d+)$"));
     static const QRegularExpression root(QStringLiteral("^the square root of (\\d+)$"));
@@ -93,22 +94,32 @@ private slots:
     }
 
     // The pi hint names pi as the language does; its value is the same in every language.
+    // Its sign for times too: the dot where the language writes it in every room.
     void piInTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("pi");
-        QTest::newRow("eng") << "eng" << "pi";
-        QTest::newRow("swe") << "swe" << "pi";
-        QTest::newRow("fin") << "fin" << "pii";
-        QTest::newRow("ger") << "ger" << "Pi";
-        QTest::newRow("isl") << "isl" << QString::fromUtf8("pí");
+        QTest::addColumn<QString>("times");
+        const QString dot = QString::fromUtf8(" • ");
+        QTest::newRow("eng") << "eng" << "pi" << " x ";
+        QTest::newRow("swe") << "swe" << "pi" << " x ";
+        QTest::newRow("fin") << "fin" << "pii" << " x ";
+        QTest::newRow("ger") << "ger" << "Pi" << " x ";
+        QTest::newRow("isl") << "isl" << QString::fromUtf8("pí") << " x ";
+        QTest::newRow("dan") << "dan" << "pi" << dot;
+        QTest::newRow("nor") << "nor" << "pi" << dot;
     }
     void piInTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, pi);
+        QFETCH(QString, times);
         platform::Random::seed(5);
         const Candidate c = drawCandidate(11, 0, 1000, entryLines(), language);
-        QVERIFY2(c.text.startsWith(pi + QStringLiteral(" x ")), qPrintable(c.text));
+        QVERIFY2(c.text.startsWith(pi + times), qPrintable(c.text));
         QCOMPARE(valueOfText(QStringLiteral("pi") + c.text.mid(pi.size())), c.value);
+        // The product hint writes the same sign.
+        const Candidate product = drawCandidate(5, 0, 1000, entryLines(), language);
+        QVERIFY2(product.text.contains(times), qPrintable(product.text));
+        QCOMPARE(valueOfText(product.text), product.value);
     }
 
     void italianLeadIn() {

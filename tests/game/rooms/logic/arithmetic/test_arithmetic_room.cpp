@@ -8,6 +8,7 @@
 #include "shell/play_clock.h"
 #include "shell_fixture.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -80,7 +81,9 @@ private Q_SLOTS:
     void singlePassNineRightGivesLeft();
     void singlePassTenWrongGivesDown();
     void hourglassFailsTheRoomAfter84Seconds();
-    void multiplicationDotInSwedish();
+    void signAndMarkOfTheLanguage_data();
+    void signAndMarkOfTheLanguage();
+    void wideProblemsStayOnTheTablet();
     void debugButton();
     void withoutItsPictureTheRoomIsPlayable();
 };
@@ -113,7 +116,7 @@ void TestArithmeticRoom::retryRoomEndsOnlyWhenAllAreRight() {
     d.answer(right1 + QStringLiteral("9"));
     QCOMPARE(d.visibleRow(), 2);
     QVERIFY(d.room->MarkLabels[0]->isVisible());
-    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(190, 0, 0));
+    QCOMPARE(d.room->MarkLabels[0]->palette().color(QPalette::WindowText), QColor(165, 0, 0));
     for (int row = 2; row <= 10; ++row) {
         d.answer(d.rightAnswerOf(row));
         QCOMPARE(d.room->MarkLabels[static_cast<std::size_t>(row - 1)]->palette().color(
@@ -172,20 +175,64 @@ void TestArithmeticRoom::hourglassFailsTheRoomAfter84Seconds() {
     QVERIFY(!f.shell->playClock().hourglassRunning());
 }
 
-void TestArithmeticRoom::multiplicationDotInSwedish() {
+// The multiplication rows show the language's sign, and a right answer its mark.
+void TestArithmeticRoom::signAndMarkOfTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dot");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("Swedish") << "swe" << true << "R";
+    QTest::newRow("Danish") << "dan" << true << "R";
+    QTest::newRow("Norwegian") << "nor" << true << "R";
+    QTest::newRow("English") << "eng" << false << "R";
+    QTest::newRow("Finnish") << "fin" << false << "OK";
+    QTest::newRow("Dutch") << "dut" << false << "G";
+    QTest::newRow("Italian") << "ita" << false << "Ok";
+}
+
+void TestArithmeticRoom::signAndMarkOfTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, dot);
+    QFETCH(QString, mark);
     ShellFixture f;
-    f.state.Settings.setLanguageCode(QStringLiteral("swe"));
+    f.state.Settings.setLanguageCode(language);
     RoomDriver d(f, QStringLiteral("RTmult"), {8, 10, 1, 0});
     for (QLabel* label : d.room->ProblemLabels) {
-        QVERIFY(label->text().contains(QChar(0x2022)));
-        QVERIFY(!label->text().contains(QLatin1Char('x')));
+        QCOMPARE(label->text().contains(QChar(0x2022)), dot);
+        QCOMPARE(label->text().contains(QLatin1Char('x')), !dot);
     }
-    // The pupil answers row 1 right: it shows the answer and "R".
+    // The pupil answers row 1 right: it shows the answer and the mark.
     const QString right = d.rightAnswerOf(1);
     d.answer(right);
     QVERIFY(d.room->MarkLabels[0]->text().startsWith(right));
-    QVERIFY(d.room->MarkLabels[0]->text().endsWith(QStringLiteral(" R")));
+    QVERIFY(d.room->MarkLabels[0]->text().endsWith(QLatin1Char(' ') + mark));
     QVERIFY(d.room->MarkLabels[0]->text().size() >= 6);
+}
+
+// However long the language's "percent of" problems come out, each stays within its column of
+// the tablet: right-aligned against its answer slot, its words never start left of the tablet.
+void TestArithmeticRoom::wideProblemsStayOnTheTablet() {
+    int smaller = 0;
+    for (const char* language : {"ger", "dut", "fre"}) {
+        for (int opening = 0; opening < 12; ++opening) {
+            ShellFixture f;
+            f.state.Settings.setLanguageCode(QString::fromLatin1(language));
+            RoomDriver d(f, QStringLiteral("RTprocav"), {200, 100, 1, 0});
+            for (std::size_t i = 0; i < d.room->ProblemLabels.size(); ++i) {
+                QLabel* label = d.room->ProblemLabels[i];
+                const int words =
+                    QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed());
+                const int left = label->x() + label->width() - words;
+                // The columns' problems begin at x 34 and 297; the tablet 14 pixels before.
+                const int tablet = (i < 5 ? 34 : 297) - 14;
+                QVERIFY2(left >= tablet || label->font().pixelSize() <= 17,
+                         qPrintable(label->text()));
+                smaller += label->font().pixelSize() < 23 ? 1 : 0;
+            }
+            d.room->close();
+        }
+    }
+    // The draws held problems that needed the smaller size.
+    QVERIFY(smaller > 0);
 }
 
 void TestArithmeticRoom::debugButton() {

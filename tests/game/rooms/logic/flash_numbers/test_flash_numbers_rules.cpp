@@ -1,5 +1,6 @@
 // The flash-number rooms' tasks over many seeds against answers the test works out itself, the
 // answers accepted, the clock room's questions against time arithmetic, and the stopwatch.
+#include "common/language_rules.h"
 #include "platform/random.h"
 #include "rooms/logic/flash_numbers/flash_numbers_rules.h"
 
@@ -94,25 +95,31 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QList<int>>("numbers");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("times");
         QTest::addColumn<QString>("text");
-        QTest::newRow("add") << 0 << 1 << QList<int>{5, 9} << "14"
-                             << "5 + 9 = 14";
-        QTest::newRow("subtract") << 0 << 2 << QList<int>{5, 9} << "-4"
-                                  << "5 - 9 = -4";
-        QTest::newRow("multiply") << 0 << 3 << QList<int>{3, 4} << "12"
-                                  << "3 x 4 = 12";
-        QTest::newRow("divide") << 0 << 4 << QList<int>{18, 6} << "3"
-                                << "18 / 6 = 3";
-        QTest::newRow("three added") << 1 << 1 << QList<int>{2, 3, 4} << "9"
+        const QString x = QStringLiteral("x");
+        // Where the language writes the dot for times (Danish), the worked calculation has it.
+        const QString dot = common::languageRules(QStringLiteral("dan")).timesSign();
+        QTest::newRow("add") << 0 << 1 << QList<int>{5, 9} << "14" << x << "5 + 9 = 14";
+        QTest::newRow("subtract") << 0 << 2 << QList<int>{5, 9} << "-4" << x << "5 - 9 = -4";
+        QTest::newRow("multiply") << 0 << 3 << QList<int>{3, 4} << "12" << x << "3 x 4 = 12";
+        QTest::newRow("divide") << 0 << 4 << QList<int>{18, 6} << "3" << x << "18 / 6 = 3";
+        QTest::newRow("three added") << 1 << 1 << QList<int>{2, 3, 4} << "9" << x
                                      << "2 + 3 + 4 = 9";
-        QTest::newRow("three multiplied") << 1 << 2 << QList<int>{2, 3, 4} << "24"
+        QTest::newRow("three multiplied") << 1 << 2 << QList<int>{2, 3, 4} << "24" << x
                                           << "2 x 3 x 4 = 24";
+        QTest::newRow("multiply, dot") << 0 << 3 << QList<int>{3, 4} << "12" << dot
+                                       << QString::fromUtf8("3 • 4 = 12");
+        QTest::newRow("divide, dot") << 0 << 4 << QList<int>{18, 6} << "3" << dot << "18 / 6 = 3";
+        QTest::newRow("three multiplied, dot") << 1 << 2 << QList<int>{2, 3, 4} << "24" << dot
+                                               << QString::fromUtf8("2 • 3 • 4 = 24");
     }
     void workedCalculation() {
         QFETCH(int, variant);
         QFETCH(int, operation);
         QFETCH(QList<int>, numbers);
         QFETCH(QString, expected);
+        QFETCH(QString, times);
         QFETCH(QString, text);
         FlashTask t;
         t.variant = variant == 0 ? Variant::TwoNumbers : Variant::ThreeNumbers;
@@ -123,7 +130,7 @@ private slots:
             t.flashes.append(f);
         }
         t.expected = expected;
-        QCOMPARE(t.workedCalculation(), text);
+        QCOMPARE(t.workedCalculation(times), text);
     }
 
     void answers_data() {
