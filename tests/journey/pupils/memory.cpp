@@ -15,9 +15,10 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18").
+// The value of a calculation as the card shows it ("5x9x2", "5•9•2" with the multiplication
+// dot of Danish and Norwegian, "100/4", "29-7", "18").
 int valueOf(const QString& text) {
-    static const QRegularExpression token(QStringLiteral("([x/+\\-]?)(\\d+)"));
+    static const QRegularExpression token(QStringLiteral("([x\u2022/+\\-]?)(\\d+)"));
     int value = 0;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
@@ -26,7 +27,7 @@ int valueOf(const QString& text) {
         const QString op = m.captured(1);
         if (op.isEmpty())
             value = n;
-        else if (op == QLatin1String("x"))
+        else if (op == QLatin1String("x") || op == QChar(0x2022))
             value *= n;
         else if (op == QLatin1String("/"))
             value = n != 0 ? value / n : 0;
