@@ -1,5 +1,6 @@
 #include "anim_strip.h"
 
+#include "picture_size.h"
 #include "timing.h"
 
 #include <QMouseEvent>
@@ -32,7 +33,7 @@ int AnimStrip::frameCount() const {
     if (w == 0 || strip_.isNull()) {
         return strip_.isNull() ? 0 : 1;
     }
-    return std::max(1, strip_.width() / w);
+    return std::max(1, pictureSize(strip_).width() / w);
 }
 
 void AnimStrip::setInterval(int milliseconds) {
@@ -93,11 +94,11 @@ void AnimStrip::step() {
 QRect AnimStrip::sourceRect() const {
     const int w = std::abs(frameWidth_);
     if (w == 0) {
-        return strip_.rect();
+        return QRect(QPoint(0, 0), pictureSize(strip_));
     }
     const int count = frameCount();
     const int index = frameWidth_ < 0 ? count - 1 - frame_ : frame_;
-    return QRect(index * w, 0, w, strip_.height());
+    return QRect(index * w, 0, w, pictureSize(strip_).height());
 }
 
 void AnimStrip::paintEvent(QPaintEvent*) {
@@ -107,10 +108,11 @@ void AnimStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect source = sourceRect();
+    const QRectF pixels = pictureSource(strip_, source);
     if (stretch_) {
-        painter.drawPixmap(rect(), strip_, source);
+        painter.drawPixmap(QRectF(rect()), strip_, pixels);
     } else {
-        painter.drawPixmap(QRect(QPoint(0, 0), source.size()), strip_, source);
+        painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(source.size())), strip_, pixels);
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     void setStrip(const QPixmap& strip);
     const QPixmap& strip() const { return strip_; }
-    // Width of one frame; negative runs the strip from its last frame to its first.
+    // Width of one frame in logical pixels; negative runs the strip from its last frame to its
+    // first.
     void setFrameWidth(int width);
     int frameWidth() const { return frameWidth_; }
     int frameCount() const;

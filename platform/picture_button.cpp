@@ -1,5 +1,7 @@
 #include "picture_button.h"
 
+#include "picture_size.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -43,7 +45,7 @@ PictureButton::State PictureButton::visualState() const {
 
 QSize PictureButton::sizeHint() const {
     const QPixmap& up = pictures_[0];
-    return up.isNull() ? QSize(80, 28) : up.size();
+    return up.isNull() ? QSize(80, 28) : pictureSize(up);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

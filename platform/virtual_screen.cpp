@@ -2,6 +2,7 @@
 
 #include "display.h"
 #include "form.h"
+#include "sharp_labels.h"
 #include "keyboard.h"
 
 #include <QApplication>
@@ -100,6 +101,8 @@ protected:
 
 VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
     setObjectName(QStringLiteral("VirtualScreen"));
+    // Pictures loaded at twice the size for a display that enlarges the stage stay sharp.
+    drawLabelPicturesSharp();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,6 +164,20 @@ VirtualScreen* VirtualScreen::of(const QWidget* widget) {
         }
     }
     return nullptr;
+}
+
+double VirtualScreen::pictureEnlargement() const {
+    if (isVisible() && !viewport()->size().isEmpty()) {
+        return scale_ * viewport()->devicePixelRatioF();
+    }
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (display == nullptr) {
+        return scale_;
+    }
+    const QSize size = display->geometry().size();
+    return std::min(double(size.width()) / logicalSize_.width(),
+                    double(size.height()) / logicalSize_.height()) *
+           display->devicePixelRatio();
 }
 
 QPoint VirtualScreen::playAreaOrigin() const {

@@ -46,6 +46,10 @@ public:
     void setLogicalSize(QSize size);
     // Display pixels per logical pixel.
     double scale() const { return scale_; }
+    // Display pixels (device pixels, not logical ones of a high-density display) per logical
+    // pixel: how much a picture is enlarged on this screen. Before the window has its size, the
+    // fit it will have full screen on the primary display.
+    double pictureEnlargement() const;
 
     // Widgets that stay above every play form (the clock and the panels).
     void addOverlay(QWidget* widget);

@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "journey.h"
 #include "journey_rules.h"
+#include "platform/picture_size.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
@@ -103,7 +104,7 @@ void TFFinal::startScroll() {
     const int h = screen() != nullptr ? screen()->screenHeight() : 768;
     PBack->hide();
     scrollPos_ = h;
-    scrollEnd_ = (h - scroll_.height()) / 2;
+    scrollEnd_ = (h - platform::pictureSize(scroll_).height()) / 2;
     drawScroll_ = true;
     TimerScroll.start();
 }
@@ -169,7 +170,7 @@ void TFFinal::TimerFinalTimer() {
         startScroll();
         break;
     case 9:
-        scrollEnd_ = -scroll_.height();
+        scrollEnd_ = -platform::pictureSize(scroll_).height();
         break;
     case 10:
         PBack->show();
@@ -239,7 +240,7 @@ void TFFinal::TimerMumieTimer() {
         startScroll();
         break;
     case 10:
-        scrollEnd_ = -scroll_.height();
+        scrollEnd_ = -platform::pictureSize(scroll_).height();
         break;
     case 11:
         PBack->show();

@@ -4,6 +4,7 @@
 #include "journey_rules.h"
 #include "platform/anim_strip.h"
 #include "platform/media_box.h"
+#include "platform/picture_size.h"
 #include "platform/sound_player.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
@@ -256,12 +257,12 @@ void TFIntro::showStep() {
         break;
     case 2:
         scrollPosition_ = height();
-        scrollTo((height() - scrollPicture_.height()) / 2, 10400);
+        scrollTo((height() - platform::pictureSize(scrollPicture_).height()) / 2, 10400);
         TimerScroll.start();
         interval(10400);
         break;
     case 3:
-        scrollTo(-scrollPicture_.height(), 10800);
+        scrollTo(-platform::pictureSize(scrollPicture_).height(), 10800);
         interval(10800);
         break;
     case 4:

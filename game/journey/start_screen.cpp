@@ -41,6 +41,7 @@ QPixmap pressedPicture(const QPixmap& up) {
         return up;
     }
     QPixmap down(up.size());
+    down.setDevicePixelRatio(up.devicePixelRatio());
     down.fill(Qt::black);
     QPainter p(&down);
     p.drawPixmap(2, 2, up);

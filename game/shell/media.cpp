@@ -13,7 +13,9 @@
 #include "resource_paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 
 namespace game {
@@ -21,6 +23,26 @@ namespace game {
 namespace {
 
 constexpr qsizetype kNameLimit = 50;
+
+// Above this enlargement the 640 x 480 pictures look soft; their double-size files are loaded.
+constexpr double kDoubleSizeFrom = 1.5;
+
+// "pic/zor301.jpg" -> "pic/zor301@2x.jpg": the double-size file lies beside the picture.
+QString doubleSizePath(const QString& path) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    return stem + QStringLiteral("@2x") +
+           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// The size a picture file declares, read from its header only (by content: the photographic
+// bitmaps are JPEG under their .bmp names).
+QSize declaredSize(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
 
 bool isSkippedPicture(const QString& name) {
     return name == QLatin1String("helpruleram") || name == QLatin1String("blackPic");
@@ -87,6 +109,30 @@ bool Media::decodeFile(const QString& path, QPixmap& picture, bool reportErrors)
     return true;
 }
 
+double Media::pictureEnlargement() const {
+    if (enlargement_) {
+        return enlargement_();
+    }
+    return screen_ != nullptr ? screen_->pictureEnlargement() : 1.0;
+}
+
+bool Media::decodePicture(const QString& path, QPixmap& picture, bool reportErrors) {
+    if (pictureEnlargement() > kDoubleSizeFrom) {
+        // Only a file of exactly twice the size stands in for the picture, so every screen
+        // that places or cuts it keeps its own numbers; anything else falls back to the picture.
+        const QString sharp = platform::findFileIgnoringCase(doubleSizePath(path));
+        const QSize size = declaredSize(path);
+        QPixmap twice;
+        if (!sharp.isEmpty() && size.isValid() && declaredSize(sharp) == size * 2 &&
+            decodeFile(sharp, twice, false) && twice.size() == size * 2) {
+            twice.setDevicePixelRatio(2.0);
+            picture = std::move(twice);
+            return true;
+        }
+    }
+    return decodeFile(path, picture, reportErrors);
+}
+
 bool Media::LoadPicture(QPixmap& picture, const QString& name) {
     const QString cut = name.left(kNameLimit);
     if (isSkippedPicture(cut)) {
@@ -108,7 +154,7 @@ bool Media::LoadPictureFile(QPixmap& picture, const QString& fileName) {
     if (path.isEmpty()) {
         return false;
     }
-    return decodeFile(path, picture, true);
+    return decodePicture(path, picture, true);
 }
 
 bool Media::LoadBitmap(QPixmap& bitmap, const QString& name) {
@@ -127,7 +173,7 @@ bool Media::LoadBitmap(QPixmap& bitmap, const QString& name) {
         }
         return false;
     }
-    return decodeFile(path, bitmap, true);
+    return decodePicture(path, bitmap, true);
 }
 
 QPixmap Media::picture(const QString& name) {

@@ -32,6 +32,14 @@ public:
     bool LoadPicture(QPixmap& picture, const QString& name);
     bool LoadPictureFile(QPixmap& picture, const QString& fileName);
     bool LoadBitmap(QPixmap& bitmap, const QString& name);
+    // How many display pixels one pixel of a 640 x 480 picture becomes on the screen. Above 1.5
+    // a picture is loaded from its twice-as-large file ("name@2x.ext" beside "name.ext") where
+    // there is one; it then carries a device pixel ratio of 2, so its size stays in the same
+    // logical pixels. Tests may set their own.
+    double pictureEnlargement() const;
+    void setPictureEnlargement(std::function<double()> enlargement) {
+        enlargement_ = std::move(enlargement);
+    }
     // Whether LoadPicture would find a file for the name (nothing is told when not).
     bool HasPicture(const QString& name) const;
     // The picture of a name, or a null picture (with the messages of a failed load).
@@ -68,11 +76,14 @@ public:
 private:
     QString findPicture(const QString& name) const;
     bool decodeFile(const QString& path, QPixmap& picture, bool reportErrors);
+    // The picture of a found file: its double-size file when the screen wants it and it fits.
+    bool decodePicture(const QString& path, QPixmap& picture, bool reportErrors);
 
     GameState& state_;
     platform::VirtualScreen* screen_;
     platform::SoundPlayer* player_ = nullptr;
     std::function<bool()> soundBoxTicked_;
+    std::function<double()> enlargement_;
     std::function<void()> focusBack_;
     struct RegisteredFont {
         int id = -1;

@@ -4,6 +4,7 @@
 #include "media.h"
 #include "panels.h"
 #include "platform/clock.h"
+#include "platform/picture_size.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "platform/virtual_screen.h"
@@ -74,7 +75,7 @@ void PlayClock::StartHourglass(QWidget* movingPicture) {
     QPixmap strip;
     media_.LoadPicture(strip, QStringLiteral("zor4151"));
     face_.Anim1->setStrip(strip);
-    face_.Anim1->setFrameWidth(strip.width() > 100 ? 100 : strip.width());
+    face_.Anim1->setFrameWidth(std::min(platform::pictureSize(strip).width(), 100));
     face_.Anim1->setInterval(150);
     face_.Anim1->setLoop(true);
     face_.Anim1->start();
@@ -97,7 +98,7 @@ void PlayClock::hourglassTick() {
         QPixmap strip;
         if (media_.LoadPicture(strip, tick.picture)) {
             face_.Anim1->setStrip(strip);
-            face_.Anim1->setFrameWidth(strip.width() > 100 ? 100 : strip.width());
+            face_.Anim1->setFrameWidth(std::min(platform::pictureSize(strip).width(), 100));
             face_.Anim1->start();
         }
     }

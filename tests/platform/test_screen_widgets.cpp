@@ -35,6 +35,20 @@ QColor at(QWidget& w, QPoint p) {
     return w.grab().toImage().pixelColor(p);
 }
 
+// The colours of the four frames of `fourFrames`.
+const QColor kFrameColours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+
+// Four frames of 10 x 10 logical pixels side by side, at a pixel ratio.
+QPixmap fourFrames(qreal ratio) {
+    QPixmap strip(QSize(40, 10) * ratio);
+    strip.setDevicePixelRatio(ratio);
+    QPainter p(&strip);
+    for (int i = 0; i < 4; ++i) {
+        p.fillRect(i * 10, 0, 10, 10, kFrameColours[i]);
+    }
+    return strip;
+}
+
 // A form that counts its close handler.
 class CountingForm : public platform::Form {
 public:
@@ -462,16 +476,9 @@ private slots:
 
     void aFrameStripStepsLoopsAndRunsBackwards() {
         // Four frames of 10 pixels: red, green, blue, white.
-        QPixmap strip(40, 10);
-        QPainter p(&strip);
-        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
-        for (int i = 0; i < 4; ++i) {
-            p.fillRect(i * 10, 0, 10, 10, colours[i]);
-        }
-        p.end();
         platform::AnimStrip anim;
         anim.resize(10, 10);
-        anim.setStrip(strip);
+        anim.setStrip(fourFrames(1.0));
         anim.setFrameWidth(10);
         QCOMPARE(anim.frameCount(), 4);
         anim.setFrame(2);
@@ -496,6 +503,24 @@ private slots:
         QTRY_VERIFY(changes.size() >= 10);
         QVERIFY(anim.isRunning());
         anim.stop();
+    }
+
+    // A strip loaded at twice the size keeps its frames in logical pixels: four frames of 10
+    // across 80 pixels, each drawn whole into the 10 x 10 widget.
+    void aStripAtTwiceTheSizeKeepsItsFrames() {
+        platform::AnimStrip anim;
+        anim.resize(10, 10);
+        anim.setStrip(fourFrames(2.0));
+        anim.setFrameWidth(10);
+        QCOMPARE(anim.frameCount(), 4);
+        for (int frame : {1, 2}) {
+            anim.setFrame(frame);
+            QCOMPARE(at(anim, {1, 1}), kFrameColours[frame]);
+            QCOMPARE(at(anim, {9, 9}), kFrameColours[frame]);
+        }
+        anim.setFrameWidth(-10);
+        anim.setFrame(0);
+        QCOMPARE(at(anim, {9, 9}), QColor(Qt::white));
     }
 
     void jpegPicturesDecodeAndDamagedOnesFail() {

@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include "raster.h"
+
 #include <QPainter>
 
 namespace tool::pictures {
@@ -25,8 +27,7 @@ const PictureSpec* findPicture(const QString& name) {
 }
 
 QImage strip(QSize frameSize, int frames, const std::function<QImage(int)>& frame) {
-    QImage out(frameSize.width() * frames, frameSize.height(), QImage::Format_RGB32);
-    out.fill(Qt::black);
+    QImage out = canvas(QSize(frameSize.width() * frames, frameSize.height()));
     QPainter p(&out);
     for (int i = 0; i < frames; ++i)
         p.drawImage(i * frameSize.width(), 0, frame(i));

@@ -152,8 +152,8 @@ QImage threePyramids() {
         paintStone(rock, QRect(200, 190, 200, 64), t, 6032);
         const Field m = pathMask(size, hill);
         dropShadow(img, m, QPointF(0, 2), 3, 0.4f);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
+        for (int y = 0; y < devicePixels(300); ++y)
+            for (int x = 0; x < devicePixels(400); ++x)
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(rock, x, y), m.at(x, y)));
     }
@@ -275,7 +275,7 @@ QImage years() {
 QImage aroundPyramid() {
     const QSize size(480, 300);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), papyrus(), 608);
+    paintStone(img, logicalRect(img), papyrus(), 608);
     dunes(img, 0, 6081, 1.0f);
     const QPointF c(240, 140);
     const double s = 105;
@@ -292,8 +292,8 @@ QImage aroundPyramid() {
         Field k(size, light);
         multiplyBy(st, k);
         const Field m = pathMask(size, f);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 480; ++x)
+        for (int y = 0; y < devicePixels(300); ++y)
+            for (int x = 0; x < devicePixels(480); ++x)
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(st, x, y), m.at(x, y)));
     };
@@ -777,10 +777,10 @@ QImage dartBoard() {
               0.28f, 614, 44);
     darkenBottom(img, 380, 0.7f);
     {
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 640; ++x) {
+        for (int y = 0; y < devicePixels(50); ++y)
+            for (int x = 0; x < devicePixels(640); ++x) {
                 Rgb c = pixel(img, x, y);
-                const float k = 0.35f + 0.65f * static_cast<float>(y) / 50.0f;
+                const float k = 0.35f + 0.65f * logicalAt(y) / 50.0f;
                 setPixel(img, x, y, {c.r * k, c.g * k, c.b * k});
             }
     }

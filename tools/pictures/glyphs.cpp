@@ -61,7 +61,7 @@ Field Glyphs::mask(const QString& id, QSize canvasSize, const QRectF& box, bool 
 }
 
 void goldenSign(QImage& img, const QString& id, const QRectF& box, bool mirrored, uint32_t seed) {
-    const QSize size = img.size();
+    const QSize size = logicalSize(img);
     const Field glyph = Glyphs::get().mask(id, size, box, mirrored);
     dropShadow(img, glyph, QPointF(1, 1.5), 1.2f, 0.85f);
     if (id == QLatin1String("eye")) {
@@ -86,7 +86,7 @@ void goldenSign(QImage& img, const QString& id, const QRectF& box, bool mirrored
 }
 
 void goldRule(QImage& img, const QRectF& bar) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) { p.fillRect(bar, Qt::black); });
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) { p.fillRect(bar, Qt::black); });
     dropShadow(img, m, QPointF(0, 1.5), 1.5f, 0.6f);
     gild(img, m, bar.adjusted(0, -2, 0, 2), 1.0f);
 }
@@ -104,12 +104,12 @@ void frieze(QImage& img, const QRect& band, FriezeStyle style, uint32_t seed,
     double x = inner.left() + (inner.width() - used) / 2;
     Dice dice(seed);
 
-    Field all(img.size(), 0.0f);
+    Field all(logicalSize(img), 0.0f);
     std::vector<std::pair<Field, int>> painted;
     for (int i = 0; i < count; ++i, x += cell + gap) {
         const QString id = pool[dice.range(0, static_cast<int>(pool.size()) - 1)];
         const Field m =
-            g.mask(id, img.size(), QRectF(x, inner.center().y() - cell / 2, cell, cell));
+            g.mask(id, logicalSize(img), QRectF(x, inner.center().y() - cell / 2, cell, cell));
         all = maximum(all, m);
         if (style == FriezeStyle::Painted)
             painted.emplace_back(m, i % 4);

@@ -69,6 +69,7 @@ Field rectField(QSize size, const QRectF& r) {
 
 // Blends `over` into `img` where the mask covers.
 void blendIn(QImage& img, const QImage& over, const Field& m) {
+    requireSameSize(img, m, "blendIn");
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float a = m.at(x, y);
@@ -81,10 +82,10 @@ void blendIn(QImage& img, const QImage& over, const Field& m) {
 void wall(QImage& img, const QRect& area, const StoneTone& tone, int rowHeight, uint32_t seed) {
     paintStone(img, area, tone, seed);
     Field blockTone;
-    const Field blocks = blockMask(img.size(), area, rowHeight, rowHeight * 2, rowHeight * 4, 2.5f,
-                                   seed + 1, &blockTone);
-    const Field inArea = rectField(img.size(), area);
-    Field toneHere(img.size(), 1.0f);
+    const Field blocks = blockMask(logicalSize(img), area, rowHeight, rowHeight * 2, rowHeight * 4,
+                                   2.5f, seed + 1, &blockTone);
+    const Field inArea = rectField(logicalSize(img), area);
+    Field toneHere(logicalSize(img), 1.0f);
     for (size_t i = 0; i < toneHere.v.size(); ++i)
         toneHere.v[i] = inArea.v[i] > 0 ? blockTone.v[i] : 1.0f;
     multiplyBy(img, toneHere);
@@ -95,13 +96,14 @@ void wall(QImage& img, const QRect& area, const StoneTone& tone, int rowHeight, 
 // Darkens a horizontal band smoothly so that text written over it reads well.
 void darkenBand(QImage& img, int top, int bottom, float strength, int feather = 24) {
     for (int y = 0; y < img.height(); ++y) {
+        const float ly = logicalAt(y);
         float k = 0;
-        if (y >= top && y <= bottom)
+        if (ly >= fl(top) && ly <= fl(bottom))
             k = 1;
-        else if (y < top && y > top - feather)
-            k = 1.0f - fl(top - y) / fl(feather);
-        else if (y > bottom && y < bottom + feather)
-            k = 1.0f - fl(y - bottom) / fl(feather);
+        else if (ly < fl(top) && ly > fl(top - feather))
+            k = 1.0f - (fl(top) - ly) / fl(feather);
+        else if (ly > fl(bottom) && ly < fl(bottom + feather))
+            k = 1.0f - (ly - fl(bottom)) / fl(feather);
         if (k <= 0)
             continue;
         const float f = 1.0f - strength * k;
@@ -115,7 +117,7 @@ void darkenBand(QImage& img, int top, int bottom, float strength, int feather = 
 // Text cut in gold with a dark outline.
 void goldText(QImage& img, const QRectF& box, const QString& text, const QFont& font, uint32_t seed,
               int flags = Qt::AlignCenter) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setFont(font);
         p.setPen(Qt::black);
         p.drawText(box, flags, text);
@@ -134,14 +136,14 @@ void duskSky(QImage& img, int horizon, uint32_t seed) {
     sky.setColorAt(0, QColor(12, 16, 46));
     sky.setColorAt(0.6, QColor(58, 40, 88));
     sky.setColorAt(1, QColor(232, 128, 58));
-    p.fillRect(QRect(0, 0, img.width(), horizon), sky);
+    p.fillRect(QRect(0, 0, logicalSize(img).width(), horizon), sky);
     Dice dice(seed);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < img.width() / 8; ++i) {
+    for (int i = 0; i < logicalSize(img).width() / 8; ++i) {
         const double y = dice.uniform(0, fl(horizon) * 0.55f);
         p.setBrush(QColor(255, 248, 220, 120 + dice.range(0, 120)));
-        p.drawEllipse(QPointF(dice.uniform(0, fl(img.width())), y), 0.8, 0.8);
+        p.drawEllipse(QPointF(dice.uniform(0, fl(logicalSize(img).width())), y), 0.8, 0.8);
     }
 }
 
@@ -150,23 +152,26 @@ void dunes(QImage& img, int horizon, uint32_t seed) {
     QImage sand = img.copy();
     StoneTone tone = sandstone();
     tone.strata = 0.05f;
-    paintStone(sand, QRect(0, horizon - 20, img.width(), img.height() - horizon + 20), tone, seed);
-    const double w = img.width();
+    paintStone(
+        sand,
+        QRect(0, horizon - 20, logicalSize(img).width(), logicalSize(img).height() - horizon + 20),
+        tone, seed);
+    const double w = logicalSize(img).width();
     QPainterPath d;
     d.moveTo(0, horizon + 6);
     d.cubicTo(w * 0.2, horizon - 14, w * 0.4, horizon + 12, w * 0.6, horizon + 2);
     d.cubicTo(w * 0.8, horizon - 8, w * 0.9, horizon + 8, w, horizon);
-    d.lineTo(w, img.height());
-    d.lineTo(0, img.height());
+    d.lineTo(w, logicalSize(img).height());
+    d.lineTo(0, logicalSize(img).height());
     d.closeSubpath();
     applyLights(sand, {{QPointF(w * 0.5, horizon - 40), fl(w * 0.7), QColor(255, 170, 90), 0.6f}},
                 0.45f);
-    blendIn(img, sand, pathMask(img.size(), d));
+    blendIn(img, sand, pathMask(logicalSize(img), d));
 }
 
 // A great pyramid: lit face, shaded face, courses, a golden capstone.
 void pyramid(QImage& img, QPointF apex, double halfBase, double baseY, uint32_t seed) {
-    const QSize size = img.size();
+    const QSize size = logicalSize(img);
     QPainterPath left;
     left.moveTo(apex);
     left.lineTo(apex.x() - halfBase, baseY);
@@ -215,7 +220,7 @@ QImage startButton(bool story, bool rich) {
         QImage stone = img.copy();
         StoneTone tone = story ? papyrus() : sandstone();
         tone.scale = 30.0f;
-        paintStone(stone, img.rect(), tone, story ? 4121 : 4122);
+        paintStone(stone, logicalRect(img), tone, story ? 4121 : 4122);
         applyLights(stone, {{QPointF(22, 20), 90, QColor(255, 235, 200), 0.8f}}, 0.7f);
         shadeRelief(stone, blurred(m, 2.5f), 3.0f, &m);
         blendIn(img, stone, m);
@@ -330,7 +335,7 @@ QImage makerName() {
 QImage cardChamber() {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    wall(img, img.rect(), shadowStone(), 40, 4111);
+    wall(img, logicalRect(img), shadowStone(), 40, 4111);
     applyLights(
         img,
         {{QPointF(20, 40), 260, colour::torch, 0.9f}, {QPointF(620, 40), 260, colour::torch, 0.9f}},
@@ -473,7 +478,7 @@ QImage passage(const QColor& light, int level, uint32_t seed) {
     const QRectF far(250, 120, 140, 150);
     QImage stone = img.copy();
     StoneTone tone = level == 2 ? limestoneTone() : sandstone();
-    wall(stone, img.rect(), tone, 36, seed);
+    wall(stone, logicalRect(img), tone, 36, seed);
     auto poly = [&](std::initializer_list<QPointF> pts) {
         QPainterPath p;
         bool first = true;
@@ -543,7 +548,7 @@ QImage passage(const QColor& light, int level, uint32_t seed) {
 QImage fork() {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    wall(img, img.rect(), sandstone(), 40, 3510);
+    wall(img, logicalRect(img), sandstone(), 40, 3510);
     applyLights(img,
                 {{QPointF(265, 150), 200, colour::torch, 0.6f},
                  {QPointF(375, 150), 200, colour::torch, 0.6f},
@@ -662,7 +667,7 @@ QImage walker(int frame, int frames) {
 QImage treasure(int view) {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    wall(img, img.rect(), shadowStone(), 44, 1140 + static_cast<uint32_t>(view));
+    wall(img, logicalRect(img), shadowStone(), 44, 1140 + static_cast<uint32_t>(view));
     applyLights(img, {{QPointF(320, 460), 420, QColor(255, 190, 80), 1.0f}}, 0.25f);
     const Glyphs& g = Glyphs::get();
     if (view == 0) {
@@ -782,7 +787,7 @@ QImage treasure(int view) {
 QImage mummy(bool wrapped) {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    wall(img, img.rect(), shadowStone(), 44, wrapped ? 2081 : 2071);
+    wall(img, logicalRect(img), shadowStone(), 44, wrapped ? 2081 : 2071);
     applyLights(img,
                 {{QPointF(320, 200), 300, QColor(140, 200, 120), 0.6f},
                  {QPointF(60, 80), 200, colour::torch, 0.8f}},
@@ -1045,7 +1050,7 @@ QImage ladderRoof() {
     QImage img = canvas(size);
     // A painted ceiling, lapis with gold stars as the tombs have it, over a dark beam that
     // carries the count line.
-    paintStone(img, img.rect(), shadowStone(), 3101);
+    paintStone(img, logicalRect(img), shadowStone(), 3101);
     applyLights(img, {}, 0.55f);
     fillMask(img, rectField(size, QRectF(0, 0, 640, 28)), colour::lapis, 0.9f);
     Field stars(size, 0.0f);
@@ -1065,7 +1070,7 @@ QImage ladderFloor() {
     const QSize size(640, 80);
     QImage img = canvas(size);
     // Dark flagstones, lit only near the foot of the ladder, so that gold lines read over them.
-    wall(img, img.rect(), shadowStone(), 26, 3091);
+    wall(img, logicalRect(img), shadowStone(), 26, 3091);
     applyLights(img, {{QPointF(320, 10), 200, colour::torch, 0.7f}}, 0.35f);
     darkenBand(img, 0, 40, 0.35f, 30);
     goldRule(img, QRectF(0, 0, 640, 3));

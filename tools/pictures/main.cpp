@@ -2,6 +2,7 @@
 // sheet of the pictures built.
 //   zorvath-pictures list
 //   zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER] [--jpeg QUALITY]
+//                           [--scale 1|2] [--png]
 //   zorvath-pictures sheet OUT.png PICTURE_FOLDER [--glyphs SIGNS.svg]
 //   zorvath-pictures icon SOURCE.svg SIZE OUT.png
 #include "catalogue.h"
@@ -30,7 +31,7 @@ QTextStream& err() {
 int usage() {
     err() << "usage: zorvath-pictures list\n"
              "       zorvath-pictures render NAME FILE --glyphs SIGNS.svg [--texts TEXT_FOLDER]\n"
-             "                                [--jpeg QUALITY]\n"
+             "                                [--jpeg QUALITY] [--scale 1|2] [--png]\n"
              "       zorvath-pictures sheet OUT.png PICTURE_FOLDER\n"
              "       zorvath-pictures icon SOURCE.svg SIZE OUT.png\n";
     err().flush();
@@ -47,16 +48,25 @@ QList<QRgb> sixteenColours() {
 
 // jpegQuality > 0: a photographic bitmap written as JPEG under its own (.bmp) name, which the game
 // reads by its content; a sixth of the size at a look nobody tells apart on the screen.
-int render(const QString& name, const QString& file, int jpegQuality) {
+// scale 2: the picture drawn with twice the pixels each way, for screens that enlarge it.
+// png: an exact-colour bitmap written as PNG under its own name (read by content too), a fraction
+// of the size of a bitmap file and every pixel the same.
+int render(const QString& name, const QString& file, int jpegQuality, int scale, bool png) {
     const PictureSpec* spec = findPicture(name);
     if (!spec) {
         err() << "zorvath-pictures: no picture named " << name << '\n';
         return 1;
     }
+    setPictureScale(scale);
     QImage img = spec->paint();
-    if (img.size() != spec->size()) {
+    if (img.size() != spec->size() * scale) {
         err() << "zorvath-pictures: " << name << " came out " << img.width() << 'x' << img.height()
-              << ", not " << spec->size().width() << 'x' << spec->size().height() << '\n';
+              << ", not " << spec->size().width() * scale << 'x' << spec->size().height() * scale
+              << '\n';
+        return 1;
+    }
+    if (png && (jpegQuality > 0 || spec->format != QLatin1String("bmp"))) {
+        err() << "zorvath-pictures: --png is for exact-colour bitmaps only\n";
         return 1;
     }
     if (jpegQuality > 0 && spec->colours == 16) {
@@ -73,13 +83,17 @@ int render(const QString& name, const QString& file, int jpegQuality) {
     // Written beside the target first, so an interrupted build never leaves half a picture.
     const QString temp = file + QStringLiteral(".part");
     const bool jpeg = jpegQuality > 0 || spec->format == QLatin1String("jpg");
-    QImageWriter writer(temp, jpeg ? QByteArray("jpg") : spec->format.toLatin1());
+    QImageWriter writer(temp, jpeg  ? QByteArray("jpg")
+                              : png ? QByteArray("png")
+                                    : spec->format.toLatin1());
     if (jpeg) {
         // 85 looks the same as 92 at the size the game shows its pictures, at two thirds of the
         // size; optimised Huffman tables take some more off without touching a pixel.
         writer.setQuality(jpegQuality > 0 ? jpegQuality : 85);
         writer.setOptimizedWrite(true);
     }
+    if (png)
+        writer.setCompression(9);
     if (!writer.write(img)) {
         err() << "zorvath-pictures: cannot write " << file << ": " << writer.errorString() << '\n';
         QFile::remove(temp);
@@ -152,6 +166,16 @@ int main(int argc, char** argv) {
             return usage();
         args.remove(j, 2);
     }
+    int scale = 1;
+    const qsizetype sc = args.indexOf(QStringLiteral("--scale"));
+    if (sc >= 0) {
+        bool ok = false;
+        scale = sc + 1 < args.size() ? args.at(sc + 1).toInt(&ok) : 0;
+        if (!ok || (scale != 1 && scale != 2))
+            return usage();
+        args.remove(sc, 2);
+    }
+    const bool png = args.removeAll(QStringLiteral("--png")) > 0;
     if (args.isEmpty())
         return usage();
 
@@ -170,7 +194,7 @@ int main(int argc, char** argv) {
                   << (glyphFile.isEmpty() ? QStringLiteral("--glyphs is needed") : error) << '\n';
             return 1;
         }
-        return render(args.at(0), args.at(1), jpegQuality);
+        return render(args.at(0), args.at(1), jpegQuality, scale, png);
     }
     if (command == QLatin1String("icon") && args.size() == 3) {
         return renderIcon(args.at(0), args.at(1), args.at(2));

@@ -25,11 +25,12 @@ Rgb mixInto(Rgb dst, Rgb src, float a) {
     return lerp(dst, src, clamp01(a));
 }
 
-// Shade value of a height field at x,y: > 0 faces the light, < 0 turns away from it.
+// Shade value of a height field at device pixel x,y: > 0 faces the light, < 0 turns away from
+// it. The differences are per logical pixel, so a bevel shades alike at every scale.
 float slope(const Field& h, int x, int y, float strength) {
     const float dx = h.get(x + 1, y) - h.get(x - 1, y);
     const float dy = h.get(x, y + 1) - h.get(x, y - 1);
-    return (dx * kLightX + dy * kLightY) * strength;
+    return (dx * kLightX + dy * kLightY) * strength * static_cast<float>(pictureScale());
 }
 
 Rgb shade(Rgb c, float s) {
@@ -56,11 +57,11 @@ StoneTone papyrus() {
 }
 
 void paintStone(QImage& img, const QRect& area, const StoneTone& tone, uint32_t seed) {
-    const QRect r = area.intersected(img.rect());
+    const QRect r = deviceRect(area).intersected(img.rect());
     const Rgb dark = toRgb(tone.dark), mid = toRgb(tone.mid), light = toRgb(tone.light);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            const float fx = fl(x) / tone.scale, fy = fl(y) / tone.scale;
+            const float fx = logicalAt(x) / tone.scale, fy = logicalAt(y) / tone.scale;
             float t = fbm(fx, fy, seed);
             // Bedding: wavy horizontal bands, as in real sandstone.
             const float band =
@@ -83,7 +84,8 @@ Field blockMask(QSize canvasSize, const QRect& area, int rowHeight, int minWidth
     if (tone)
         *tone = Field(canvasSize, 1.0f);
     Dice dice(seed);
-    const QRect r = area.intersected(QRect(QPoint(0, 0), canvasSize));
+    const int s = pictureScale();
+    const QRect r = deviceRect(area).intersected(QRect(0, 0, m.w, m.h));
     int row = 0;
     for (int top = area.top(); top <= area.bottom(); top += rowHeight, ++row) {
         int left = area.left() - dice.range(0, maxWidth);
@@ -93,16 +95,17 @@ Field blockMask(QSize canvasSize, const QRect& area, int rowHeight, int minWidth
             const uint32_t blockSeed = dice.next();
             const float x0 = fl(left) + joint * 0.5f, x1 = fl(left + width) - joint * 0.5f;
             const float y0 = fl(top) + joint * 0.5f, y1 = fl(top + rowHeight) - joint * 0.5f;
-            for (int y = std::max(top, r.top()); y < std::min(top + rowHeight, r.bottom() + 1);
-                 ++y) {
-                for (int x = std::max(left, r.left()); x < std::min(left + width, r.right() + 1);
-                     ++x) {
-                    const float fx = fl(x) + 0.5f, fy = fl(y) + 0.5f;
-                    // Distance to the block's edge, worn by noise.
+            for (int y = std::max(top * s, r.top());
+                 y < std::min((top + rowHeight) * s, r.bottom() + 1); ++y) {
+                for (int x = std::max(left * s, r.left());
+                     x < std::min((left + width) * s, r.right() + 1); ++x) {
+                    const float fx = logicalAt(x) + 0.5f, fy = logicalAt(y) + 0.5f;
+                    // Distance to the block's edge, worn by noise; the edge is one device pixel
+                    // soft.
                     const float d =
                         std::min(std::min(fx - x0, x1 - fx), std::min(fy - y0, y1 - fy));
                     const float wear = (fbm(fx / 5.0f, fy / 5.0f, blockSeed, 3) - 0.5f) * 3.0f;
-                    m.at(x, y) = clamp01(d + 0.5f + wear * 0.6f);
+                    m.at(x, y) = clamp01(d * fl(s) + 0.5f + wear * 0.6f * fl(s));
                     if (tone)
                         tone->at(x, y) = blockTone;
                 }
@@ -114,6 +117,7 @@ Field blockMask(QSize canvasSize, const QRect& area, int rowHeight, int minWidth
 }
 
 void multiplyBy(QImage& img, const Field& factor) {
+    requireSameSize(img, factor, "multiplyBy");
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float k = factor.at(x, y);
@@ -123,6 +127,9 @@ void multiplyBy(QImage& img, const Field& factor) {
 }
 
 void shadeRelief(QImage& img, const Field& height, float strength, const Field* where) {
+    requireSameSize(img, height, "shadeRelief");
+    if (where)
+        requireSameSize(img, *where, "shadeRelief");
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float weight = where ? where->at(x, y) : 1.0f;
@@ -135,6 +142,7 @@ void shadeRelief(QImage& img, const Field& height, float strength, const Field* 
 }
 
 void carve(QImage& img, const Field& mask, float depth, float darken) {
+    requireSameSize(img, mask, "carve");
     const Field height = blurred(invert(mask), depth);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -150,6 +158,7 @@ void carve(QImage& img, const Field& mask, float depth, float darken) {
 }
 
 void fillMask(QImage& img, const Field& mask, const QColor& col, float opacity) {
+    requireSameSize(img, mask, "fillMask");
     const Rgb src = toRgb(col);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -174,6 +183,7 @@ void gild(QImage& img, const Field& mask, const QRectF& box, float bevel, uint32
             }
         return stops.back().second;
     };
+    requireSameSize(img, mask, "gild");
     const Field height = blurred(mask, bevel);
     const float top = fl(box.top()), hgt = std::max(1.0f, fl(box.height()));
     for (int y = 0; y < img.height(); ++y)
@@ -183,7 +193,7 @@ void gild(QImage& img, const Field& mask, const QRectF& box, float bevel, uint32
                 continue;
             const float s = slope(height, x, y, 5.0f);
             // The bevel tilts the reflection: lit edges read higher up the band, shaded ones lower.
-            Rgb c = metal((fl(y) - top) / hgt - s * 0.25f);
+            Rgb c = metal((logicalAt(y) - top) / hgt - s * 0.25f);
             c = shade(c, s * 0.8f);
             if (a > 0.95f && s > 0.08f && hash01(x, y, seed) > 0.997f)
                 c = {255, 252, 235};
@@ -192,6 +202,7 @@ void gild(QImage& img, const Field& mask, const QRectF& box, float bevel, uint32
 }
 
 void inlay(QImage& img, const Field& mask, const QColor& base, float bevel) {
+    requireSameSize(img, mask, "inlay");
     const Field height = blurred(mask, bevel);
     const Rgb c0 = toRgb(base);
     for (int y = 0; y < img.height(); ++y)
@@ -200,8 +211,9 @@ void inlay(QImage& img, const Field& mask, const QColor& base, float bevel) {
             if (a <= 0.0f)
                 continue;
             // Fine speckle over a soft mottling, like polished stone or packed sand.
-            const float grain = (fbm(fl(x) / 9.0f, fl(y) / 9.0f, 41, 3) - 0.5f) * 0.14f +
-                                (hash01(x, y, 43) - 0.5f) * 0.12f;
+            const float grain =
+                (fbm(logicalAt(x) / 9.0f, logicalAt(y) / 9.0f, 41, 3) - 0.5f) * 0.14f +
+                (hash01(x, y, 43) - 0.5f) * 0.12f;
             Rgb c = {c0.r * (1 + grain), c0.g * (1 + grain), c0.b * (1 + grain)};
             c = shade(c, slope(height, x, y, 4.0f) * 0.8f);
             setPixel(img, x, y, mixInto(pixel(img, x, y), c, a));
@@ -210,9 +222,10 @@ void inlay(QImage& img, const Field& mask, const QColor& base, float bevel) {
 
 void dropShadow(QImage& img, const Field& mask, QPointF offset, float radius, float opacity,
                 const QColor& c) {
-    Field shifted(mask.size(), 0.0f);
-    const int ox = static_cast<int>(std::lround(offset.x())),
-              oy = static_cast<int>(std::lround(offset.y()));
+    requireSameSize(img, mask, "dropShadow");
+    Field shifted(mask.w, mask.h, 0.0f);
+    const int ox = static_cast<int>(std::lround(devicePixels(fl(offset.x())))),
+              oy = static_cast<int>(std::lround(devicePixels(fl(offset.y()))));
     for (int y = 0; y < mask.h; ++y)
         for (int x = 0; x < mask.w; ++x) {
             const int sx = x - ox, sy = y - oy;
@@ -228,7 +241,7 @@ void applyLights(QImage& img, const std::vector<Light>& lights, float ambient) {
         for (int x = 0; x < img.width(); ++x) {
             float lr = ambient, lg = ambient, lb = ambient;
             for (const Light& l : lights) {
-                const float dx = fl(x) - fl(l.pos.x()), dy = fl(y) - fl(l.pos.y());
+                const float dx = logicalAt(x) - fl(l.pos.x()), dy = logicalAt(y) - fl(l.pos.y());
                 const float d2 = (dx * dx + dy * dy) / (l.radius * l.radius);
                 const float fall = l.intensity / (1.0f + d2 * 2.5f);
                 lr += fall * fl(l.colour.red()) / 255.0f;
@@ -242,13 +255,14 @@ void applyLights(QImage& img, const std::vector<Light>& lights, float ambient) {
 
 void addGlow(QImage& img, QPointF centre, float radius, const QColor& col, float intensity) {
     const Rgb c = toRgb(col);
-    const int x0 = std::max(0, static_cast<int>(centre.x() - radius * 3)),
-              x1 = std::min(img.width() - 1, static_cast<int>(centre.x() + radius * 3));
-    const int y0 = std::max(0, static_cast<int>(centre.y() - radius * 3)),
-              y1 = std::min(img.height() - 1, static_cast<int>(centre.y() + radius * 3));
+    const float s = fl(pictureScale());
+    const int x0 = std::max(0, static_cast<int>((centre.x() - radius * 3) * s)),
+              x1 = std::min(img.width() - 1, static_cast<int>((centre.x() + radius * 3) * s));
+    const int y0 = std::max(0, static_cast<int>((centre.y() - radius * 3) * s)),
+              y1 = std::min(img.height() - 1, static_cast<int>((centre.y() + radius * 3) * s));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            const float dx = fl(x) - fl(centre.x()), dy = fl(y) - fl(centre.y());
+            const float dx = logicalAt(x) - fl(centre.x()), dy = logicalAt(y) - fl(centre.y());
             const float g = intensity * std::exp(-(dx * dx + dy * dy) / (radius * radius));
             if (g < 0.002f)
                 continue;
@@ -262,10 +276,10 @@ void addGlow(QImage& img, QPointF centre, float radius, const QColor& col, float
 }
 
 void vignette(QImage& img, float strength) {
-    const float cx = fl(img.width()) / 2, cy = fl(img.height()) / 2;
+    const float cx = fl(logicalSize(img).width()) / 2, cy = fl(logicalSize(img).height()) / 2;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            const float dx = (fl(x) - cx) / cx, dy = (fl(y) - cy) / cy;
+            const float dx = (logicalAt(x) - cx) / cx, dy = (logicalAt(y) - cy) / cy;
             const float k = 1.0f - strength * clamp01((dx * dx + dy * dy) * 0.5f);
             const Rgb c = pixel(img, x, y);
             setPixel(img, x, y, {c.r * k, c.g * k, c.b * k});
@@ -406,7 +420,7 @@ QPainterPath roundedRect(const QRectF& r, double radius) {
 }
 
 void goldOutline(QImage& img, const QPainterPath& shape, double width, uint32_t seed) {
-    const Field rim = renderMask(img.size(), [&](QPainter& p) {
+    const Field rim = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setPen(QPen(Qt::black, width));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shape);

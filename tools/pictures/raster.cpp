@@ -1,10 +1,62 @@
 #include "raster.h"
 
 #include <QPainter>
+#include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tool::pictures {
+
+namespace {
+int scaleNow = 1;
+} // namespace
+
+int pictureScale() {
+    return scaleNow;
+}
+
+void setPictureScale(int scale) {
+    scaleNow = std::clamp(scale, 1, 4);
+}
+
+int devicePixels(int logical) {
+    return logical * scaleNow;
+}
+
+float devicePixels(float logical) {
+    return logical * static_cast<float>(scaleNow);
+}
+
+QSize logicalSize(const QImage& img) {
+    const int s = std::max(1, static_cast<int>(std::lround(img.devicePixelRatio())));
+    return {img.width() / s, img.height() / s};
+}
+
+QRect logicalRect(const QImage& img) {
+    return {QPoint(0, 0), logicalSize(img)};
+}
+
+QRect deviceRect(const QRect& logical) {
+    return {logical.x() * scaleNow, logical.y() * scaleNow, logical.width() * scaleNow,
+            logical.height() * scaleNow};
+}
+
+void requireSameSize(const QImage& img, const Field& f, const char* where) {
+    if (img.width() != f.w || img.height() != f.h) {
+        QTextStream(stderr) << "zorvath-pictures: " << where << ": a field of " << f.w << 'x' << f.h
+                            << " on a canvas of " << img.width() << 'x' << img.height() << '\n';
+        std::abort();
+    }
+}
+
+void requireSameSize(const Field& a, const Field& b, const char* where) {
+    if (a.w != b.w || a.h != b.h) {
+        QTextStream(stderr) << "zorvath-pictures: " << where << ": fields of " << a.w << 'x' << a.h
+                            << " and " << b.w << 'x' << b.h << '\n';
+        std::abort();
+    }
+}
 
 Field::Field(int width, int height, float fill)
     : w(width), h(height), v(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
@@ -14,7 +66,8 @@ float Field::get(int x, int y) const {
 }
 
 Field renderMask(QSize size, const std::function<void(QPainter&)>& paint) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size * scaleNow, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scaleNow);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
@@ -22,7 +75,7 @@ Field renderMask(QSize size, const std::function<void(QPainter&)>& paint) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(p);
     }
-    Field f(size);
+    Field f(img.width(), img.height());
     for (int y = 0; y < f.h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < f.w; ++x)
@@ -67,8 +120,9 @@ void boxPass(Field& f, int r, bool horizontal) {
 void blur(Field& field, float radius) {
     if (radius <= 0.0f || field.w == 0)
         return;
-    // Three box passes of this half-width approximate a Gaussian of the given radius.
-    const int r = std::max(1, static_cast<int>(std::lround(radius / 1.7f)));
+    // Three box passes of this half-width approximate a Gaussian of the given radius. The
+    // half-width is rounded in logical pixels, so a larger scale blurs the same shape.
+    const int r = std::max(1, static_cast<int>(std::lround(radius / 1.7f))) * pictureScale();
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(field, r, true);
         boxPass(field, r, false);
@@ -81,6 +135,7 @@ Field blurred(Field field, float radius) {
 }
 
 Field multiply(const Field& a, const Field& b) {
+    requireSameSize(a, b, "multiply");
     Field r = a;
     for (size_t i = 0; i < r.v.size(); ++i)
         r.v[i] *= b.v[i];
@@ -95,6 +150,7 @@ Field invert(const Field& a) {
 }
 
 Field maximum(const Field& a, const Field& b) {
+    requireSameSize(a, b, "maximum");
     Field r = a;
     for (size_t i = 0; i < r.v.size(); ++i)
         r.v[i] = std::max(r.v[i], b.v[i]);
@@ -209,7 +265,8 @@ Rgb lerp(Rgb a, Rgb b, float t) {
 }
 
 QImage canvas(QSize size, const QColor& fill) {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(size * scaleNow, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scaleNow);
     img.fill(fill);
     return img;
 }

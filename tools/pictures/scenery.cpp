@@ -35,6 +35,7 @@ QString loadedFamily(const QString& file, const QString& fallback) {
 
 // Copies `src` into `img` where the mask covers.
 void blendIn(QImage& img, const QImage& src, const Field& m) {
+    requireSameSize(img, m, "blendIn");
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float a = m.at(x, y);
@@ -85,8 +86,8 @@ void sky(QImage& img, const QRect& area, const QColor& top, const QColor& horizo
 }
 
 void dunes(QImage& img, int horizon, uint32_t seed, float light) {
-    const int w = img.width();
-    const int h = img.height();
+    const int w = logicalSize(img).width();
+    const int h = logicalSize(img).height();
     Dice d(seed);
     const int layers = 4;
     for (int layer = 0; layer < layers; ++layer) {
@@ -113,16 +114,16 @@ void dunes(QImage& img, int horizon, uint32_t seed, float light) {
             g.setColorAt(0, scaled(c, 1.12f));
             g.setColorAt(0.35, c);
             g.setColorAt(1, scaled(c, 0.72f));
-            p.fillRect(sand.rect(), g);
+            p.fillRect(logicalRect(sand), g);
         }
         // Fine grain.
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < sand.height(); ++y)
+            for (int x = 0; x < sand.width(); ++x) {
                 const float n = (hash01(x, y, seed + 17 + layer) - 0.5f) * 10.0f;
                 Rgb px = pixel(sand, x, y);
                 setPixel(sand, x, y, {px.r + n, px.g + n, px.b + n * 0.7f});
             }
-        const Field m = pathMask(img.size(), ridge);
+        const Field m = pathMask(logicalSize(img), ridge);
         blendIn(img, sand, m);
     }
 }
@@ -159,10 +160,10 @@ void pyramid(QImage& img, QPointF apex, double halfBase, double baseY, uint32_t 
             p.drawLine(QPointF(left.x(), y), QPointF(right.x(), y));
         }
     }
-    Field mLit = pathMask(img.size(), lit);
-    Field mShade = pathMask(img.size(), shade);
+    Field mLit = pathMask(logicalSize(img), lit);
+    Field mShade = pathMask(logicalSize(img), shade);
     QImage litStone = stone.copy();
-    Field f(img.size(), 1.0f);
+    Field f(logicalSize(img), 1.0f);
     for (float& v : f.v)
         v = 1.08f * light;
     multiplyBy(litStone, f);
@@ -180,8 +181,8 @@ void pyramid(QImage& img, QPointF apex, double halfBase, double baseY, uint32_t 
         cap.lineTo(apex.x() - capW, apex.y() + capH);
         cap.lineTo(apex.x() + capW, apex.y() + capH);
         cap.closeSubpath();
-        gild(img, pathMask(img.size(), cap), QRectF(apex.x() - capW, apex.y(), 2 * capW, capH),
-             1.2f, seed + 3);
+        gild(img, pathMask(logicalSize(img), cap),
+             QRectF(apex.x() - capW, apex.y(), 2 * capW, capH), 1.2f, seed + 3);
     }
 }
 
@@ -238,11 +239,11 @@ void river(QImage& img, const QPainterPath& path, double width, float light) {
 
 void torchWall(QImage& img, const std::vector<Light>& lights, float ambient, uint32_t seed,
                int rowHeight) {
-    const QRect area = img.rect();
+    const QRect area = logicalRect(img);
     paintStone(img, area, sandstone(), seed);
     Field blockTone;
-    const Field blocks = blockMask(img.size(), area, rowHeight, rowHeight * 2, rowHeight * 4, 2.5f,
-                                   seed + 1, &blockTone);
+    const Field blocks = blockMask(logicalSize(img), area, rowHeight, rowHeight * 2, rowHeight * 4,
+                                   2.5f, seed + 1, &blockTone);
     multiplyBy(img, blockTone);
     fillMask(img, invert(blocks), scaled(sandstone().dark, 0.45f), 0.75f);
     shadeRelief(img, blurred(blocks, 1.3f), 3.0f);
@@ -251,7 +252,7 @@ void torchWall(QImage& img, const std::vector<Light>& lights, float ambient, uin
 
 void stoneSlab(QImage& img, const QPainterPath& shape, const StoneTone& tone, uint32_t seed,
                float bevel, float shadowOpacity) {
-    const Field m = pathMask(img.size(), shape);
+    const Field m = pathMask(logicalSize(img), shape);
     dropShadow(img, m, QPointF(2, 3), 3.0f, shadowOpacity);
     QImage surface = img.copy();
     paintStone(surface, shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), tone, seed);
@@ -260,7 +261,7 @@ void stoneSlab(QImage& img, const QPainterPath& shape, const StoneTone& tone, ui
 }
 
 void goldLine(QImage& img, const QPainterPath& shape, double width, uint32_t seed) {
-    const Field rim = renderMask(img.size(), [&](QPainter& p) {
+    const Field rim = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setPen(QPen(Qt::black, width));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shape);
@@ -284,12 +285,12 @@ void darkPlate(QImage& img, const QRectF& r, uint32_t seed) {
 
 void goldText(QImage& img, const QString& text, const QRectF& box, const QFont& font, int flags,
               uint32_t seed) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setFont(font);
         p.setPen(Qt::black);
         p.drawText(box, flags, text);
     });
-    const Field outline = renderMask(img.size(), [&](QPainter& p) {
+    const Field outline = renderMask(logicalSize(img), [&](QPainter& p) {
         QPainterPath path;
         const QFontMetricsF fm(font);
         // Outline drawn from a text path, aligned as drawText aligns a single line.
@@ -329,7 +330,7 @@ void goldStar(QImage& img, QPointF centre, double radius, int points, float glow
     star.closeSubpath();
     if (glow > 0)
         addGlow(img, centre, fl(radius * 2.2), QColor(255, 210, 120), glow);
-    const Field m = pathMask(img.size(), star);
+    const Field m = pathMask(logicalSize(img), star);
     fillMask(img, blurred(m, 1.2f), QColor(60, 30, 10), 0.8f);
     gild(img, m, star.boundingRect(), fl(std::max(0.6, radius / 8)), 11);
 }
@@ -337,11 +338,12 @@ void goldStar(QImage& img, QPointF centre, double radius, int points, float glow
 void pictureFrame(QImage& img, float vignetteStrength) {
     if (vignetteStrength > 0)
         vignette(img, vignetteStrength);
-    const QRectF r(1.5, 1.5, img.width() - 3, img.height() - 3);
-    const Field dark = renderMask(img.size(), [&](QPainter& p) {
+    const QSize size = logicalSize(img);
+    const QRectF r(1.5, 1.5, size.width() - 3, size.height() - 3);
+    const Field dark = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setPen(QPen(Qt::black, 5));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
+        p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
     });
     fillMask(img, dark, QColor(60, 30, 10), 1.0f);
     QPainterPath rim;
@@ -350,8 +352,8 @@ void pictureFrame(QImage& img, float vignetteStrength) {
 }
 
 void darkenBottom(QImage& img, int from, float strength) {
-    for (int y = from; y < img.height(); ++y) {
-        const float t = clamp01(fl(y - from) / 40.0f) * strength;
+    for (int y = devicePixels(from); y < img.height(); ++y) {
+        const float t = clamp01((logicalAt(y) - fl(from)) / 40.0f) * strength;
         for (int x = 0; x < img.width(); ++x) {
             Rgb c = pixel(img, x, y);
             setPixel(img, x, y, {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t)});
@@ -476,7 +478,7 @@ void boat(QImage& img, QPointF wl, double len, uint32_t seed) {
 QImage resultMark(QSize size, bool right, const std::function<void(QImage&, const QRectF&)>& sign,
                   uint32_t seed) {
     QImage img = canvas(size);
-    const QRect all = img.rect();
+    const QRect all = logicalRect(img);
     paintStone(img, all, shadowStone(), seed);
     const QRectF box(7, 7, size.width() - 14.0, size.height() - 14.0);
     sign(img, box);

@@ -26,19 +26,19 @@ QImage clockPlate() {
     const QPainterPath shape = roundedRect(QRectF(1.5, 1.5, 75, 25), 12.5);
     const Field m = pathMask(size, shape);
     QImage stone = img.copy();
-    paintStone(stone, img.rect(), shadowStone(), 405);
+    paintStone(stone, logicalRect(img), shadowStone(), 405);
     // Darker in the middle so the figures stand out, warmer towards the rim.
-    for (int y = 0; y < 28; ++y)
-        for (int x = 0; x < 78; ++x) {
-            const float dy = (fl(y) - 14.0f) / 14.0f;
+    for (int y = 0; y < devicePixels(28); ++y)
+        for (int x = 0; x < devicePixels(78); ++x) {
+            const float dy = (logicalAt(y) - 14.0f) / 14.0f;
             const float k = 0.55f + 0.25f * dy * dy;
             const Rgb c = pixel(stone, x, y);
             setPixel(stone, x, y, {c.r * k, c.g * k * 0.95f, c.b * k * 0.9f});
         }
     // Inner shadow under the rim.
     const Field inner = blurred(invert(m), 2.5f);
-    for (int y = 0; y < 28; ++y)
-        for (int x = 0; x < 78; ++x) {
+    for (int y = 0; y < devicePixels(28); ++y)
+        for (int x = 0; x < devicePixels(78); ++x) {
             const float a = m.at(x, y);
             if (a <= 0)
                 continue;
@@ -64,11 +64,11 @@ QImage buttonFace(bool pressed) {
     StoneTone tone = shadowStone();
     tone.grain = 5.0f;
     tone.scale = 30.0f;
-    paintStone(stone, img.rect(), tone, pressed ? 2 : 1);
-    for (int y = 0; y < 28; ++y)
-        for (int x = 0; x < 86; ++x) {
-            const float t = fl(y) / 27.0f;
-            const float dx = (fl(x) - 43.0f) / 43.0f, dy = (fl(y) - 14.0f) / 14.0f;
+    paintStone(stone, logicalRect(img), tone, pressed ? 2 : 1);
+    for (int y = 0; y < devicePixels(28); ++y)
+        for (int x = 0; x < devicePixels(86); ++x) {
+            const float t = logicalAt(y) / 27.0f;
+            const float dx = (logicalAt(x) - 43.0f) / 43.0f, dy = (logicalAt(y) - 14.0f) / 14.0f;
             const float glow = pressed ? 0.0f : clamp01(1.0f - (dx * dx * 0.8f + dy * dy * 0.5f));
             const float k = pressed ? 0.55f + 0.12f * t : 0.78f - 0.12f * t;
             const Rgb c = pixel(stone, x, y);
@@ -79,16 +79,16 @@ QImage buttonFace(bool pressed) {
     if (pressed)
         height = invert(height);
     shadeRelief(stone, height, 3.0f, &m);
-    for (int y = 0; y < 28; ++y)
-        for (int x = 0; x < 86; ++x)
+    for (int y = 0; y < devicePixels(28); ++y)
+        for (int x = 0; x < devicePixels(86); ++x)
             if (m.at(x, y) > 0)
                 setPixel(img, x, y, lerp(pixel(img, x, y), pixel(stone, x, y), m.at(x, y)));
     if (pressed) {
         // The shadow of the panel edge falls into the pressed face.
         Field shadow(size, 0.0f);
-        for (int y = 0; y < 28; ++y)
-            for (int x = 0; x < 86; ++x)
-                shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - fl(y - 1) / 7.0f) * 0.7f;
+        for (int y = 0; y < devicePixels(28); ++y)
+            for (int x = 0; x < devicePixels(86); ++x)
+                shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - (logicalAt(y) - fl(1)) / 7.0f) * 0.7f;
         fillMask(img, shadow, QColor(8, 4, 2), 1.0f);
     }
     goldOutline(img, roundedRect(face.adjusted(0.8, 0.8, -0.8, -0.8), 3.5), 1.5, pressed ? 4 : 3);
@@ -128,8 +128,8 @@ QImage plaque(const QColor& stoneColour, const QString& sign, bool glowing, uint
     {
         QImage shine = img.copy();
         applyLights(shine, {{QPointF(16, 16), 26, QColor(255, 250, 235), 0.9f}}, 0.85f);
-        for (int y = 0; y < 65; ++y)
-            for (int x = 0; x < 52; ++x)
+        for (int y = 0; y < devicePixels(65); ++y)
+            for (int x = 0; x < devicePixels(52); ++x)
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(shine, x, y), m.at(x, y)));
     }
@@ -162,11 +162,11 @@ QImage flatPlaque(const QColor& stoneColour, const QColor& stoneLight, const QSt
         p.drawArc(QRectF(10, 9, 20, 20), 90 * 16, 90 * 16);
     }
     const Field glyph = Glyphs::get().mask(sign, size, QRectF(10, 15, 32, 34));
-    for (int y = 0; y < 65; ++y)
-        for (int x = 0; x < 52; ++x) {
+    for (int y = 0; y < devicePixels(65); ++y)
+        for (int x = 0; x < devicePixels(52); ++x) {
             if (glyph.at(x, y) > 0.5f)
                 setPixel(img, x, y, toRgb(QColor(255, 200, 0)));
-            else if (glyph.get(x - 1, y - 1) > 0.5f)
+            else if (glyph.get(x - pictureScale(), y - pictureScale()) > 0.5f)
                 setPixel(img, x, y, toRgb(QColor(0, 0, 0)));
         }
     return img;
@@ -339,9 +339,9 @@ QImage logoFrame(int frame) {
     const float ease = sunrise * sunrise * (3 - 2 * sunrise);
 
     // Night sky warming to dawn.
-    for (int y = 0; y < 110; ++y)
-        for (int x = 0; x < 100; ++x) {
-            const float t = fl(y) / 110.0f;
+    for (int y = 0; y < devicePixels(110); ++y)
+        for (int x = 0; x < devicePixels(100); ++x) {
+            const float t = logicalAt(y) / 110.0f;
             const Rgb night = lerp(Rgb{4, 6, 22}, Rgb{24, 16, 40}, t);
             const Rgb dawn = lerp(Rgb{40, 20, 40}, Rgb{170, 80, 30}, t * t);
             setPixel(img, x, y, lerp(night, dawn, ease * 0.85f));

@@ -38,7 +38,7 @@ QImage nightDesert(QSize size, int horizon, uint32_t seed, int stars,
 
 QImage slideSigns() {
     QImage img = canvas({640, 460});
-    paintStone(img, img.rect(), shadowStone(), 2101);
+    paintStone(img, logicalRect(img), shadowStone(), 2101);
     const QRectF sheet(50, 40, 540, 380);
     stoneSlab(img, roundRect(sheet, 10), papyrus(), 2102, 3.0f, 0.9f);
     frieze(img, QRect(60, 50, 520, 34), FriezeStyle::Painted, 2103);
@@ -67,7 +67,7 @@ QImage slideSigns() {
     p.drawPath(coil);
     p.end();
     const Field lotus =
-        Glyphs::get().mask(QStringLiteral("lotus"), img.size(), QRectF(460, y - 50, 90, 100));
+        Glyphs::get().mask(QStringLiteral("lotus"), logicalSize(img), QRectF(460, y - 50, 90, 100));
     fillMask(img, lotus, blue);
     p.begin(&img);
     p.setFont(f);
@@ -84,7 +84,7 @@ QImage slideSigns() {
 
 QImage slidePyramid() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(30, 34, 86), QColor(240, 150, 70), 20, 2111);
+    sky(img, logicalRect(img), QColor(30, 34, 86), QColor(240, 150, 70), 20, 2111);
     addGlow(img, QPointF(120, 300), 120, QColor(255, 170, 80), 0.5f);
     dunes(img, 320, 2112);
     pyramid(img, QPointF(360, 90), 230, 360, 2113);
@@ -100,7 +100,7 @@ QImage slidePyramid() {
 
 QImage slideRamp() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2121);
+    sky(img, logicalRect(img), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2121);
     dunes(img, 330, 2122);
     // A pyramid half built, a ramp of mud brick up to its top course.
     pyramid(img, QPointF(420, 120), 220, 380, 2123, false);
@@ -110,8 +110,8 @@ QImage slideRamp() {
     }
     QImage cut = img.copy();
     sky(cut, QRect(0, 0, 640, 220), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2121);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 640; ++x)
+    for (int y = 0; y < devicePixels(200); ++y)
+        for (int x = 0; x < devicePixels(640); ++x)
             setPixel(img, x, y, pixel(cut, x, y));
     QPainterPath ramp;
     ramp.moveTo(20, 400);
@@ -137,7 +137,7 @@ QImage slideRamp() {
 
 QImage slideRope() {
     QImage img = canvas({640, 460});
-    paintStone(img, img.rect(), papyrus(), 2131);
+    paintStone(img, logicalRect(img), papyrus(), 2131);
     dunes(img, 60, 2132, 1.05f);
     // A rope of twelve equal parts pegged out as a triangle of 3, 4 and 5: a square corner.
     const double u = 70;
@@ -172,7 +172,7 @@ QImage slideRope() {
 
 QImage slideFields() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2141);
+    sky(img, logicalRect(img), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2141);
     dunes(img, 120, 2142);
     QPainterPath nile;
     nile.moveTo(330, 110);
@@ -216,7 +216,7 @@ QImage slideNorthStar() {
 
 QImage slideTriangle() {
     QImage img = canvas({640, 460});
-    paintStone(img, img.rect(), shadowStone(), 2161);
+    paintStone(img, logicalRect(img), shadowStone(), 2161);
     const QPointF apex(320, 70), l(90, 380), r(550, 380);
     QPainterPath face;
     face.moveTo(apex);
@@ -241,7 +241,7 @@ QImage slideTriangle() {
 
 QImage slideShadow() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2171);
+    sky(img, logicalRect(img), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2171);
     addGlow(img, QPointF(60, 50), 50, QColor(255, 240, 190), 0.9f);
     dunes(img, 360, 2172);
     pyramid(img, QPointF(260, 160), 140, 380, 2173);
@@ -350,7 +350,7 @@ QImage slideJars() {
 
 QImage slideSunBoat() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(40, 30, 90), QColor(250, 150, 60), 8, 2201);
+    sky(img, logicalRect(img), QColor(40, 30, 90), QColor(250, 150, 60), 8, 2201);
     addGlow(img, QPointF(320, 250), 120, QColor(255, 180, 70), 0.7f);
     {
         QPainter p(&img);
@@ -374,7 +374,7 @@ QImage slideSunBoat() {
 
 QImage slideTemple() {
     QImage img = canvas({640, 460});
-    sky(img, img.rect(), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2211);
+    sky(img, logicalRect(img), QColor(80, 130, 200), QColor(250, 214, 160), 0, 2211);
     dunes(img, 380, 2212);
     stoneSlab(img, roundRect(QRectF(60, 80, 520, 50), 4), sandstone(), 2213);
     frieze(img, QRect(70, 86, 500, 38), FriezeStyle::Painted, 2214);
@@ -388,7 +388,7 @@ QImage slideTemple() {
         cap.lineTo(x + 48, 150);
         cap.lineTo(x + 2, 150);
         cap.closeSubpath();
-        gild(img, pathMask(img.size(), cap), cap.boundingRect(), 1.5f);
+        gild(img, pathMask(logicalSize(img), cap), cap.boundingRect(), 1.5f);
     }
     stoneSlab(img, roundRect(QRectF(40, 380, 560, 30), 3), sandstone(), 2221);
     pictureFrame(img, 0.25f);
@@ -397,7 +397,7 @@ QImage slideTemple() {
 
 QImage slideFromAbove() {
     QImage img = canvas({640, 460});
-    paintStone(img, img.rect(), papyrus(), 2231);
+    paintStone(img, logicalRect(img), papyrus(), 2231);
     dunes(img, 0, 2232);
     auto square = [&](QPointF c, double s, uint32_t seed) {
         const QPointF corners[4] = {{c.x() - s, c.y() - s},
@@ -407,7 +407,7 @@ QImage slideFromAbove() {
         const float light[4] = {1.1f, 0.75f, 0.55f, 0.95f};
         QPainterPath shadow;
         shadow.addRect(QRectF(corners[0], corners[2]));
-        dropShadow(img, pathMask(img.size(), shadow), QPointF(s * 0.2, s * 0.2), 6, 0.5f);
+        dropShadow(img, pathMask(logicalSize(img), shadow), QPointF(s * 0.2, s * 0.2), 6, 0.5f);
         for (int i = 0; i < 4; ++i) {
             QPainterPath f;
             f.moveTo(c);
@@ -415,10 +415,10 @@ QImage slideFromAbove() {
             f.lineTo(corners[(i + 1) % 4]);
             f.closeSubpath();
             QImage st = img.copy();
-            paintStone(st, img.rect(), sandstone(), seed + static_cast<uint32_t>(i));
-            Field k(img.size(), light[i]);
+            paintStone(st, logicalRect(img), sandstone(), seed + static_cast<uint32_t>(i));
+            Field k(logicalSize(img), light[i]);
             multiplyBy(st, k);
-            const Field m = pathMask(img.size(), f);
+            const Field m = pathMask(logicalSize(img), f);
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
                     if (m.at(x, y) > 0)
@@ -430,7 +430,7 @@ QImage slideFromAbove() {
     square(QPointF(170, 370), 44, 2241);
     // The shadow of a falcon gliding over them.
     const Field bird =
-        Glyphs::get().mask(QStringLiteral("bird"), img.size(), QRectF(70, 60, 100, 100));
+        Glyphs::get().mask(QStringLiteral("bird"), logicalSize(img), QRectF(70, 60, 100, 100));
     fillMask(img, blurred(bird, 2.0f), QColor(40, 24, 12), 0.45f);
     pictureFrame(img, 0.25f);
     return img;
@@ -438,7 +438,7 @@ QImage slideFromAbove() {
 
 QImage slideCapstone() {
     QImage img = canvas({640, 460});
-    paintStone(img, img.rect(), shadowStone(), 2251);
+    paintStone(img, logicalRect(img), shadowStone(), 2251);
     addGlow(img, QPointF(320, 220), 260, QColor(255, 190, 90), 0.5f);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -453,8 +453,8 @@ QImage slideCapstone() {
     cap.lineTo(170, 330);
     cap.lineTo(470, 330);
     cap.closeSubpath();
-    dropShadow(img, pathMask(img.size(), cap), QPointF(4, 6), 6, 0.7f);
-    gild(img, pathMask(img.size(), cap), cap.boundingRect(), 3.0f, 2252);
+    dropShadow(img, pathMask(logicalSize(img), cap), QPointF(4, 6), 6, 0.7f);
+    gild(img, pathMask(logicalSize(img), cap), cap.boundingRect(), 3.0f, 2252);
     goldenSign(img, QStringLiteral("eye"), QRectF(280, 220, 80, 70), false, 2253);
     pictureFrame(img, 0.2f);
     return img;
@@ -502,7 +502,7 @@ QImage introEntrance() {
     door.lineTo(390, 180);
     door.lineTo(390, 400);
     door.closeSubpath();
-    fillMask(img, pathMask(img.size(), door), QColor(14, 8, 4));
+    fillMask(img, pathMask(logicalSize(img), door), QColor(14, 8, 4));
     goldLine(img, door, 4.0, 1112);
     frieze(img, QRect(0, 0, 640, 40), FriezeStyle::Painted, 1113);
     for (const double x : {200.0, 440.0}) {
@@ -547,7 +547,7 @@ QImage introDoor() {
 
 QImage introCorridor() {
     QImage img = canvas({640, 480});
-    paintStone(img, img.rect(), sandstone(), 1141);
+    paintStone(img, logicalRect(img), sandstone(), 1141);
     // A passage running into the depth: floor, ceiling and walls meet at the far doorway.
     const QPointF far1(270, 150), far2(370, 250);
     auto wall = [&](QPolygonF poly, float light, uint32_t seed) {
@@ -556,10 +556,10 @@ QImage introCorridor() {
         path.closeSubpath();
         QImage st = img.copy();
         StoneTone t = sandstone();
-        paintStone(st, img.rect(), t, seed);
-        Field k(img.size(), light);
+        paintStone(st, logicalRect(img), t, seed);
+        Field k(logicalSize(img), light);
         multiplyBy(st, k);
-        const Field m = pathMask(img.size(), path);
+        const Field m = pathMask(logicalSize(img), path);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (m.at(x, y) > 0)
@@ -574,7 +574,7 @@ QImage introCorridor() {
     wall(QPolygonF({QPointF(0, 480), QPointF(640, 480), far2, QPointF(far1.x(), far2.y())}), 0.6f,
          1145);
     fillMask(img,
-             pathMask(img.size(),
+             pathMask(logicalSize(img),
                       [&] {
                           QPainterPath p;
                           p.addRect(QRectF(far1, far2));
@@ -640,7 +640,7 @@ QImage introTime() {
     glass.lineTo(380, 340);
     glass.cubicTo(QPointF(380, 260), QPointF(450, 240), QPointF(454, 215));
     glass.cubicTo(QPointF(450, 190), QPointF(380, 170), QPointF(380, 80));
-    fillMask(img, pathMask(img.size(), glass), QColor(190, 210, 230), 0.25f);
+    fillMask(img, pathMask(logicalSize(img), glass), QColor(190, 210, 230), 0.25f);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -680,7 +680,7 @@ QImage introPanel() {
     addGlow(img, button.center(), 60, QColor(255, 200, 90), 0.6f);
     QPainterPath plaqueShape;
     plaqueShape.addRoundedRect(button, 8, 8);
-    inlay(img, pathMask(img.size(), plaqueShape), colour::carnelian, 2.0f);
+    inlay(img, pathMask(logicalSize(img), plaqueShape), colour::carnelian, 2.0f);
     goldLine(img, plaqueShape, 2.4, 4021);
     goldenSign(img, QStringLiteral("eye"), button.adjusted(8, 14, -8, -14), false, 4022);
     {

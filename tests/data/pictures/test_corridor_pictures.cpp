@@ -1,7 +1,9 @@
 // Checks the built pictures of the corridors, the slide show, the intro and the mixed-operations
 // room: each at the size its screen shows it, and the contents the riddles and the screens rely
 // on: the dart board's rings where the scoring puts them, the key jar's number on the answer
-// spot, black pictures that are black, calm dark places where silver words are written.
+// spot, black pictures that are black, calm dark places where silver words are written. What the
+// screens rely on holds at both sizes of a picture drawn twice.
+#include "built_pictures.h"
 #include "common/language_codes.h"
 
 #include <QFileInfo>
@@ -11,42 +13,30 @@
 
 namespace {
 
+using testsupport::BuiltPicture;
+using testsupport::loadBuiltPicture;
+using testsupport::meanLuminance;
+
 QString pictureFile(const QString& name) {
-    const QString base = QStringLiteral(ZORVATH_DIST_DIR "/pic/") + name;
-    if (QFileInfo::exists(base + QStringLiteral(".jpg")))
-        return base + QStringLiteral(".jpg");
-    return base + QStringLiteral(".bmp");
+    return testsupport::builtPictureFile(name);
 }
 
 QImage load(const QString& name) {
-    return QImage(pictureFile(name)).convertToFormat(QImage::Format_RGB32);
+    return loadBuiltPicture(name).image;
 }
 
-double luminance(QRgb p) {
-    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
-}
+// The picture at a scale of the test's data; a picture not drawn at twice the size has nothing
+// to check there.
+#define LOAD_AT_SCALE(picture, name, scale)                                                        \
+    const BuiltPicture picture = loadBuiltPicture(name, scale);                                    \
+    if (scale == 2 && !QFileInfo::exists(testsupport::builtPictureFile(name, 2)))                  \
+        QSKIP("not drawn at twice the size");                                                      \
+    QVERIFY2(!picture.isNull(), qPrintable(testsupport::builtPictureFile(name, scale)))
 
-double meanLuminance(const QImage& img, const QRect& r) {
-    double sum = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            sum += luminance(img.pixel(x, y));
-    return sum / (r.width() * r.height());
-}
-
-// Mean colour of a small square around a point.
-QColor around(const QImage& img, QPointF at, int half = 2) {
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = int(at.y()) - half; y <= int(at.y()) + half; ++y)
-        for (int x = int(at.x()) - half; x <= int(at.x()) + half; ++x) {
-            const QRgb p = img.pixel(x, y);
-            r += qRed(p);
-            g += qGreen(p);
-            b += qBlue(p);
-            ++n;
-        }
-    return QColor(int(r / n), int(g / n), int(b / n));
+void addScales() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
 }
 
 int colourDistance(const QColor& a, const QColor& b) {
@@ -99,14 +89,18 @@ private slots:
         QCOMPARE(img.size(), size);
     }
 
+    void theDartBoardsRingsLieWhereTheScoresChange_data() { addScales(); }
+
     void theDartBoardsRingsLieWhereTheScoresChange() {
         // Along a diagonal (clear of the written points) the paint changes at every scoring
         // radius and stays the same inside a ring.
-        const QImage board = load(QStringLiteral("zor614"));
+        QFETCH(int, scale);
+        LOAD_AT_SCALE(board, QStringLiteral("zor614"), scale);
         const QPointF centre(310, 230);
         const double radii[] = {16, 32, 51, 68, 85, 102};
         const auto at = [&](double d, double angle, int half = 2) {
-            return around(board, centre + QPointF(std::cos(angle) * d, std::sin(angle) * d), half);
+            return testsupport::meanColour(
+                board, centre + QPointF(std::cos(angle) * d, std::sin(angle) * d), half);
         };
         for (const double angle : {0.785, 2.356, 3.927, 5.498}) {
             double inner = 0;
@@ -124,43 +118,59 @@ private slots:
             }
         }
         // The bull's eye is gold.
-        const QColor eye = around(board, centre + QPointF(6, 6));
+        const QColor eye = testsupport::meanColour(board, centre + QPointF(6, 6));
         QVERIFY(eye.red() > 180 && eye.red() > eye.green() && eye.green() > eye.blue());
     }
+
+    void theKeyJarsNumberPlateFillsTheAnswerSpot_data() { addScales(); }
 
     void theKeyJarsNumberPlateFillsTheAnswerSpot() {
         // The storeroom is answered by a click at 230 < x < 260, 170 < y < 200: a light round
         // plate with dark figures sits exactly there, on the darker clay of its jar.
-        const QImage room = load(QStringLiteral("zor615"));
+        QFETCH(int, scale);
+        LOAD_AT_SCALE(room, QStringLiteral("zor615"), scale);
         QVERIFY(meanLuminance(room, QRect(236, 176, 18, 18)) > 120);
         QVERIFY(meanLuminance(room, QRect(264, 176, 6, 18)) <
                 meanLuminance(room, QRect(236, 176, 18, 18)) - 40);
-        int dark = 0;
-        for (int y = 178; y < 193; ++y)
-            for (int x = 234; x < 257; ++x)
-                dark += luminance(room.pixel(x, y)) < 90 ? 1 : 0;
+        const double dark = testsupport::logicalPixelsWhere(
+            room, QRect(234, 178, 23, 15), [](QRgb p) { return testsupport::luminance(p) < 90; });
         QVERIFY2(dark > 20, "no number written on the plate");
     }
 
     void blackPicturesAreBlack() {
         for (const char* name : {"BBlack", "bBlack"}) {
-            const QImage img = load(QString::fromLatin1(name));
-            QVERIFY2(meanLuminance(img, img.rect()) < 2, name);
+            const BuiltPicture img = loadBuiltPicture(QString::fromLatin1(name));
+            QVERIFY2(meanLuminance(img, img.image.rect()) < 2, name);
+        }
+    }
+
+    void silverWordsFallOnDarkCalmStone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QList<QRect>>("areas");
+        // The mixed-operations room writes its problems in silver on the tablet rows.
+        QList<QRect> rows;
+        for (const int y : {118, 180, 242, 304, 366})
+            rows << QRect(34, y, 140, 30) << QRect(297, y, 140, 30);
+        // The intro writes its story lines over the bottom of its pictures (y 360..470).
+        const QList<QRect> story{QRect(20, 400, 600, 60)};
+        for (const int scale : {1, 2}) {
+            const QByteArray at = scale == 1 ? " 1x" : " 2x";
+            QTest::newRow(QByteArray("bakKrit1" + at).constData()) << "bakKrit1" << scale << rows;
+            for (const char* page : {"zor117", "zor113", "zor113a", "zor305", "zor400"})
+                QTest::newRow(QByteArray(page + at).constData())
+                    << QString::fromLatin1(page) << scale << story;
         }
     }
 
     void silverWordsFallOnDarkCalmStone() {
-        // The mixed-operations room writes its problems in silver on the tablet rows.
-        const QImage mixed = load(QStringLiteral("bakKrit1"));
-        for (const int y : {118, 180, 242, 304, 366}) {
-            QVERIFY(meanLuminance(mixed, QRect(34, y, 140, 30)) < 70);
-            QVERIFY(meanLuminance(mixed, QRect(297, y, 140, 30)) < 70);
-        }
-        // The intro writes its story lines over the bottom of its pictures (y 360..470).
-        for (const char* page : {"zor117", "zor113", "zor113a", "zor305", "zor400"}) {
-            const QImage img = load(QString::fromLatin1(page));
-            QVERIFY2(meanLuminance(img, QRect(20, 400, 600, 60)) < 70, page);
-        }
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        QFETCH(QList<QRect>, areas);
+        LOAD_AT_SCALE(img, name, scale);
+        for (const QRect& area : areas)
+            QVERIFY2(meanLuminance(img, area) < 70,
+                     qPrintable(QStringLiteral("%1,%2").arg(area.x()).arg(area.y())));
     }
 };
 

@@ -1,6 +1,9 @@
 // Checks the built pictures of the shell: each loads under its name at the size its screen
 // places it, strips have whole frames that move, and the contents the screens depend on are
-// there (readable text areas, two distinct pieces, an hourglass that empties).
+// there (readable text areas, two distinct pieces, an hourglass that empties), at both sizes of a
+// picture drawn twice.
+#include "built_pictures.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -51,16 +54,7 @@ int distinctColours(const QImage& img) {
     return static_cast<int>(colours.size());
 }
 
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using testsupport::meanDifference;
 
 // Pixels of sand colour (warm, yellow-brown) in a region of an hourglass frame.
 int sandPixels(const QImage& frame, const QRect& r) {
@@ -171,24 +165,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("area");
         QTest::addColumn<bool>("lightText"); // true: the text is light, so the area is dark
-        // Arithmetic room: black problems in both columns, the golden title above them.
-        QTest::newRow("zor402 left column") << "zor402" << QRect(34, 118, 140, 280) << false;
-        QTest::newRow("zor402 right column") << "zor402" << QRect(297, 118, 140, 280) << false;
-        QTest::newRow("zor402 title") << "zor402" << QRect(160, 3, 320, 41) << true;
-        // Hourglass rooms write red problems across the whole picture.
-        QTest::newRow("zor414") << "zor414" << QRect(0, 0, 460, 380) << true;
-        // The clock and room number are written on the plate's dark middle.
-        QTest::newRow("zor405") << "zor405" << QRect(10, 7, 58, 14) << true;
-        // The panel's captions are bright red and green on the button faces.
-        QTest::newRow("butUp1") << "butUp1" << QRect(12, 6, 62, 16) << true;
-        QTest::newRow("butUp2") << "butUp2" << QRect(12, 6, 62, 16) << true;
+        QTest::addColumn<int>("scale");
+        for (const int scale : {1, 2}) {
+            const auto row = [scale](const char* what) {
+                return &QTest::newRow(
+                    QByteArray(what).append(scale == 1 ? " 1x" : " 2x").constData());
+            };
+            // Arithmetic room: black problems in both columns, the golden title above them.
+            *row("zor402 left column") << "zor402" << QRect(34, 118, 140, 280) << false << scale;
+            *row("zor402 right column") << "zor402" << QRect(297, 118, 140, 280) << false << scale;
+            *row("zor402 title") << "zor402" << QRect(160, 3, 320, 41) << true << scale;
+            // Hourglass rooms write red problems across the whole picture.
+            *row("zor414") << "zor414" << QRect(0, 0, 460, 380) << true << scale;
+            // The clock and room number are written on the plate's dark middle.
+            *row("zor405") << "zor405" << QRect(10, 7, 58, 14) << true << scale;
+            // The panel's captions are bright red and green on the button faces.
+            *row("butUp1") << "butUp1" << QRect(12, 6, 62, 16) << true << scale;
+            *row("butUp2") << "butUp2" << QRect(12, 6, 62, 16) << true << scale;
+        }
     }
 
     void textAreasAreReadable() {
         QFETCH(QString, name);
         QFETCH(QRect, area);
         QFETCH(bool, lightText);
-        const double mean = meanLuminance(load(name), area);
+        QFETCH(int, scale);
+        if (scale == 2 && !QFileInfo::exists(testsupport::builtPictureFile(name, 2)))
+            QSKIP("not drawn at twice the size");
+        const testsupport::BuiltPicture picture = testsupport::loadBuiltPicture(name, scale);
+        QVERIFY(!picture.isNull());
+        const double mean = testsupport::meanLuminance(picture, area);
         if (lightText)
             QVERIFY2(mean < 90, qPrintable(QString::number(mean)));
         else

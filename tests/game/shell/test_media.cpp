@@ -1,3 +1,4 @@
+#include "platform/form.h"
 #include "platform/media_box.h"
 #include "platform/sound_player.h"
 #include "shell/media.h"
@@ -142,6 +143,131 @@ private slots:
         QVERIFY(!f.shell->media().MediaBoxShow(&box, u'f', 200, QStringLiteral("zor404")));
         QCOMPARE(box.imageIndex(), 1);
         QCOMPARE(box.speed(), 0);
+    }
+
+    // Where the play area is enlarged more than one and a half times, a picture comes from its
+    // file of twice the size beside it, when that is exactly twice as large and readable; it
+    // keeps its size in logical pixels. Nothing is told when the sharp file cannot be used.
+    void doubleSizePictures_data() {
+        QTest::addColumn<double>("enlargement");
+        QTest::addColumn<QString>("picture");   // under the root's pic/
+        QTest::addColumn<QString>("sharp");     // its file of twice the size, "" for none
+        QTest::addColumn<QString>("sharpKind"); // "JPG", "PNG", "BMP", "broken", "wrong size"
+        QTest::addColumn<QString>("name");      // what the screen asks for
+        QTest::addColumn<bool>("sharpLoaded");
+        QTest::newRow("4K") << 2.8 << "zor301.jpg"
+                            << "zor301@2x.jpg"
+                            << "JPG"
+                            << "zor301" << true;
+        QTest::newRow("1080p") << 1.41 << "zor301.jpg"
+                               << "zor301@2x.jpg"
+                               << "JPG"
+                               << "zor301" << false;
+        QTest::newRow("just 1.5") << 1.5 << "zor301.jpg"
+                                  << "zor301@2x.jpg"
+                                  << "JPG"
+                                  << "zor301" << false;
+        QTest::newRow("big mode on 1080p") << 2.25 << "zor301.jpg"
+                                           << "zor301@2x.jpg"
+                                           << "JPG"
+                                           << "zor301" << true;
+        QTest::newRow("no sharp file") << 2.8 << "zor301.jpg"
+                                       << ""
+                                       << ""
+                                       << "zor301" << false;
+        QTest::newRow("sharp file of the wrong size") << 2.8 << "zor301.jpg"
+                                                      << "zor301@2x.jpg"
+                                                      << "wrong size"
+                                                      << "zor301" << false;
+        QTest::newRow("broken sharp file") << 2.8 << "zor301.jpg"
+                                           << "zor301@2x.jpg"
+                                           << "broken"
+                                           << "zor301" << false;
+        QTest::newRow("bitmap, exact as PNG") << 2.8 << "zor10.bmp"
+                                              << "zor10@2x.bmp"
+                                              << "PNG"
+                                              << "zor10" << true;
+        QTest::newRow("bitmap asked with its extension") << 2.8 << "zor10.bmp"
+                                                         << "zor10@2x.bmp"
+                                                         << "BMP"
+                                                         << "zor10.bmp" << true;
+        QTest::newRow("JPEG under a bitmap's name") << 2.8 << "zor1org.bmp"
+                                                    << "zor1org@2x.bmp"
+                                                    << "JPG"
+                                                    << "zor1org" << true;
+        QTest::newRow("a language's picture") << 2.8 << "eng/zor_eng.jpg"
+                                              << "eng/zor_eng@2x.jpg"
+                                              << "JPG"
+                                              << "eng/zor_eng" << true;
+        QTest::newRow("letters of another case") << 2.8 << "bakMem.jpg"
+                                                 << "BAKMEM@2X.JPG"
+                                                 << "JPG"
+                                                 << "bakMem" << true;
+    }
+
+    void doubleSizePictures() {
+        QFETCH(double, enlargement);
+        QFETCH(QString, picture);
+        QFETCH(QString, sharp);
+        QFETCH(QString, sharpKind);
+        QFETCH(QString, name);
+        QFETCH(bool, sharpLoaded);
+        ShellFixture f;
+        const QSize size(40, 30);
+        const auto formatOf = [](const QString& file) {
+            return file.endsWith(QLatin1String(".jpg")) ? "JPG" : "BMP";
+        };
+        f.writePicture(f.inRoot("pic/" + picture), Qt::red, formatOf(picture), size);
+        if (sharpKind == QLatin1String("broken")) {
+            ShellFixture::write(f.inRoot("pic/" + sharp), "no picture");
+        } else if (sharpKind == QLatin1String("wrong size")) {
+            f.writePicture(f.inRoot("pic/" + sharp), Qt::green, "JPG", size * 3);
+        } else if (!sharp.isEmpty()) {
+            f.writePicture(f.inRoot("pic/" + sharp), Qt::green, qPrintable(sharpKind), size * 2);
+        }
+        game::Media& media = f.shell->media();
+        media.setPictureEnlargement([enlargement] { return enlargement; });
+        QPixmap loaded;
+        QVERIFY(name.contains(QLatin1Char('.')) ? media.LoadBitmap(loaded, name)
+                                                : media.LoadPicture(loaded, name));
+        QCOMPARE(near(colourOf(loaded), Qt::green), sharpLoaded);
+        QCOMPARE(loaded.devicePixelRatio(), sharpLoaded ? 2.0 : 1.0);
+        QCOMPARE(loaded.deviceIndependentSize().toSize(), size);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // On a display that shows the stage twice as large, a sharp picture fills the display's
+    // pixels one for one, as text does: a checker of single pixels stays a checker.
+    void aSharpPictureIsDrawnAtTheDisplaysResolution() {
+        ShellFixture f;
+        QImage checker(80, 60, QImage::Format_RGB32);
+        for (int y = 0; y < checker.height(); ++y)
+            for (int x = 0; x < checker.width(); ++x)
+                checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 160));
+        QDir().mkpath(f.inRoot("pic"));
+        f.writePicture(f.inRoot("pic/zor500.bmp"), Qt::blue, "BMP", {40, 30});
+        QVERIFY(checker.save(f.inRoot("pic/zor500@2x.bmp"), "PNG"));
+        f.screen.resize(2048, 1536);
+        f.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+        QCOMPARE(f.shell->media().pictureEnlargement(), 2.0);
+        platform::Form form(f.screen.stage());
+        QLabel image(&form);
+        image.move(100, 100);
+        QPixmap picture;
+        QVERIFY(f.shell->media().LoadPicture(picture, QStringLiteral("zor500")));
+        image.setPixmap(picture);
+        image.adjustSize();
+
+        QCOMPARE(image.size(), QSize(40, 30));
+        form.showForm();
+        const QImage shot = f.screen.grab().toImage();
+        const QPoint corner = f.screen.mapFromScene(QPointF(100, 100)) * shot.devicePixelRatio();
+        for (int dy = 10; dy < 14; ++dy)
+            for (int dx = 10; dx < 14; ++dx) {
+                const QColor seen = shot.pixelColor(corner + QPoint(dx, dy));
+                QCOMPARE(seen.red() > 128, (dx + dy) % 2 == 1);
+            }
     }
 
     // The gate of the sound player: settings, the sound box of the panel and "tyst".

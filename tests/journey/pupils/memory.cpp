@@ -3,6 +3,8 @@
 // turns two cards of different values again and again until the tries are used up.
 #include "room_pupils.h"
 
+#include "common/language_rules.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -15,8 +17,8 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "5•9•2" with the multiplication
-// dot of Danish and Norwegian, "100/4", "29-7", "18").
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"); times is
+// "x" or the language's multiplication dot.
 int valueOf(const QString& text) {
     static const QRegularExpression token(QStringLiteral("([x\u2022/+\\-]?)(\\d+)"));
     int value = 0;
@@ -27,7 +29,7 @@ int valueOf(const QString& text) {
         const QString op = m.captured(1);
         if (op.isEmpty())
             value = n;
-        else if (op == QLatin1String("x") || op == QChar(0x2022))
+        else if (op == QLatin1String("x") || op == QChar(common::kMultiplicationDot))
             value *= n;
         else if (op == QLatin1String("/"))
             value = n != 0 ? value / n : 0;

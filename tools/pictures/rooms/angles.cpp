@@ -10,7 +10,7 @@ namespace {
 
 // A golden angle with its arc.
 void angleSign(QImage& img, const QRectF& box) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap));
         const QPointF v(box.left() + 3, box.bottom() - 4);

@@ -35,7 +35,7 @@ void blend(QImage& img, const QImage& over, const Field& mask) {
 QImage slate(uint32_t seed, const QString& cornerSign) {
     const QSize size(440, 360);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), sandstone(), seed);
+    paintStone(img, logicalRect(img), sandstone(), seed);
     applyLights(img, {{QPointF(220, -40), 420, colour::torch, 0.8f}}, 0.55f);
     const QRectF board(10, 8, 420, 344);
     const Field m = pathMask(size, roundRect(board, 8));
@@ -208,12 +208,12 @@ QImage bombFrame(int frame) {
 QImage wallFrame(int frame) {
     const QSize size(100, 200);
     QImage wall = canvas(size);
-    paintStone(wall, wall.rect(), sandstone(), 3071);
+    paintStone(wall, logicalRect(wall), sandstone(), 3071);
     Field tone;
-    const Field blocks = blockMask(size, wall.rect(), 25, 30, 52, 2.0f, 3072, &tone);
+    const Field blocks = blockMask(size, logicalRect(wall), 25, 30, 52, 2.0f, 3072, &tone);
     multiplyBy(wall, tone);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
+    for (int y = 0; y < devicePixels(size.height()); ++y)
+        for (int x = 0; x < devicePixels(size.width()); ++x)
             if (blocks.at(x, y) < 0.5f) {
                 Rgb px = pixel(wall, x, y);
                 px.r *= 0.5f;
@@ -246,7 +246,7 @@ QImage wallFrame(int frame) {
                 p.save();
                 p.translate(src.center().x() + u * roll(d, -20, 20), src.center().y() + fall);
                 p.rotate(turn);
-                p.drawImage(QPointF(-25, -25), wall, src);
+                p.drawImage(QPointF(-25, -25), wall, deviceRect(src)); // source in device pixels
                 p.restore();
             }
     }
@@ -272,9 +272,9 @@ QImage wallFrame(int frame) {
 QImage passage() {
     const QSize size(420, 221);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), sandstone(), 3081);
+    paintStone(img, logicalRect(img), sandstone(), 3081);
     Field tone;
-    const Field blocks = blockMask(size, img.rect(), 30, 40, 80, 2.0f, 3082, &tone);
+    const Field blocks = blockMask(size, logicalRect(img), 30, 40, 80, 2.0f, 3082, &tone);
     multiplyBy(img, tone);
     // The corridor: a dark trapezoid narrowing to a lit doorway.
     QPainterPath hole;
@@ -284,13 +284,13 @@ QImage passage() {
     hole.lineTo(300, 221);
     hole.closeSubpath();
     const Field holeMask = pathMask(size, hole);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
+    for (int y = 0; y < devicePixels(size.height()); ++y)
+        for (int x = 0; x < devicePixels(size.width()); ++x) {
             const float a = holeMask.at(x, y);
             if (a <= 0)
                 continue;
             // Deeper is darker, then the doorway's light at the far end.
-            const float depth = 1.0f - float(y) / 221.0f;
+            const float depth = 1.0f - logicalAt(y) / 221.0f;
             Rgb corridor = toRgb(mixColour(QColor(96, 64, 36), QColor(24, 16, 10), depth));
             setPixel(img, x, y, lerp(pixel(img, x, y), corridor, a));
         }

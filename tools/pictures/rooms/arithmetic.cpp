@@ -20,16 +20,16 @@ void blockWall(QImage& img, const QRect& area, const StoneTone& tone, int rowHei
                uint32_t seed) {
     paintStone(img, area, tone, seed);
     Field blockTone;
-    const Field blocks = blockMask(img.size(), area, rowHeight, rowHeight * 2, rowHeight * 4, 2.5f,
-                                   seed + 1, &blockTone);
-    Field toneHere(img.size(), 1.0f);
-    const QRect r = area.intersected(img.rect());
+    const Field blocks = blockMask(logicalSize(img), area, rowHeight, rowHeight * 2, rowHeight * 4,
+                                   2.5f, seed + 1, &blockTone);
+    Field toneHere(logicalSize(img), 1.0f);
+    const QRect r = deviceRect(area).intersected(img.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             toneHere.at(x, y) = blockTone.at(x, y);
     multiplyBy(img, toneHere);
     Field joints = invert(blocks);
-    Field inArea(img.size(), 0.0f);
+    Field inArea(logicalSize(img), 0.0f);
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             inArea.at(x, y) = 1.0f;
@@ -41,7 +41,7 @@ void blockWall(QImage& img, const QRect& area, const StoneTone& tone, int rowHei
 // A raised slab (tablet, plate, button face) with a soft shadow and bevelled edges.
 void slab(QImage& img, const QPainterPath& shape, const StoneTone& tone, uint32_t seed, float bevel,
           float shadowOpacity) {
-    const Field m = pathMask(img.size(), shape);
+    const Field m = pathMask(logicalSize(img), shape);
     dropShadow(img, m, QPointF(2, 3), 3.0f, shadowOpacity);
     QImage surface = img.copy();
     paintStone(surface, shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), tone, seed);
@@ -57,7 +57,7 @@ void slab(QImage& img, const QPainterPath& shape, const StoneTone& tone, uint32_
 // ---- The arithmetic room: a limestone tablet under a dark lintel, torches and friezes. ----
 
 void torchLitWall(QImage& img, const std::vector<Light>& lights, float ambient, uint32_t seed) {
-    blockWall(img, img.rect(), sandstone(), 40, seed);
+    blockWall(img, logicalRect(img), sandstone(), 40, seed);
     applyLights(img, lights, ambient);
 }
 
@@ -79,8 +79,8 @@ QImage arithmeticRoom() {
         paintStone(dark, lintel, lintelTone, 4022);
         applyLights(dark, torches, 0.55f);
         const Field m = renderMask(size, [&](QPainter& p) { p.fillRect(lintel, Qt::black); });
-        for (int y = lintel.top(); y <= lintel.bottom(); ++y)
-            for (int x = 0; x < 640; ++x)
+        for (int y = devicePixels(lintel.top()); y < devicePixels(lintel.bottom() + 1); ++y)
+            for (int x = 0; x < devicePixels(640); ++x)
                 setPixel(img, x, y, pixel(dark, x, y));
         shadeRelief(img, blurred(m, 2.0f), 3.0f, &m);
         goldRule(img, QRectF(0, 46, 640, 2));
@@ -116,8 +116,8 @@ QImage arithmeticRoom() {
         }
         applyLights(lit, soft, 0.84f);
         const Field m = pathMask(size, tabletShape);
-        for (int y = 100; y < 420; ++y)
-            for (int x = 0; x < 640; ++x)
+        for (int y = devicePixels(100); y < devicePixels(420); ++y)
+            for (int x = 0; x < devicePixels(640); ++x)
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(lit, x, y), m.at(x, y)));
     }
@@ -173,7 +173,7 @@ QImage hourglassChamber() {
     wall.dark = QColor(46, 34, 28);
     wall.mid = QColor(84, 66, 52);
     wall.light = QColor(120, 96, 74);
-    blockWall(img, img.rect(), wall, 46, 414);
+    blockWall(img, logicalRect(img), wall, 46, 414);
     applyLights(img, lights, 0.3f);
 
     // The great hourglass carved into the back wall, its lines inlaid with gold.
@@ -274,10 +274,10 @@ QImage hourglassChamber() {
         }
         dropShadow(img, rubble, QPointF(2, 2), 2.0f, 0.8f);
         QImage pieces = img.copy();
-        paintStone(pieces, img.rect(), wall, 4144);
+        paintStone(pieces, logicalRect(img), wall, 4144);
         shadeRelief(pieces, blurred(rubble, 1.5f), 3.0f, &rubble);
-        for (int y = 340; y < 380; ++y)
-            for (int x = 0; x < 460; ++x)
+        for (int y = devicePixels(340); y < devicePixels(380); ++y)
+            for (int x = 0; x < devicePixels(460); ++x)
                 if (rubble.at(x, y) > 0)
                     setPixel(img, x, y,
                              lerp(pixel(img, x, y), pixel(pieces, x, y), rubble.at(x, y)));

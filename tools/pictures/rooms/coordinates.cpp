@@ -15,7 +15,7 @@ QImage plate(QSize size, uint32_t seed) {
     QImage img = canvas(size);
     StoneTone tone = shadowStone();
     tone.scale = 40;
-    paintStone(img, img.rect(), tone, seed);
+    paintStone(img, logicalRect(img), tone, seed);
     applyLights(img, {{QPointF(size.width() * 0.3, 0), float(size.width()), colour::torch, 0.7f}},
                 0.6f);
     return img;

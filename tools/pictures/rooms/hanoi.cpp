@@ -49,7 +49,7 @@ QPainterPath discShape(int disc, double centreY) {
 // dark hole in the middle where the peg goes through.
 void drawDisc(QImage& img, int disc, double centreY, bool inAir) {
     const QPainterPath shape = discShape(disc, centreY);
-    const Field m = pathMask(img.size(), shape);
+    const Field m = pathMask(logicalSize(img), shape);
     dropShadow(img, m, QPointF(1.5, inAir ? 6 : 2.5), inAir ? 5.0f : 2.0f, 0.85f);
     inlay(img, m, discColour(disc), 3.0f);
     QImage shine = img.copy();
@@ -60,7 +60,7 @@ void drawDisc(QImage& img, int disc, double centreY, bool inAir) {
             if (m.at(x, y) > 0)
                 setPixel(img, x, y, lerp(pixel(img, x, y), pixel(shine, x, y), m.at(x, y)));
     const QRectF box = shape.boundingRect();
-    const Field rim = renderMask(img.size(), [&](QPainter& p) {
+    const Field rim = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setPen(QPen(Qt::black, 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(1.2, 1.2, -1.2, -1.2), 9, 9);
@@ -69,7 +69,7 @@ void drawDisc(QImage& img, int disc, double centreY, bool inAir) {
     // Small gold studs along the disc: one more for every smaller disc, so the discs differ
     // in more than colour and size.
     const int studs = 2 + (4 - disc);
-    const Field dots = renderMask(img.size(), [&](QPainter& p) {
+    const Field dots = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         const double span = discWidth(disc) - 40;
@@ -93,7 +93,7 @@ QImage pegPicture(const QList<int>& discs) {
         glow.setColorAt(0.0, QColor(96, 58, 26));
         glow.setColorAt(0.6, QColor(42, 24, 12));
         glow.setColorAt(1.0, Qt::black);
-        p.fillRect(img.rect(), glow);
+        p.fillRect(logicalRect(img), glow);
     }
     // The step: a sandstone block with a gold edge along its front.
     const QPainterPath step = roundRect(QRectF(4, StepTop, Width - 8, PegHeight - StepTop - 2), 3);
@@ -101,9 +101,9 @@ QImage pegPicture(const QList<int>& discs) {
     {
         QImage lit = img.copy();
         applyLights(lit, {{QPointF(Width / 2.0, StepTop - 10), 130, colour::torch, 0.6f}}, 0.7f);
-        const Field m = pathMask(img.size(), step);
-        for (int y = StepTop; y < PegHeight; ++y)
-            for (int x = 0; x < Width; ++x)
+        const Field m = pathMask(logicalSize(img), step);
+        for (int y = devicePixels(StepTop); y < devicePixels(PegHeight); ++y)
+            for (int x = 0; x < devicePixels(Width); ++x)
                 if (m.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(lit, x, y), m.at(x, y)));
     }
@@ -114,7 +114,7 @@ QImage pegPicture(const QList<int>& discs) {
     // The peg: a gilded rod with a rounded tip.
     QPainterPath rod;
     rod.addRoundedRect(QRectF(Width / 2.0 - 5, 18, 10, StepTop - 16), 5, 5);
-    const Field rodMask = pathMask(img.size(), rod);
+    const Field rodMask = pathMask(logicalSize(img), rod);
     dropShadow(img, rodMask, QPointF(2, 1), 2.0f, 0.7f);
     gild(img, rodMask, rod.boundingRect(), 2.5f, 2133);
     for (int i = 0; i < discs.size(); ++i)

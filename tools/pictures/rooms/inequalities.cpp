@@ -64,9 +64,9 @@ QImage buttonFace(QSize size, bool pressed, uint32_t seed) {
     if (pressed) {
         const Field m = pathMask(size, roundRect(face, 8));
         Field shadow(size, 0.0f);
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - float(y) / 12.0f) * 0.7f;
+        for (int y = 0; y < devicePixels(size.height()); ++y) {
+            for (int x = 0; x < devicePixels(size.width()); ++x) {
+                shadow.at(x, y) = m.at(x, y) * clamp01(1.0f - logicalAt(y) / 12.0f) * 0.7f;
             }
         }
         fillMask(img, shadow, QColor(8, 4, 2), 1.0f);

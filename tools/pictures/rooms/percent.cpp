@@ -16,7 +16,8 @@ void boardSign(QImage& img, const QRectF& box) {
     for (int i = 0; i < 4; ++i) {
         const QRectF r(box.left() + (i % 2) * cell + 1.5, box.top() + (i / 2) * cell + 1.5,
                        cell - 3.0, cell - 3.0);
-        const Field m = renderMask(img.size(), [&](QPainter& p) { p.fillRect(r, Qt::black); });
+        const Field m =
+            renderMask(logicalSize(img), [&](QPainter& p) { p.fillRect(r, Qt::black); });
         inlay(img, m, i == 3 ? QColor(20, 14, 10) : colour::carnelian, 1.2f);
     }
 }

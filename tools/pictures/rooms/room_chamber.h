@@ -61,8 +61,8 @@ inline QImage card(QSize size, const QColor& enamel, bool stone, uint32_t seed) 
         t.scale = 30;
         t.grain = 5;
         paintStone(s, inner.toAlignedRect(), t, seed + 1);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
+        for (int y = 0; y < devicePixels(size.height()); ++y)
+            for (int x = 0; x < devicePixels(size.width()); ++x) {
                 const float a = face.at(x, y);
                 if (a > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(s, x, y), a));

@@ -127,7 +127,7 @@ QImage niche(QSize size, uint32_t seed, double pedestalTop) {
 }
 
 void shadowUnder(QImage& img, QPointF centre, double rx, double ry) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
@@ -351,15 +351,15 @@ QImage cubePuzzle() {
 QImage drawingSheet() {
     const QSize size(640, 480);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), shadowStone(), 3001);
+    paintStone(img, logicalRect(img), shadowStone(), 3001);
     const QRectF sheet(8, 34, 442, 300);
     const QPainterPath shape = roundRect(sheet, 6);
     dropShadow(img, pathMask(size, shape), QPointF(4, 5), 6, 0.8f);
     QImage paper = img.copy();
     paintStone(paper, sheet.toAlignedRect(), papyrus(), 3002);
     const Field m = pathMask(size, shape);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
+    for (int y = 0; y < devicePixels(size.height()); ++y)
+        for (int x = 0; x < devicePixels(size.width()); ++x)
             if (m.at(x, y) > 0)
                 setPixel(img, x, y, lerp(pixel(img, x, y), pixel(paper, x, y), m.at(x, y)));
     const Field rim = renderMask(size, [&](QPainter& p) {
@@ -416,8 +416,8 @@ QImage goldChamber() {
             StoneTone{QColor(60, 30, 14), QColor(100, 54, 26), QColor(140, 80, 38), 18, 0.9f, 8},
             4214);
         const Field box = renderMask(size, [&](QPainter& q) { q.fillRect(chest, Qt::black); });
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
+        for (int y = 0; y < devicePixels(size.height()); ++y)
+            for (int x = 0; x < devicePixels(size.width()); ++x)
                 if (box.at(x, y) > 0)
                     setPixel(img, x, y, lerp(pixel(img, x, y), pixel(wood, x, y), box.at(x, y)));
         const Field bands = renderMask(size, [&](QPainter& q) {
@@ -490,9 +490,10 @@ QImage goldChamber() {
     // The wall behind the fact list and the left column of marks stay calm and darker.
     darkenBottom(img, 360, 0.75f);
     // The room's name is written in gold across the top: a dark band under it.
-    for (int y = 0; y < 50; ++y) {
-        const float f = y < 44 ? 0.22f : 0.22f + static_cast<float>(y - 44) / 6.0f * 0.78f;
-        for (int x = 0; x < size.width(); ++x) {
+    for (int y = 0; y < devicePixels(50); ++y) {
+        const float f =
+            logicalAt(y) < 44.0f ? 0.22f : 0.22f + (logicalAt(y) - 44.0f) / 6.0f * 0.78f;
+        for (int x = 0; x < devicePixels(size.width()); ++x) {
             const Rgb c = pixel(img, x, y);
             setPixel(img, x, y, {c.r * f, c.g * f, c.b * f});
         }
@@ -505,7 +506,7 @@ QImage goldChamber() {
 // The marks' signs: a triangle and circle for the shapes rooms, a small cube for the cube
 // puzzle, a gold coin for the gold room.
 void shapeSign(QImage& img, const QRectF& box) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 3));
         p.drawPolygon(QPolygonF{QPointF(box.left() + 2, box.bottom() - 2),
@@ -523,7 +524,7 @@ void cubeSign(QImage& img, const QRectF& area) {
 }
 
 void coinSign(QImage& img, const QRectF& area) {
-    const Field m = renderMask(img.size(), [&](QPainter& p) {
+    const Field m = renderMask(logicalSize(img), [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);

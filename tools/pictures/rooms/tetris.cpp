@@ -22,10 +22,10 @@ QImage deepChamber() {
                                         {QPointF(614, 90), 250, colour::torch, 1.0f}};
     torchWall(img, torches, 0.2f, 1501, 44);
     // Darken the middle further, softly, towards the place where numbers and the well stand.
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const float dx = (float(x) - 320.0f) / 300.0f;
-            const float dy = (float(y) - 260.0f) / 240.0f;
+    for (int y = 0; y < devicePixels(size.height()); ++y) {
+        for (int x = 0; x < devicePixels(size.width()); ++x) {
+            const float dx = (logicalAt(x) - 320.0f) / 300.0f;
+            const float dy = (logicalAt(y) - 260.0f) / 240.0f;
             const float k = 0.42f + 0.58f * clamp01(dx * dx + dy * dy);
             const Rgb c = pixel(img, x, y);
             setPixel(img, x, y, {c.r * k, c.g * k, c.b * k});

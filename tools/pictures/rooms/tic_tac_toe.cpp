@@ -62,8 +62,8 @@ QImage flatPiece(const QColor& stone, const QColor& light, const QString& sign) 
         p.drawArc(QRectF(11, 10, 22, 22), 90 * 16, 90 * 16);
     }
     const Field glyph = Glyphs::get().mask(sign, size, QRectF(11, 16, 30, 32));
-    for (int y = 0; y < 65; ++y)
-        for (int x = 0; x < 52; ++x)
+    for (int y = 0; y < devicePixels(65); ++y)
+        for (int x = 0; x < devicePixels(52); ++x)
             if (glyph.at(x, y) > 0.5f)
                 setPixel(img, x, y, toRgb(QColor(255, 200, 0)));
     return img;

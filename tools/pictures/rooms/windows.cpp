@@ -38,9 +38,9 @@ void pane(QPainter& p, const QRectF& r) {
 
 QImage wallBackground(QSize size, uint32_t seed) {
     QImage img = canvas(size);
-    paintStone(img, img.rect(), sandstone(), seed);
+    paintStone(img, logicalRect(img), sandstone(), seed);
     Field tone;
-    blockMask(size, img.rect(), 34, 50, 90, 1.6f, seed + 1, &tone);
+    blockMask(size, logicalRect(img), 34, 50, 90, 1.6f, seed + 1, &tone);
     multiplyBy(img, tone);
     applyLights(img, {{QPointF(size.width() * 0.5, -30), float(size.width()), colour::torch, 0.8f}},
                 0.55f);
@@ -70,7 +70,7 @@ void dimension(QPainter& p, QPointF from, QPointF to, QPointF textCentre, const 
 // zor204a / zor311: the tower, 10 windows on each of its 11 floors.
 QImage tower(QSize size, bool night) {
     QImage img = canvas(size);
-    sky(img, img.rect(), night ? QColor(8, 10, 34) : QColor(40, 60, 120),
+    sky(img, logicalRect(img), night ? QColor(8, 10, 34) : QColor(40, 60, 120),
         night ? QColor(60, 40, 70) : QColor(236, 150, 80), night ? 50 : 8, 2040);
     dunes(img, size.height() - 22, 2041, night ? 0.5f : 0.9f);
     const double floorH = (size.height() - 50) / 11.0;
@@ -378,7 +378,7 @@ QImage figs(bool priced) {
 QImage paneMark(bool right) {
     const QSize size(54, 54);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), shadowStone(), right ? 5031 : 5032);
+    paintStone(img, logicalRect(img), shadowStone(), right ? 5031 : 5032);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -400,7 +400,7 @@ QImage paneMark(bool right) {
 QImage coinMark(bool right) {
     const QSize size(54, 54);
     QImage img = canvas(size);
-    paintStone(img, img.rect(), shadowStone(), right ? 5161 : 5162);
+    paintStone(img, logicalRect(img), shadowStone(), right ? 5161 : 5162);
     const Field coin = renderMask(size, [](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::black);

@@ -1,10 +1,11 @@
 #include "areas_room.h"
 
-#include "common/language_rules.h"
 #include "areas_figure.h"
+#include "common/language_rules.h"
 #include "common/text_file.h"
 #include "platform/anim_strip.h"
 #include "platform/media_box.h"
+#include "platform/picture_size.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
@@ -46,9 +47,10 @@ int bombInterval(double cpuSpeed) {
 // A strip with fewer frames than the room's chain counts on (its picture missing or short) is
 // replaced by a blank one of that length, so that the chain still runs and the room can end.
 QPixmap stripOf(const QPixmap& loaded, int frameWidth, int frames, int height) {
-    if (!loaded.isNull() && loaded.width() >= frameWidth * frames)
+    const QSize size = platform::pictureSize(loaded);
+    if (!loaded.isNull() && size.width() >= frameWidth * frames)
         return loaded;
-    QPixmap blank(frameWidth * frames, loaded.isNull() ? height : loaded.height());
+    QPixmap blank(frameWidth * frames, loaded.isNull() ? height : size.height());
     blank.fill(Qt::black);
     return blank;
 }
@@ -164,7 +166,7 @@ void TFArea::start() {
     media.LoadPicture(wall, QStringLiteral("zor307"));
     ASten->setStrip(stripOf(wall, 100, 36, 200));
     ASten->setFrameWidth(100);
-    ASten->setGeometry(260, 60, 100, wall.isNull() ? 200 : wall.height());
+    ASten->setGeometry(260, 60, 100, wall.isNull() ? 200 : platform::pictureSize(wall).height());
     ASten->setInterval(wallInterval(state.CpuSpeed));
     nextTask();
 }
@@ -191,7 +193,10 @@ void TFArea::showFigure() {
     const areas::Figure& figure = task_->figure;
     QPixmap background;
     services().media().LoadPicture(background, figure.background);
-    QPixmap picture(440, 360);
+    // Drawn at the slate's own pixel density, so a sharp slate keeps its sharp lines.
+    const qreal ratio = background.isNull() ? 1.0 : background.devicePixelRatio();
+    QPixmap picture(QSize(440, 360) * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::black);
     {
         QPainter p(&picture);

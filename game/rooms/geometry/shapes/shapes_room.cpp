@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "plane_shapes.h"
 #include "platform/media_box.h"
+#include "platform/picture_size.h"
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
@@ -151,7 +152,7 @@ void TFRymd::nextTask() {
             services().media().LoadPicture(cube, task.picture);
             MB1->setPicture(1, cube);
             if (!cube.isNull()) {
-                MB1->resize(cube.size());
+                MB1->resize(platform::pictureSize(cube));
             }
             MB1->move((640 - MB1->width()) / 2, MB1->y());
             MB1->show();

@@ -2,6 +2,7 @@
 
 #include "common/language_rules.h"
 #include "common/text_file.h"
+#include "platform/picture_size.h"
 #include "platform/random.h"
 #include "rooms/kit/answer_box.h"
 #include "shell/game_state.h"
@@ -188,8 +189,9 @@ void TFHead::start() {
         QPixmap chamber;
         services().media().LoadPicture(chamber, QStringLiteral("zor414"));
         Image1->setPixmap(chamber);
-        Image1->setGeometry(90, 50, chamber.isNull() ? 460 : chamber.width(),
-                            chamber.isNull() ? 380 : chamber.height());
+        const QSize size = platform::pictureSize(chamber);
+        Image1->setGeometry(90, 50, chamber.isNull() ? 460 : size.width(),
+                            chamber.isNull() ? 380 : size.height());
         services().startHourglass(Image1);
     }
 
