@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -26,7 +27,7 @@ AnalogClock::AnalogClock(QWidget* parent) : QWidget(parent) {
     connect(&timer_, &QTimer::timeout, this, &AnalogClock::tick);
     shown_ = timeOfDay(Clock::now());
     resize(220, 220);
-    timer_.start(Timing::realMilliseconds(1000));
+    timer_.start(timingOf(this).realMilliseconds(1000));
 }
 
 void AnalogClock::setFacePicture(const QPixmap& picture) {
@@ -71,7 +72,7 @@ void AnalogClock::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         if (isEnabled()) {
             tick();
-            timer_.start(Timing::realMilliseconds(1000));
+            timer_.start(timingOf(this).realMilliseconds(1000));
         } else {
             timer_.stop();
         }
@@ -89,7 +90,7 @@ void AnalogClock::tick() {
     }
     // Wake near the next whole second of the clock service, so the second hand keeps step.
     const int toNext = 1000 - now.msec();
-    timer_.start(Timing::realMilliseconds(std::clamp(toNext, 50, 1000)));
+    timer_.start(timingOf(this).realMilliseconds(std::clamp(toNext, 50, 1000)));
 }
 
 void AnalogClock::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "picture_size.h"
 #include "timing.h"
+#include "virtual_screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +40,7 @@ int AnimStrip::frameCount() const {
 void AnimStrip::setInterval(int milliseconds) {
     interval_ = std::max(1, milliseconds);
     if (timer_.isActive()) {
-        timer_.start(Timing::realMilliseconds(interval_));
+        timer_.start(timingOf(this).realMilliseconds(interval_));
     }
 }
 
@@ -57,7 +58,7 @@ void AnimStrip::setFrame(int frame) {
 void AnimStrip::start() {
     // A single frame that loops has nothing to animate: no timer then.
     if (frameCount() > 1 || (frameCount() == 1 && !loop_)) {
-        timer_.start(Timing::realMilliseconds(interval_));
+        timer_.start(timingOf(this).realMilliseconds(interval_));
     }
 }
 

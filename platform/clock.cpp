@@ -1,7 +1,6 @@
 #include "clock.h"
 
 #include "common/date_time.h"
-#include "timing.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -17,6 +16,8 @@ struct ClockState {
     QElapsedTimer sinceAnchor;
     double anchorSpeed = 1.0;
     double offsetSeconds = 0;
+    // The speed of the timing service that last changed it.
+    double speed = 1.0;
 };
 
 ClockState& state() {
@@ -33,7 +34,7 @@ void anchor(double days) {
     ClockState& s = state();
     s.anchored = true;
     s.anchorDays = days;
-    s.anchorSpeed = Timing::speed();
+    s.anchorSpeed = s.speed;
     s.sinceAnchor.start();
 }
 
@@ -41,7 +42,7 @@ void anchor(double days) {
 
 double Clock::now() {
     ClockState& s = state();
-    if (!s.anchored && Timing::speed() == 1.0) {
+    if (!s.anchored && s.speed == 1.0) {
         return systemNow() + common::secondsToDays(s.offsetSeconds);
     }
     if (!s.anchored) {
@@ -50,7 +51,7 @@ double Clock::now() {
     }
     const double elapsed = static_cast<double>(s.sinceAnchor.elapsed()) / 1000.0 * s.anchorSpeed;
     const double current = s.anchorDays + common::secondsToDays(elapsed + s.offsetSeconds);
-    if (s.anchorSpeed != Timing::speed()) {
+    if (s.anchorSpeed != s.speed) {
         anchor(current);
         s.offsetSeconds = 0;
     }
@@ -69,12 +70,14 @@ void Clock::advanceSeconds(double seconds) {
 void Clock::beforeSpeedChange(double newSpeed) {
     const double current = now();
     state().offsetSeconds = 0;
+    state().speed = newSpeed;
     anchor(current);
-    state().anchorSpeed = newSpeed;
 }
 
 void Clock::reset() {
+    const double speed = state().speed;
     state() = ClockState{};
+    state().speed = speed;
 }
 
 } // namespace platform

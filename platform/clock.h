@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// The clock service: `Now` as days since 30 December 1899. It runs at the timing service's
-// speed, and tests can set or advance it.
+// The clock service: `Now` as days since 30 December 1899. It runs at the speed of the timing
+// service (the one whose speed changed last), and tests can set or advance it.
 class Clock {
 public:
     static double now();
@@ -13,7 +13,7 @@ public:
     // Called by the timing service before the speed changes, so that time passed so far keeps
     // the speed it passed at.
     static void beforeSpeedChange(double newSpeed);
-    // Back to the system clock.
+    // Back to the system clock (at the same speed).
     static void reset();
 };
 

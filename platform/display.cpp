@@ -6,10 +6,9 @@
 #include <QWindow>
 
 #ifdef ZORVATH_HAS_XCB
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <xcb/xcb.h>
 #endif
 
 namespace platform {
@@ -36,8 +35,7 @@ bool wordsLikeRgb32(xcb_connection_t* c, std::uint8_t depth) {
     if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != littleEndian) {
         return false;
     }
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0;
-         xcb_format_next(&it)) {
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
         if (it.data->depth == depth) {
             return it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
         }
@@ -84,7 +82,8 @@ std::unique_ptr<DisplayPicture> DisplayPicture::make(QWindow* window, const QIma
         return nullptr;
     }
     const auto id = xcb_window_t(window->winId());
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
     if (geometry == nullptr) {
         return nullptr;
     }
@@ -100,10 +99,10 @@ std::unique_ptr<DisplayPicture> DisplayPicture::make(QWindow* window, const QIma
     handles->window = id;
     handles->pixmap = xcb_generate_id(c);
     // A display short of memory says no here, and the slide paints as it does elsewhere.
-    if (xcb_generic_error_t* refused = xcb_request_check(
-            c, xcb_create_pixmap_checked(c, depth, handles->pixmap, id,
-                                         std::uint16_t(words.width()),
-                                         std::uint16_t(words.height())))) {
+    if (xcb_generic_error_t* refused =
+            xcb_request_check(c, xcb_create_pixmap_checked(c, depth, handles->pixmap, id,
+                                                           std::uint16_t(words.width()),
+                                                           std::uint16_t(words.height())))) {
         std::free(refused);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "memory.h"
+#include "timing.h"
 #include "virtual_screen.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,10 @@ Form::~Form() {
 
 VirtualScreen* Form::screen() const {
     return screen_;
+}
+
+const Timing& Form::timing() const {
+    return screen_ ? screen_->timing() : timingOf(this);
 }
 
 QPoint Form::playAreaOrigin() const {

@@ -8,6 +8,7 @@ class QKeyEvent;
 
 namespace platform {
 
+class Timing;
 class VirtualScreen;
 
 // A screen of the game: a black widget on the virtual screen with its 640 x 480 content panel
@@ -44,6 +45,8 @@ public:
     // Left and top of the play area on the form's screen: screen width / 2 - 320, height / 2 -
     // 240 (of the normal screen when it has none).
     QPoint playAreaOrigin() const;
+    // The timing of the form's screen (real time for a form on no screen).
+    const Timing& timing() const;
 
     // The keyboard of the screen asks this first for every key while the form is in front:
     // true when the key was a command of the game (F1..F12, Esc, the Alt keys), which no control

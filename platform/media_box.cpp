@@ -1,6 +1,7 @@
 #include "media_box.h"
 
 #include "timing.h"
+#include "virtual_screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +77,7 @@ void MediaBox::startTransition() {
         return;
     }
     progress_ = 0.0;
-    animation_->setDuration(Timing::realMilliseconds(speed_));
+    animation_->setDuration(timingOf(this).realMilliseconds(speed_));
     animation_->start();
 }
 

@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-double gSpeed = 1.0;
-
 // Swallows user input while a busy wait runs.
 class InputBlocker : public QObject {
 public:
@@ -48,30 +46,33 @@ void runLoopFor(int realMs) {
 
 } // namespace
 
+Timing::Timing(double speed) {
+    // The clock follows a timing made at another speed than real time.
+    if (speed != speed_) {
+        setSpeed(speed);
+    }
+}
+
 void Timing::setSpeed(double factor) {
     const double speed = factor > 0 ? factor : 1.0;
     Clock::beforeSpeedChange(speed);
-    gSpeed = speed;
+    speed_ = speed;
 }
 
-double Timing::speed() {
-    return gSpeed;
-}
-
-int Timing::realMilliseconds(double nominalMilliseconds) {
-    const double real = nominalMilliseconds / gSpeed;
+int Timing::realMilliseconds(double nominalMilliseconds) const {
+    const double real = nominalMilliseconds / speed_;
     return std::max(1, static_cast<int>(std::lround(real)));
 }
 
-void Timing::waitSeconds(double seconds) {
+void Timing::waitSeconds(double seconds) const {
     runLoopFor(realMilliseconds(seconds * 1000.0));
 }
 
-void Timing::waitMilliseconds(int milliseconds) {
+void Timing::waitMilliseconds(int milliseconds) const {
     runLoopFor(realMilliseconds(milliseconds));
 }
 
-void Timing::busyWaitSeconds(double seconds) {
+void Timing::busyWaitSeconds(double seconds) const {
     InputBlocker blocker;
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(&blocker);

@@ -2,8 +2,9 @@
 
 #include "display.h"
 #include "form.h"
-#include "sharp_labels.h"
 #include "keyboard.h"
+#include "sharp_labels.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,8 +35,8 @@ QRect inDevicePixels(const QRect& logical, qreal ratio) {
 // the moving picture is that colour too and changes nothing wherever it slides. `area` itself
 // when the still picture has more than one colour; empty when nothing differs.
 QRect changingPart(const QImage& still, const QImage& moving, const QRect& area) {
-    if (still.size() != moving.size() || still.format() != moving.format() ||
-        still.depth() != 32 || still.isNull()) {
+    if (still.size() != moving.size() || still.format() != moving.format() || still.depth() != 32 ||
+        still.isNull()) {
         return area;
     }
     const auto row = [](const QImage& image, int y) {
@@ -99,7 +100,15 @@ protected:
 
 } // namespace
 
-VirtualScreen::VirtualScreen(QWidget* parent) : QGraphicsView(parent) {
+VirtualScreen::VirtualScreen(QWidget* parent)
+    : VirtualScreen(std::make_unique<Timing>(), nullptr, parent) {}
+
+VirtualScreen::VirtualScreen(Timing& timing, QWidget* parent)
+    : VirtualScreen(nullptr, &timing, parent) {}
+
+VirtualScreen::VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, QWidget* parent)
+    : QGraphicsView(parent), ownTiming_(std::move(ownTiming)),
+      timing_(timing != nullptr ? timing : ownTiming_.get()) {
     setObjectName(QStringLiteral("VirtualScreen"));
     // Pictures loaded at twice the size for a display that enlarges the stage stay sharp.
     drawLabelPicturesSharp();
@@ -391,6 +400,12 @@ QWidget* loneFormParent() {
         }
     }
     return only != nullptr ? only->stage() : nullptr;
+}
+
+const Timing& timingOf(const QWidget* widget) {
+    static const Timing realTime;
+    const VirtualScreen* screen = VirtualScreen::of(widget);
+    return screen != nullptr ? screen->timing() : realTime;
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@ namespace platform {
 
 class Form;
 class DisplayPicture;
+class Timing;
 
 // The one full-screen window. Inside it a virtual screen of logical pixels (1024 x 768, or
 // 640 x 480 in big mode) is scaled to fit the display and letterboxed in black. The scaling is
@@ -25,8 +26,13 @@ public:
     static constexpr QSize kNormalSize{1024, 768};
     static constexpr QSize kBigSize{640, 480};
 
+    // Every screen, room and widget on it waits and times by `timing`, which the composition
+    // root owns; a screen made without one has its own, at real time.
+    explicit VirtualScreen(Timing& timing, QWidget* parent = nullptr);
     explicit VirtualScreen(QWidget* parent = nullptr);
     ~VirtualScreen() override;
+
+    Timing& timing() const { return *timing_; }
 
     // Full screen on the primary display (also without a window manager to ask).
     void showOnWholeScreen();
@@ -93,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    VirtualScreen(std::unique_ptr<Timing> ownTiming, Timing* timing, QWidget* parent);
     void refit();
     QPoint deviceOffset(QPoint logical) const;
     void paintSlide(const QRegion& region);
@@ -109,6 +116,8 @@ private:
     };
     Slide slide_;
 
+    std::unique_ptr<Timing> ownTiming_;
+    Timing* timing_ = nullptr;
     QWidget* stage_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
     QSize logicalSize_ = kNormalSize;
@@ -123,5 +132,8 @@ private:
 // it has exactly one, else none. The game hands every form its stage; this serves the forms that
 // tests build on their own.
 QWidget* loneFormParent();
+
+// The timing of the virtual screen a widget is on; real time for a widget on no screen.
+const Timing& timingOf(const QWidget* widget);
 
 } // namespace platform

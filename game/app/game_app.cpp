@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/memory.h"
 #include "platform/single_instance.h"
+#include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "shell/game_state.h"
 #include "shell/main_form.h"
@@ -14,7 +15,8 @@
 
 namespace game {
 
-GameSession::GameSession() : state_(std::make_unique<GameState>()) {
+GameSession::GameSession()
+    : state_(std::make_unique<GameState>()), timing_(std::make_unique<platform::Timing>()) {
     platform::limitImageCaches();
 }
 
@@ -37,7 +39,7 @@ bool GameSession::checkStartup(const QString& programFolder, const StartupServic
 }
 
 void GameSession::begin() {
-    screen_ = std::make_unique<platform::VirtualScreen>();
+    screen_ = std::make_unique<platform::VirtualScreen>(*timing_);
     screen_->setWindowTitle(QStringLiteral("Ravodive Razerur"));
     texts_ = std::make_unique<TFUsual>(*state_);
     shell_ = std::make_unique<Shell>(*state_, *texts_, *screen_);

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace platform {
+class Timing;
 class VirtualScreen;
 }
 
@@ -16,9 +17,10 @@ class TFUsual;
 class Shell;
 class TFMain;
 
-// One run of the game after the start-up checks: the state, the virtual screen, the text store,
-// the shell with every screen and room plugged in, and the main form. The program runs it in
-// its message loop; the journey test drives the same session with a pupil's keys and clicks.
+// One run of the game after the start-up checks: the state, the timing service, the virtual
+// screen, the text store, the shell with every screen and room plugged in, and the main form. The
+// program runs it in its message loop; the journey test drives the same session with a pupil's keys
+// and clicks.
 class GameSession {
 public:
     GameSession();
@@ -32,6 +34,8 @@ public:
     void begin();
 
     GameState& state() { return *state_; }
+    // Every wait and timer of the session (tests raise its speed).
+    platform::Timing& timing() { return *timing_; }
     Shell& shell() { return *shell_; }
     TFMain& main() { return *main_; }
     platform::VirtualScreen& screen() { return *screen_; }
@@ -40,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<GameState> state_;
+    std::unique_ptr<platform::Timing> timing_;
     std::unique_ptr<platform::VirtualScreen> screen_;
     std::unique_ptr<TFUsual> texts_;
     std::unique_ptr<Shell> shell_;

@@ -151,8 +151,10 @@ TFKorr* TFKorr::open(Shell& shell, const QString& key) {
     state.CurrentScreen = corridor;
     state.RoomKey = key.left(50);
     corridor->showForm();
+    // The telescope's movie runs a nested loop in which the corridor may be closed and deleted.
+    const QPointer<TFKorr> alive(corridor);
     corridor->setUp();
-    return corridor;
+    return alive.data();
 }
 
 void TFKorr::setUp() {
@@ -188,11 +190,13 @@ void TFKorr::setUp() {
 
     if (is("RTstars")) {
         LRumsNamn->hide();
+        const QPointer<TFKorr> alive(this);
         if (Journey* journey = Journey::of(shell_)) {
             journey->PlayMovie(QStringLiteral("observa"), QStringLiteral("The Telescope"),
                                QString(), 1);
         }
-        if (!isOpen()) {
+        // Closed (and perhaps deleted) while the movie played: nothing more to set up.
+        if (alive.isNull() || !isOpen()) {
             return;
         }
         state.CurrentScreen = this;
@@ -390,7 +394,7 @@ void TFKorr::bildSpel() {
     LQuest->setText(line(3));
     LQuest->setGeometry(10, 440, 620, 40);
     LQuest->raise();
-    Timer1.setInterval(platform::Timing::realMilliseconds(3200));
+    Timer1.setInterval(timing().realMilliseconds(3200));
     Timer1.start();
     QPointer<TFKorr> self(this);
     // The show runs until its last slide stops the timer.
@@ -412,7 +416,7 @@ void TFKorr::Timer1Timer() {
     case 1:
         shell_.PlaySoundIfOn(QStringLiteral("cheops"));
         LQuest->setText(line(4));
-        Timer1.setInterval(platform::Timing::realMilliseconds(2500));
+        Timer1.setInterval(timing().realMilliseconds(2500));
         break;
     case 5:
         LQuest->setText(line(5));

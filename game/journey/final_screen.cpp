@@ -47,7 +47,7 @@ TFFinal::TFFinal(Shell& shell, Kind kind)
     state.ExitDirection = Exit::none;
     state.ClockRunning = false;
     state.CurrentScreen = this;
-    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollInterval(state.cpuSpeed())));
+    TimerScroll.setInterval(timing().realMilliseconds(scrollInterval(state.cpuSpeed())));
     setCursor(Qt::BlankCursor);
     if (kind_ != Kind::End) {
         shell_.media().LoadPicture(scroll_, scrollPictureName(state.languageCode(), [this](const QString& name) {
@@ -64,9 +64,9 @@ void TFFinal::start() {
     shell_.texts().MFing = entry_;
     showForm();
     if (victory) {
-        TimerFinal.start(platform::Timing::realMilliseconds(10));
+        TimerFinal.start(timing().realMilliseconds(10));
     } else if (kind_ == Kind::Mummy) {
-        TimerMumie.start(platform::Timing::realMilliseconds(1000));
+        TimerMumie.start(timing().realMilliseconds(1000));
     }
 }
 
@@ -80,7 +80,7 @@ void TFFinal::line(int label, int entryLine) {
 
 void TFFinal::next(int milliseconds, QTimer& timer) {
     if (milliseconds > 0) {
-        timer.setInterval(platform::Timing::realMilliseconds(milliseconds));
+        timer.setInterval(timing().realMilliseconds(milliseconds));
     }
 }
 

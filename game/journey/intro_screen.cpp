@@ -156,7 +156,7 @@ void TFIntro::start() {
                                       }));
     scrollPosition_ = height() + 1;
     const double f = state.cpuSpeed();
-    TimerScroll.setInterval(platform::Timing::realMilliseconds(scrollIntervalFor(f)));
+    TimerScroll.setInterval(timing().realMilliseconds(scrollIntervalFor(f)));
     if (state.Settings.debugMode()) {
         Button1->show();
         Button2->setText(QString::number(std::lround(f)));
@@ -164,7 +164,7 @@ void TFIntro::start() {
     }
     scrollLayer_->setGeometry(rect());
     scrollLayer_->raise();
-    TimerSlideShow.setInterval(platform::Timing::realMilliseconds(10));
+    TimerSlideShow.setInterval(timing().realMilliseconds(10));
     TimerSlideShow.start();
     MTryck->setFocus();
 }
@@ -204,7 +204,7 @@ void TFIntro::TimerScrollTimer() {
         return;
     }
     const double done =
-        std::min(1.0, double(scrollClock_.elapsed()) * platform::Timing::speed() / scrollDuration_);
+        std::min(1.0, double(scrollClock_.elapsed()) * timing().speed() / scrollDuration_);
     scrollPosition_ = int(std::lround(scrollFrom_ + (scrollEnd_ - scrollFrom_) * done));
     scrollLayer_->update();
 }
@@ -248,7 +248,7 @@ void TFIntro::showFigure(int left) {
 
 void TFIntro::showStep() {
     const auto interval = [this](int ms) {
-        TimerSlideShow.setInterval(platform::Timing::realMilliseconds(ms));
+        TimerSlideShow.setInterval(timing().realMilliseconds(ms));
     };
     switch (step_) {
     case 1:

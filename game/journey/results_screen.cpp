@@ -166,7 +166,7 @@ void TFResult::run() {
         LNRoom->setText(QString::number(state.RoomNumber));
         placeMarker(LLeget, state.RoomNumber);
         keepMessageClearOfMarker();
-        Timer1.start(platform::Timing::realMilliseconds(1000));
+        Timer1.start(timing().realMilliseconds(1000));
     } else {
         LLeget->hide();
     }
@@ -360,7 +360,7 @@ void TFKarta::run() {
     shell_.PlaySound(QStringLiteral("mysko2"));
     placeMarker(LLeget, shell_.state().RoomNumber);
     showTimeLeft();
-    Timer1.start(platform::Timing::realMilliseconds(1000));
+    Timer1.start(timing().realMilliseconds(1000));
     showModal();
 }
 

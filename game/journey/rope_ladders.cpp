@@ -2,10 +2,10 @@
 
 #include "common/text_file.h"
 #include "journey_rules.h"
-#include "rooms/kit/key_steps.h"
 #include "platform/timing.h"
 #include "platform/virtual_keys.h"
 #include "platform/virtual_screen.h"
+#include "rooms/kit/key_steps.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/main_form.h"
@@ -13,8 +13,8 @@
 #include "shell/text_store.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace game {
 
@@ -79,7 +79,7 @@ TFRep::TFRep(Shell& shell)
             w->hide();
         }
     }
-    TimerRep.setInterval(platform::Timing::realMilliseconds(1000));
+    TimerRep.setInterval(timing().realMilliseconds(1000));
     connect(&TimerRep, &QTimer::timeout, this, &TFRep::awardSequence);
     setCursor(Qt::ArrowCursor);
 }

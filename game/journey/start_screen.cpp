@@ -115,7 +115,7 @@ TFStart::TFStart(Shell& shell) : platform::Form(shell.screen().stage()), shell_(
 }
 
 void TFStart::run() {
-    Timer1.start(platform::Timing::realMilliseconds(500));
+    Timer1.start(timing().realMilliseconds(500));
     showModal();
 }
 
@@ -173,7 +173,7 @@ void TFStart::Timer1Timer() {
         break;
     }
     if (const int next = startTickInterval(now)) {
-        Timer1.setInterval(platform::Timing::realMilliseconds(next));
+        Timer1.setInterval(timing().realMilliseconds(next));
     }
 }
 

@@ -36,7 +36,7 @@ void PlayClock::startOnFirstRoom() {
 
 void PlayClock::keepTicking() {
     if (!face_.MainTimer.isActive()) {
-        face_.MainTimer.start(platform::Timing::realMilliseconds(1000));
+        face_.MainTimer.start(screen_.timing().realMilliseconds(1000));
     }
 }
 
@@ -82,7 +82,7 @@ void PlayClock::StartHourglass(QWidget* movingPicture) {
     face_.show();
     screen_.raiseOverlays();
     hourglassStep_ = 1;
-    face_.TTimglas.start(platform::Timing::realMilliseconds(6000));
+    face_.TTimglas.start(screen_.timing().realMilliseconds(6000));
 }
 
 void PlayClock::hourglassTick() {

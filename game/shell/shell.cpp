@@ -299,16 +299,16 @@ void Shell::PrintScreen() {
 // ---- waits ----
 
 void Shell::WaitSeconds(double seconds) {
-    platform::Timing::waitSeconds(seconds);
+    screen_.timing().waitSeconds(seconds);
 }
 
 void Shell::BusyWaitSeconds(double seconds) {
-    platform::Timing::busyWaitSeconds(seconds);
+    screen_.timing().busyWaitSeconds(seconds);
 }
 
 void Shell::WaitMilliseconds(int milliseconds) {
     // Each wait has its own timer, so a wait inside a wait does not cut the outer one short.
-    platform::Timing::waitMilliseconds(milliseconds);
+    screen_.timing().waitMilliseconds(milliseconds);
 }
 
 // ---- about ----

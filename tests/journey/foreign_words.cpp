@@ -85,7 +85,7 @@ void OwnWords::add(const QString& text) {
 
 ForeignWordWatch::ForeignWordWatch(JourneyPlayer& pupil, const QString& resources,
                                    const QString& language)
-    : pupil_(pupil), own_(resources, language) {
+    : pupil_(pupil), language_(language), own_(resources, language) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
     timer_.start(25);
 }

@@ -35,6 +35,11 @@ public:
     ForeignWordWatch(JourneyPlayer& pupil, const QString& resources, const QString& language);
     // "word (screen: text)" for each strange word, once each.
     QStringList seen() const { return seen_; }
+    // What was seen, for a failing check.
+    QString report() const {
+        return QStringLiteral("words of no %1 text on screen: %2")
+            .arg(language_, seen_.join(QStringLiteral("; ")));
+    }
     int ownWords() const { return own_.size(); }
     void allow(const QString& words) { own_.add(words); }
 
@@ -42,6 +47,7 @@ private:
     void look();
 
     JourneyPlayer& pupil_;
+    QString language_;
     OwnWords own_;
     QTimer timer_;
     QSet<QString> words_;

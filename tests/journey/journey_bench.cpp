@@ -478,10 +478,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::Timing::setSpeed(options.speed);
     const testsupport::Journey::Plan plan = planFor(options.way);
     testsupport::Journey::Record record;
-    testsupport::Journey journey(installation, plan, record);
+    testsupport::Journey journey(installation, plan, record, options.speed);
     if (!journey.start()) {
         std::fprintf(stderr, "the game did not start on %s\n", qPrintable(options.installation));
         return 2;

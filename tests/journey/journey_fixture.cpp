@@ -71,10 +71,14 @@ void Steps::fetch(const QString& name, QString* message) {
     dialog(name, QStringLiteral("ZV"), message);
 }
 
-void Steps::fetchAtTheStart(const QString& name, QString* message) {
+void Steps::intoTheFirstRoom() {
     pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
     pupil.thenPress(Qt::Key_Space);
     intoRoom(1);
+}
+
+void Steps::fetchAtTheStart(const QString& name, QString* message) {
+    intoTheFirstRoom();
     fetch(name, message);
 }
 
@@ -234,6 +238,14 @@ void Steps::movieAfterCorridor() {
     });
 }
 
+PlayedGame::PlayedGame(const QString& resources) : installation(resources) {
+    session.timing().setSpeed(20);
+}
+
+PlayedGame::~PlayedGame() {
+    session.timing().setSpeed(1);
+}
+
 bool PlayedGame::start() {
     if (!session.checkStartup(installation.root, fastStartup())) {
         return false;
@@ -258,12 +270,7 @@ bool MouseWatch::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void JourneyTestCase::init() {
-    platform::Timing::setSpeed(20);
-}
-
 void JourneyTestCase::cleanup() {
-    platform::Timing::setSpeed(1);
     platform::Clock::reset();
 }
 

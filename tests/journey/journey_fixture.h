@@ -42,6 +42,8 @@ struct Steps {
     void pressLater(Qt::Key key, bool onMainForm = false);
     // F9 in the room in front, and the position of `name` fetched with the usual code.
     void fetch(const QString& name, QString* message);
+    // From the logo through the start screen (a key) into room 1.
+    void intoTheFirstRoom();
     // From the logo through the start screen into room 1, where the position of `name` is
     // fetched.
     void fetchAtTheStart(const QString& name, QString* message);
@@ -70,7 +72,8 @@ struct Steps {
     void changeRoom(const QString& room, QString* message);
 };
 
-// The real game on an installation of its own, with a pupil at its keyboard.
+// The real game on an installation of its own, with a pupil at its keyboard, at twenty times
+// real time.
 struct PlayedGame {
     Installation installation;
     RecordedMessages messages;
@@ -78,8 +81,11 @@ struct PlayedGame {
     JourneyPlayer pupil{session};
     Steps steps{pupil, session};
 
-    explicit PlayedGame(const QString& resources = QStringLiteral(ZORVATH_RESOURCES_DIR))
-        : installation(resources) {}
+    explicit PlayedGame(const QString& resources = QStringLiteral(ZORVATH_RESOURCES_DIR));
+    // The clock service goes back to real time with the game.
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
     QString file(const char* pupilName) const {
         return installation.root + QLatin1String(pupilName) + QStringLiteral(".zv3");
     }
@@ -98,13 +104,12 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override;
 };
 
-// The journey tests' common ground: the game's waits sped up while a test plays, and the
-// clock and the speed put back after it.
+// The journey tests' common ground: the clock put back after each test (each game runs its
+// waits sped up, PlayedGame).
 class JourneyTestCase : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
     void cleanup();
 };
 

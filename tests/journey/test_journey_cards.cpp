@@ -67,9 +67,7 @@ void TestJourneyCards::cardCipherAndUnitsRoomsBothWays() {
     game::GameState& s = played.session.state();
     QString message;
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
+    steps.intoTheFirstRoom();
     int file = 0;
     for (const Visit& v : visits) {
         std::vector<Way> ways{Way::up, Way::down};

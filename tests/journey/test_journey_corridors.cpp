@@ -116,9 +116,7 @@ void TestJourneyCorridors::corridorsWithSavingFetchingAndChangingRoom() {
         return qRound(common::daysToSeconds(platform::Clock::now() - s.StartTime) / 60);
     };
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
+    steps.intoTheFirstRoom();
 
     // Room 1: F9 fetches Tomas's position, and the journey goes on in room 4 with his clock.
     steps.fetch(QStringLiteral("TOMAS"), &message);

@@ -65,9 +65,7 @@ void TestJourneyGeometry::theGeometryRoomsToFailureAndSuccess() {
         steps.results();
     };
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
+    steps.intoTheFirstRoom();
     for (const int room : rooms) {
         // Every task wrong: the room is failed and the pupil goes one down.
         fetch(room);

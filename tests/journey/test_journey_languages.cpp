@@ -125,9 +125,7 @@ void TestJourneyLanguages::everyRoomKind() {
     QVERIFY(watch.ownWords() > 500);
     QString message;
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
+    steps.intoTheFirstRoom();
     int file = 0;
     const std::vector<std::pair<int, int>> rooms = roomsOfEveryKind(part, kParts);
     QVERIFY(!rooms.empty());
@@ -207,9 +205,7 @@ void TestJourneyLanguages::everyRoomKind() {
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 270000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
-    QVERIFY2(watch.seen().isEmpty(),
-             qPrintable(QStringLiteral("words of no %1 text on screen: ").arg(language) +
-                        watch.seen().join(QStringLiteral("; "))));
+    QVERIFY2(watch.seen().isEmpty(), qPrintable(watch.report()));
     QVERIFY2(played.messages.texts.isEmpty(),
              qPrintable(played.messages.texts.join(QLatin1Char('\n'))));
 }
@@ -244,6 +240,9 @@ void TestJourneyLanguages::playAShortJourney(const QString& language) {
         return common::entryLine(
             played.session.shell().texts().lookup(QLatin1String(file), QLatin1String(key)), line);
     };
+    // The start screen, the intro, the rules cards, the results screens and the corridor read
+    // in the language's own words.
+    testsupport::ForeignWordWatch watch(pupil, QStringLiteral(ZORVATH_RESOURCES_DIR), language);
     QString message;
 
     // The start screen's title in the language; the story button starts the intro.
@@ -354,6 +353,7 @@ void TestJourneyLanguages::playAShortJourney(const QString& language) {
     pupil.start();
     QTRY_VERIFY_WITH_TIMEOUT(pupil.finished(), 240000);
     QVERIFY2(pupil.error().isEmpty(), qPrintable(pupil.error()));
+    QVERIFY2(watch.seen().isEmpty(), qPrintable(watch.report()));
     QVERIFY2(played.messages.texts.isEmpty(),
              qPrintable(played.messages.texts.join(QLatin1Char('\n'))));
 }

@@ -40,9 +40,7 @@ void TestJourneyTimed::timedRoomsToSuccessAndFailure() {
     game::GameState& s = played.session.state();
     QString message;
 
-    pupil.thenWaitFor(QStringLiteral("FStart"), 30000);
-    pupil.thenPress(Qt::Key_Space);
-    steps.intoRoom(1);
+    steps.intoTheFirstRoom();
     for (const int room : rooms) {
         const QString name = QStringLiteral("ROOM%1").arg(room);
         const testsupport::RoomPupil* own = testsupport::pupilForRoom(room);

@@ -30,11 +30,7 @@ class TestWholeJourney : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { platform::Timing::setSpeed(20); }
-    void cleanup() {
-        platform::Timing::setSpeed(1);
-        platform::Clock::reset();
-    }
+    void cleanup() { platform::Clock::reset(); }
     void theFirstWayToTheVictoryWithSavesAndRestarts();
     void theFirstWayToTheVictoryInDanish();
     void theSecondWayToTheVictory();
@@ -162,10 +158,7 @@ void TestWholeJourney::playToTheVictory(const Journey::Plan& plan) {
                                                                    .arg(journey.lastRoom)
                                                                    .arg(journey.pupil().error())));
         QVERIFY2(watch.seen().isEmpty(),
-                 qPrintable(QStringLiteral("words of no %1 text on screen in run %2: %3")
-                                .arg(s.languageCode())
-                                .arg(run)
-                                .arg(watch.seen().join(QStringLiteral("; ")))));
+                 qPrintable(QStringLiteral("run %1: ").arg(run) + watch.report()));
         if (journey.savedRoom == 0) {
             finalRecord = s.PupilRecord;
             break; // the journey reached its final

@@ -131,8 +131,15 @@ public:
         std::map<int, QString> standIns;
     };
 
-    Journey(Installation& installation, const Plan& plan, Record& record)
-        : installation_(installation), plan_(plan), record_(record) {}
+    // The game runs at `speed` times real time.
+    Journey(Installation& installation, const Plan& plan, Record& record, double speed = 20)
+        : installation_(installation), plan_(plan), record_(record) {
+        session_.timing().setSpeed(speed);
+    }
+    // The clock service goes back to real time with the game.
+    ~Journey() { session_.timing().setSpeed(1); }
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
 
     // The program started; false when the start-up checks gave up.
     bool start() {

@@ -3,6 +3,7 @@
 #include "platform/analog_clock.h"
 #include "platform/clock.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 
 #include <QImage>
 #include <QTest>
@@ -23,8 +24,8 @@ class TestAnalogClock : public QObject {
 
 private slots:
     void cleanup() {
+        platform::Timing().setSpeed(1); // the clock service back to real time
         platform::Clock::reset();
-        platform::Timing::setSpeed(1);
     }
 
     void angles_data() {
@@ -48,9 +49,11 @@ private slots:
     }
 
     void followsTheClockServiceAndStopsWhenDisabled() {
-        platform::Timing::setSpeed(20);
+        // On a screen whose timing runs twenty times real time.
+        platform::Timing timing(20);
+        platform::VirtualScreen screen(timing);
         platform::Clock::setNow(at(10, 12, 5));
-        AnalogClock clock;
+        AnalogClock clock(screen.stage());
         clock.resize(220, 220);
         clock.show();
         QCOMPARE(clock.shownTime().second(), 5);
@@ -58,7 +61,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock.shownTime() >= QTime(10, 12, 15), 3000);
         clock.setEnabled(false);
         const QTime stopped = clock.shownTime();
-        platform::Timing::waitMilliseconds(3000); // three nominal seconds
+        timing.waitMilliseconds(3000); // three nominal seconds
         QCOMPARE(clock.shownTime(), stopped);
         clock.setEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(clock.shownTime() > stopped, 2000);

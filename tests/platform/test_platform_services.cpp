@@ -28,31 +28,33 @@ private Q_SLOTS:
 };
 
 void TestPlatformServices::cleanup() {
-    platform::Timing::setSpeed(1.0);
+    // The clock service back to real time and the system clock.
+    platform::Timing().setSpeed(1.0);
     platform::Clock::reset();
 }
 
 void TestPlatformServices::waitsRunEventsAndFollowTheSpeed() {
-    platform::Timing::setSpeed(100.0);
+    platform::Timing timing(100.0);
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
     QElapsedTimer timer;
     timer.start();
-    platform::Timing::waitSeconds(3.0); // 30 ms of real time
+    timing.waitSeconds(3.0); // 30 ms of real time
     QVERIFY(fired);
     QVERIFY(timer.elapsed() < 2000);
-    QCOMPARE(platform::Timing::realMilliseconds(3000), 30);
-    QCOMPARE(platform::Timing::realMilliseconds(0.2), 1); // never below 1 ms
-    platform::Timing::setSpeed(0); // a nonsense speed falls back to real time
-    QCOMPARE(platform::Timing::speed(), 1.0);
+    QCOMPARE(timing.realMilliseconds(3000), 30);
+    QCOMPARE(timing.realMilliseconds(0.2), 1); // never below 1 ms
+    timing.setSpeed(0);                        // a nonsense speed falls back to real time
+    QCOMPARE(timing.speed(), 1.0);
+    QCOMPARE(platform::Timing(-5).speed(), 1.0);
 }
 
 void TestPlatformServices::busyWaitDropsInput() {
     QLineEdit edit;
     edit.show();
     QTimer::singleShot(1, [&] { QTest::keyClick(&edit, Qt::Key_A); });
-    platform::Timing::setSpeed(50.0);
-    platform::Timing::busyWaitSeconds(1.0);
+    const platform::Timing timing(50.0);
+    timing.busyWaitSeconds(1.0);
     QCOMPARE(edit.text(), QString());
     QTest::keyClick(&edit, Qt::Key_B);
     QCOMPARE(edit.text(), QStringLiteral("b"));
@@ -74,8 +76,8 @@ void TestPlatformServices::clockCanBeSetAndAdvanced() {
 
 void TestPlatformServices::clockRunsAtTheTimingSpeed() {
     platform::Clock::setNow(1000.0);
-    platform::Timing::setSpeed(1000.0);
-    platform::Timing::waitMilliseconds(20000); // 20 ms real, 20 s of game time
+    const platform::Timing timing(1000.0);
+    timing.waitMilliseconds(20000); // 20 ms real, 20 s of game time
     const double passed = common::daysToSeconds(platform::Clock::now() - 1000.0);
     QVERIFY2(passed >= 19.0 && passed < 120.0, qPrintable(QString::number(passed)));
 }

@@ -5,7 +5,6 @@
 #include "platform/media_box.h"
 #include "platform/picture_button.h"
 #include "platform/printing.h"
-#include "platform/timing.h"
 #include "platform/virtual_screen.h"
 
 #include <QBuffer>
@@ -84,8 +83,6 @@ Q_DECLARE_METATYPE(MediaBox::Transition)
 class ScreenWidgetsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { platform::Timing::setSpeed(1); }
-
     void theVirtualScreenFitsTheDisplayWithBlackBars_data() {
         QTest::addColumn<QSize>("display");
         QTest::addColumn<bool>("big");

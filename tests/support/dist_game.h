@@ -6,6 +6,7 @@
 #include "app/composition.h"
 #include "journey/journey.h"
 #include "platform/form.h"
+#include "platform/timing.h"
 #include "platform/virtual_screen.h"
 #include "recorded_messages.h"
 #include "shell/game_state.h"
@@ -32,7 +33,8 @@ namespace testsupport {
 struct DistGame {
     RecordedMessages messages;
     game::GameState state;
-    platform::VirtualScreen screen;
+    platform::Timing timing;
+    platform::VirtualScreen screen{timing};
     game::TFUsual texts{state};
     std::unique_ptr<game::Shell> shell;
     std::unique_ptr<game::TFMain> main;
@@ -66,6 +68,8 @@ struct DistGame {
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The clock service goes back to real time with the game.
+        timing.setSpeed(1);
     }
     DistGame(const DistGame&) = delete;
     DistGame& operator=(const DistGame&) = delete;

@@ -25,13 +25,14 @@ struct ShellFixture {
     RecordedMessages messages;
     game::GameState state;
     game::TFUsual texts{state};
-    platform::VirtualScreen screen;
+    // Waits run fast: 1000 times real time.
+    platform::Timing timing{1000};
+    platform::VirtualScreen screen{timing};
     std::unique_ptr<game::Shell> shell;
     std::unique_ptr<game::TFMain> main;
     int terminated = 0;
 
     ShellFixture() {
-        platform::Timing::setSpeed(1000);
         state.ProgramFolder = programDir.path() + QLatin1Char('/');
         state.ResourceRoot = rootDir.path() + QLatin1Char('/');
         state.Settings = common::SettingsRecord::gameDefaults(state.ProgramFolder);
@@ -42,7 +43,8 @@ struct ShellFixture {
     ~ShellFixture() {
         main.reset();
         shell.reset();
-        platform::Timing::setSpeed(1);
+        // The clock service goes back to real time with the fixture.
+        timing.setSpeed(1);
     }
     ShellFixture(const ShellFixture&) = delete;
     ShellFixture& operator=(const ShellFixture&) = delete;

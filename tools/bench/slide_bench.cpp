@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     state.ExitDirection = game::Exit::none;
     texts.LoadTextStore();
     screen.showOnWholeScreen();
-    platform::Timing::waitMilliseconds(800);
+    screen.timing().waitMilliseconds(800);
 
     const QString pdf =
         argc > 3 && QByteArray(argv[2]) == "--print" ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         platform::Form* room = makeRoom(shell);
         state.CurrentScreen = room;
         room->showForm();
-        platform::Timing::waitMilliseconds(300);
+        screen.timing().waitMilliseconds(300);
         platform::Printing::installDialog([&pdf](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         room->showForm();
         shell.placePanels();
         shell.panels().roomNumber()->setCaption(QStringLiteral("Room 5"));
-        platform::Timing::waitMilliseconds(300);
+        screen.timing().waitMilliseconds(300);
         const double ownBefore = ownCpuSeconds();
         const double serverBefore = cpuSecondsOf(serverPid);
         QElapsedTimer whole;
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
         const auto slowest = std::max_element(frames.begin(), frames.end());
         const long slowestStep = slowest != frames.end() ? long(slowest - frames.begin()) : -1;
         room->close();
-        platform::Timing::waitMilliseconds(100);
+        screen.timing().waitMilliseconds(100);
         if (frames.empty()) {
             std::printf("slide %-4s no frames\n", direction);
             continue;

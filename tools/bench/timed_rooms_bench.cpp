@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const int idleSeconds = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     platform::VirtualScreen screen;
     screen.showOnWholeScreen();
-    platform::Timing::waitMilliseconds(500);
+    screen.timing().waitMilliseconds(500);
 
     // The well: pieces falling row by row, moved and turned, dropped, rows cleared.
     {
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        platform::Timing::waitSeconds(idleSeconds);
+        screen.timing().waitSeconds(idleSeconds);
         const double cpu = cpuSeconds() - cpu0;
         std::printf("%-28s %.2f %% over %.1f s\n", "clock: CPU while waiting",
                     100.0 * cpu / (double(wall.elapsed()) / 1000.0),

@@ -98,7 +98,9 @@ struct Screens {
     tool::screens::ContactSheet& sheet;
     GameState state;
     TFUsual texts{state};
-    platform::VirtualScreen screen;
+    // The screens' waits and animations at fifty times real time.
+    platform::Timing timing{50};
+    platform::VirtualScreen screen{timing};
     std::unique_ptr<Shell> shell;
     std::unique_ptr<TFMain> main;
     QStringList rules;
@@ -776,7 +778,6 @@ int main(int argc, char** argv) {
         }
     }
     const bool journey = part != QLatin1String("rooms") && families.isEmpty();
-    platform::Timing::setSpeed(50);
     ToldMessages told;
     platform::MessageBox::installRecorder(&told);
     Report report;

@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -68,9 +69,13 @@ TFBio::TFBio(RoomServices& services, const RoomEntry& entry)
     LSvar->setObjectName(QStringLiteral("LSvar"));
     LSvar->hide();
 
-    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
-    EReturn = addNextTaskBox(
-        PBack, ESvar, LSvar, [this] { return round_.task().number != 0; }, [this] { nextTask(); });
+    TaskSeriesOptions series;
+    series.mayGoOn = [this] { return round_.task().number != 0; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFBio::~TFBio() = default;
@@ -102,6 +107,7 @@ void TFBio::nextTask() {
     const QStringList lines =
         services().texts().lookup(QStringLiteral("geom.txt"), entry().key).mid(1);
     const camel_cinema::CinemaTask& task = round_.nextTask(lines);
+    tasks_->beginTask();
     if (task.number == 1) {
         state().LettersAllowed = false;
         playCamelMovie();
@@ -134,18 +140,14 @@ void TFBio::ESvarKeyDown(int virtualKey) {
     if (finished() || !isOpen()) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-        return;
-    }
-    if ((virtualKey == platform::vk::Return || virtualKey == platform::vk::Menu) &&
-        !ESvar->text().isEmpty()) {
+    if (tasks_->entered(virtualKey, true)) {
         services().media().PlaySound(QStringLiteral("next"), false);
         judge();
     }
 }
 
 void TFBio::judge() {
+    tasks_->setAnswered();
     const int k = round_.task().number;
     Panels[static_cast<std::size_t>(k - 1)]->show();
     if (round_.judge(ESvar->text(), state().TestAnswer)) {

@@ -16,6 +16,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The camel cinema: the camel-ride movie, then five questions about it beside their pictures.
 class TFBio : public RoomForm {
@@ -53,6 +54,7 @@ private:
     void fel();
 
     camel_cinema::CinemaRound round_;
+    TaskSeries* tasks_ = nullptr;
     QPixmap rightMark_;
     QPixmap wrongMark_;
 };

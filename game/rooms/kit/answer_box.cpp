@@ -72,6 +72,10 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (key.code == platform::vk::Left && options_.leftKeepsEnd && options_.leftKeepsEnd()) {
+        end(false);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -21,6 +21,9 @@ struct AnswerBoxOptions {
     std::function<bool()> lettersAllowed;
     // A filter of the box's own in place of the protocol's (which depends on lettersAllowed).
     std::function<bool(QChar)> keepsChar;
+    // Left keeps the caret at the end while this allows (none: Left moves it as usual); the
+    // screen still sees the key.
+    std::function<bool()> leftKeepsEnd;
     // The most characters that can be typed; 0 for no limit.
     int typedLimit = 0;
     // The protocol's box is never seen: it has no size and no frame, and only holds the focus.

@@ -89,22 +89,9 @@ ContinueBox* RoomForm::addContinueBox(QWidget* parent, std::function<void()> pro
     return box;
 }
 
-ContinueBox* RoomForm::addNextTaskBox(QWidget* parent, AnswerBox* answer, QLabel* echo,
-                                      std::function<bool()> ready, std::function<void()> nextTask) {
-    return addContinueBox(parent,
-                          [answer, echo, ready = std::move(ready), nextTask = std::move(nextTask)] {
-                              if (!ready()) {
-                                  return;
-                              }
-                              answer->clear();
-                              echo->clear();
-                              nextTask();
-                          });
-}
-
 QTimer* RoomForm::addTimer(int nominalMilliseconds, std::function<void()> tick, bool singleShot) {
     auto* timer = new QTimer(this);
-    timer->setInterval(platform::Timing::realMilliseconds(nominalMilliseconds));
+    timer->setInterval(timing().realMilliseconds(nominalMilliseconds));
     timer->setSingleShot(singleShot);
     connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
         if (isOpen()) {

@@ -71,18 +71,14 @@ public:
     // and stopped by the one close. Not started.
     QTimer* addTimer(int nominalMilliseconds, std::function<void()> tick, bool singleShot = false);
 
-    // The answer box (ESvar) of a room that asks one task after another, on `parent`: every key
-    // the global keys leave goes to `keyDown`, and while the room plays and `echoes` (none:
-    // always) allows, the typed text shows on `echo`.
+    // An answer box (ESvar) on `parent` for a room whose tasks do not follow the task series
+    // (`TaskSeries` has its own): every key the global keys leave goes to `keyDown`, and while
+    // the room plays and `echoes` (none: always) allows, the typed text shows on `echo`.
     AnswerBox* addAnswerBox(QWidget* parent, QLabel* echo, std::function<void(int)> keyDown,
                             std::function<bool()> echoes = nullptr, AnswerBoxOptions options = {});
     // The continue box (EReturn) on `parent`: a key that is no command runs `proceed` while the
     // room plays.
     ContinueBox* addContinueBox(QWidget* parent, std::function<void()> proceed);
-    // The continue box of a room whose next task starts from an empty answer: while the room
-    // plays and `ready` allows, a key clears `answer` and `echo`, then runs `nextTask`.
-    ContinueBox* addNextTaskBox(QWidget* parent, AnswerBox* answer, QLabel* echo,
-                                std::function<bool()> ready, std::function<void()> nextTask);
 
     // F1..F12 and the Alt keys work in every room: the room's services take them.
     bool globalKey(const QKeyEvent& event) override;

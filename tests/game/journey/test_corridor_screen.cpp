@@ -156,9 +156,9 @@ void TestCorridorScreen::blanksAloneAreNoAnswer() {
 
 void TestCorridorScreen::nothingCountsOnceAnswered() {
     CorridorFixture t;
-    platform::Timing::setSpeed(20); // the wait after the answer lasts long enough to type again
+    t.f.timing.setSpeed(20); // the wait after the answer lasts long enough to type again
     t.open(QStringLiteral("RTland"));
-    QTimer::singleShot(platform::Timing::realMilliseconds(500), [&] {
+    QTimer::singleShot(t.f.timing.realMilliseconds(500), [&] {
         t.corridor->ESvar->clear();
         t.type(QStringLiteral("EGYPT"));
         QTest::mouseClick(t.corridor->MB1, Qt::LeftButton);
@@ -172,12 +172,12 @@ void TestCorridorScreen::pyramidHints() {
     for (const auto& [typed, hint, offset] :
          {std::tuple{"A", "Mykerinos Doviduv", 10}, std::tuple{"C", "Vedoza Doviduv", 220}}) {
         CorridorFixture t;
-        platform::Timing::setSpeed(20);
+        t.f.timing.setSpeed(20);
         t.open(QStringLiteral("RTpyrams"), 12);
         QVERIFY(!t.corridor->Memo1->isVisible());
         QString shown;
         int x = -1;
-        QTimer::singleShot(platform::Timing::realMilliseconds(500), [&] {
+        QTimer::singleShot(t.f.timing.realMilliseconds(500), [&] {
             shown = t.corridor->Memo1->isVisible() ? t.corridor->Memo1->toPlainText() : QString();
             x = t.corridor->Memo1->x() - t.corridor->MB1->x();
         });

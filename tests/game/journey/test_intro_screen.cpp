@@ -96,14 +96,14 @@ void TestIntroScreen::theScrollPictureOfTheLanguage() {
         t.start();
         QVERIFY(t.intro != nullptr);
         QCOMPARE(t.intro->scrollPicture().width(), c.width);
-        QCOMPARE(t.intro->TimerScroll.interval(), platform::Timing::realMilliseconds(1));
+        QCOMPARE(t.intro->TimerScroll.interval(), t.f.timing.realMilliseconds(1));
         t.intro->close();
     }
 }
 
 void TestIntroScreen::pagesTurnOnlyAfterTheOpeningAndRoomOneFollows() {
     IntroFixture t;
-    platform::Timing::setSpeed(20); // the opening's steps last long enough to press keys in
+    t.f.timing.setSpeed(20); // the opening's steps last long enough to press keys in
     t.start();
     QVERIFY(t.intro != nullptr);
     QTRY_COMPARE(t.intro->step(), 1);
@@ -111,7 +111,7 @@ void TestIntroScreen::pagesTurnOnlyAfterTheOpeningAndRoomOneFollows() {
     QTest::mouseClick(t.intro->MB1, Qt::LeftButton);
     QCOMPARE(t.intro->step(), 1);
     QVERIFY(!t.intro->Label1->isVisible());
-    platform::Timing::setSpeed(1000);
+    t.f.timing.setSpeed(1000);
     QTRY_COMPARE_WITH_TIMEOUT(t.intro->step(), 8, 10000);
     QVERIFY(!t.intro->TimerSlideShow.isActive());
     QVERIFY(!t.intro->TimerScroll.isActive());
@@ -162,7 +162,7 @@ void TestIntroScreen::altAloneTurnsNoPage() {
 void TestIntroScreen::testModeClickBesideThePictureSkipsTheOpening() {
     for (const bool testMode : {false, true}) {
         IntroFixture t;
-        platform::Timing::setSpeed(20);
+        t.f.timing.setSpeed(20);
         t.f.state.Settings.setTestMode(testMode);
         t.start();
         QTRY_COMPARE(t.intro->step(), 2);
@@ -212,7 +212,7 @@ void TestIntroScreen::theScrollFillsItsStepsWithoutABlackPause() {
     t.f.writePicture(t.f.inRoot(QStringLiteral("pic/zor001.bmp")), Qt::yellow, "BMP", {38, 56});
     t.f.state.Settings.setLanguageCode(QStringLiteral("swe"));
     t.f.state.CpuSpeed = 2000;
-    platform::Timing::setSpeed(10);
+    t.f.timing.setSpeed(10);
     // When each step was first seen, and when the picture got to the middle and past the top.
     QElapsedTimer clock;
     clock.start();

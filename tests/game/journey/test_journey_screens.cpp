@@ -58,8 +58,14 @@ QRect inkOf(const QLabel& label) {
 }
 
 // The game on the resources of dist/, with what these tests do on its screens.
+// The game's screens at forty times real time.
 struct Game : testsupport::DistGame {
-    using DistGame::DistGame;
+    explicit Game(const QString& language = QStringLiteral("swe"), bool rooms = false)
+        : DistGame(language, rooms) {
+        timing.setSpeed(40);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // Runs `inside` once the form `name` is open, while `trigger` (which shows it modally) waits.
     bool whileOpen(const QString& name, const std::function<void(platform::Form*)>& inside,
@@ -105,9 +111,6 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
 class TestJourneyScreens : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::Timing::setSpeed(40); }
-    void cleanupTestCase() { platform::Timing::setSpeed(1); }
-
     void fromTheLogoToRoomOne() {
         Game game;
         // The start screen waits modally inside the activation, so a timer plays the pupil.
@@ -611,7 +614,7 @@ private slots:
                 } else {
                     // Keys are ignored during the award sequence (it waits while it runs).
                     bool ignored = false;
-                    QTimer::singleShot(platform::Timing::realMilliseconds(5000), rep, [&] {
+                    QTimer::singleShot(game.timing.realMilliseconds(5000), rep, [&] {
                         QTest::keyClick(rep, Qt::Key_Space);
                         ignored = !rep->isEnabled() && rep->isOpen();
                     });
@@ -645,7 +648,7 @@ private slots:
         room->showForm();
         game.state.CurrentScreen = room;
         QPointer<TFRep> seen;
-        QTimer::singleShot(platform::Timing::realMilliseconds(closeAtMs), [&] {
+        QTimer::singleShot(game.timing.realMilliseconds(closeAtMs), [&] {
             seen = game.journey->FRep;
             // As the play clock's time-out or the save dialog's end closes every screen.
             if (seen) {
@@ -686,7 +689,7 @@ private slots:
             game.state.SubChoice = 0;
             game.state.ExitDirection = game::Exit::up;
             game.main->rummen();
-            snap.start(platform::Timing::realMilliseconds(9000));
+            snap.start(game.timing.realMilliseconds(9000));
         } else if (way == QLatin1String("mummy")) {
             // The clock runs out: six hours allowed, six hours played.
             game.shell->playClock().StartClock();
@@ -697,7 +700,7 @@ private slots:
             QVERIFY(!game.state.ClockRunning);
             // The keys rest while the final runs.
             QVERIFY(!game.shell->HandleGlobalKey(0x70, 0));
-            snap.start(platform::Timing::realMilliseconds(9000));
+            snap.start(game.timing.realMilliseconds(9000));
         } else {
             game.journey->GameEnd();
         }

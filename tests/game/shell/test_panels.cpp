@@ -283,7 +283,7 @@ private slots:
 
     void theClockRemindsAndTimesOut() {
         KeysFixture f;
-        platform::Timing::setSpeed(1);
+        f.timing.setSpeed(1);
         ShellFixture::write(f.inRoot("sound/eng/remind.wav"), "RIFF");
         int timeOuts = 0;
         f.shell->openers().timeOutFinal = [&timeOuts] { ++timeOuts; };

@@ -249,7 +249,7 @@ void TestSaveDialog::savingInRoomTenStoresNineAndFetchingResumesThere() {
     DialogFixture t;
     // The play clock at its real pace, so the play times saved and read back do not depend on
     // how fast this machine runs the dialog.
-    platform::Timing::setSpeed(1);
+    t.f.timing.setSpeed(1);
     GameState& s = t.f.state;
     s.RoomNumber = 10;
     s.StartTime = 46000.0 - 1.5 / 24; // 1 h 30 min of play

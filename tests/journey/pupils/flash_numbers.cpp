@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/picture_button.h"
 #include "platform/timing.h"
+#include "platform/virtual_screen.h"
 #include "room_pupils.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/logic/flash_numbers/flash_numbers_room.h"
@@ -28,6 +29,7 @@ struct Eyes {
     double watchStart = -1; // when the stopwatch was started, on the game's clock
     bool clicking = false;  // a click on the stopwatch is on its way
     double speedBefore = 1;
+    platform::Timing* timing = nullptr; // the game's, slowed down while the watch runs
 };
 
 // The pupil's eyes on the numbers: each number is seen the moment it appears, however short
@@ -149,8 +151,9 @@ void startWatch(QAbstractButton* start, const std::shared_ptr<Eyes>& eyes) {
         if (!b || !b->isEnabled()) {
             return;
         }
-        eyes->speedBefore = platform::Timing::speed();
-        platform::Timing::setSpeed(1);
+        eyes->timing = &platform::VirtualScreen::of(b)->timing();
+        eyes->speedBefore = eyes->timing->speed();
+        eyes->timing->setSpeed(1);
         QTest::mouseClick(b, Qt::LeftButton);
         eyes->watchStart = platform::Clock::now();
     });
@@ -161,7 +164,9 @@ void stopWatch(QAbstractButton* stop, const std::shared_ptr<Eyes>& eyes) {
     QTimer::singleShot(0, stop, [b = QPointer(stop), eyes] {
         eyes->clicking = false;
         eyes->watchStart = -1;
-        platform::Timing::setSpeed(eyes->speedBefore);
+        if (eyes->timing != nullptr) {
+            eyes->timing->setSpeed(eyes->speedBefore);
+        }
         if (b) {
             QTest::mouseClick(b, Qt::LeftButton);
         }

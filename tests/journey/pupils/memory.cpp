@@ -1,9 +1,8 @@
 // The memory room: the pupil turns the cards two by two and remembers the calculations seen,
 // working out their values; a card whose value was seen before is paired at once. A failure
 // turns two cards of different values again and again until the tries are used up.
-#include "room_pupils.h"
-
 #include "common/language_rules.h"
+#include "room_pupils.h"
 
 #include <QMap>
 #include <QPointer>
@@ -17,10 +16,11 @@ namespace {
 
 constexpr int Cards = 24;
 
-// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"); times is
-// "x" or the language's multiplication dot.
-int valueOf(const QString& text) {
-    static const QRegularExpression token(QStringLiteral("([x\u2022/+\\-]?)(\\d+)"));
+// The value of a calculation as the card shows it ("5x9x2", "100/4", "29-7", "18"), with the
+// language's sign for times ("x", or the dot where its schools write it).
+int valueOf(const QString& text, const QString& times) {
+    const QRegularExpression token(QStringLiteral("(") + QRegularExpression::escape(times) +
+                                   QStringLiteral(R"(|[/+\-]|)(\d+))"));
     int value = 0;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
@@ -29,7 +29,7 @@ int valueOf(const QString& text) {
         const QString op = m.captured(1);
         if (op.isEmpty())
             value = n;
-        else if (op == QLatin1String("x") || op == QChar(common::kMultiplicationDot))
+        else if (op == times)
             value *= n;
         else if (op == QLatin1String("/"))
             value = n != 0 ? value / n : 0;
@@ -87,7 +87,8 @@ void play(JourneyPlayer& player, bool succeed, bool byKeys) {
                 onTable.append(k);
                 auto* label = room->findChild<QLabel*>(QStringLiteral("Label%1").arg(k + 1));
                 if (label != nullptr && label->isVisible()) {
-                    memory->seen[k] = valueOf(label->text());
+                    memory->seen[k] = valueOf(label->text(),
+                                              common::languageRules(player.language()).timesSign());
                     if (!i->isEnabled())
                         faceUp.append(k);
                 }

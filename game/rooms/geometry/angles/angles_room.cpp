@@ -6,6 +6,7 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_services.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -66,9 +67,14 @@ TFVink::TFVink(RoomServices& services, const RoomEntry& entry)
         image->hide();
         Images[static_cast<std::size_t>(k)] = image;
     }
-    ESvar = addAnswerBox(
-        PBack, LSvar, [this](int key) { ESvarKeyDown(key); }, [this] { return !judged_; });
-    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
+    TaskSeriesOptions series;
+    series.echoUntilAnswered = true;
+    series.mayGoOn = [this] { return round_ != nullptr; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFVink::~TFVink() = default;
@@ -85,10 +91,8 @@ void TFVink::start() {
 }
 
 void TFVink::nextTask() {
-    judged_ = false;
+    tasks_->beginTask();
     LFacVerde->clear();
-    LSvar->clear();
-    ESvar->clear();
     const QStringList entry =
         services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTvink"));
     LQuest1->setText(common::entryLine(entry, 0));
@@ -99,22 +103,18 @@ void TFVink::nextTask() {
 }
 
 void TFVink::ESvarKeyDown(int virtualKey) {
-    if (finished() || !round_ || judged_) {
+    if (finished() || !round_ || tasks_->answered()) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-    }
     // Alt judges as Enter does.
-    const bool enter = virtualKey == platform::vk::Return || virtualKey == platform::vk::Menu;
-    if (enter && !ESvar->text().isEmpty()) {
+    if (tasks_->entered(virtualKey, true)) {
         services().media().PlaySoundIfOn(QStringLiteral("next"));
         judge();
     }
 }
 
 void TFVink::judge() {
-    judged_ = true;
+    tasks_->setAnswered();
     const std::size_t k = static_cast<std::size_t>(round_->taskNumber() - 1);
     Images[k]->show();
     const QStringList entry =
@@ -142,10 +142,7 @@ void TFVink::fel() {
 }
 
 void TFVink::EReturnKeyDown() {
-    if (finished() || !round_ || !judged_) {
-        return;
-    }
-    nextTask();
+    tasks_->goOn();
 }
 
 void TFVink::leaveRoom() {

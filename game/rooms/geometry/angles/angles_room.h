@@ -13,6 +13,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The angles room: an angle drawn on the picture, its size estimated in degrees.
 class TFVink : public RoomForm {
@@ -48,7 +49,7 @@ private:
     void leaveRoom();
 
     std::unique_ptr<angles::AnglesRound> round_;
-    bool judged_ = false;
+    TaskSeries* tasks_ = nullptr;
     QPixmap right_;
     QPixmap wrong_;
 };

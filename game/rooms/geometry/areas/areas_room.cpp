@@ -10,6 +10,7 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
+#include "rooms/kit/task_series.h"
 #include "rooms/kit/task_texts.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -92,11 +93,20 @@ TFArea::TFArea(RoomServices& services, const RoomEntry& entry)
         LTriang[static_cast<std::size_t>(i)] = l;
     }
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    connect(ESvar, &AnswerBox::keyDown, this, &TFArea::ESvarKeyDown);
-    connect(ESvar, &AnswerBox::keyUp, this, &TFArea::ESvarKeyUp);
-    EReturn = new ContinueBox(PBack);
-    connect(EReturn, &ContinueBox::proceed, this, &TFArea::EReturnEnter);
+    TaskSeriesOptions series;
+    series.echo = [this](const QString& text) { ESvarKeyUp(text); };
+    series.mayGoOn = [this] { return !endingShown_; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned shift) { ESvarKeyDown(key, shift); },
+        [this] {
+            if (tasksDone_)
+                prepareEnding();
+            else
+                nextTask();
+        },
+        std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
     ELeave = new ContinueBox(PBack);
     ELeave->setObjectName(QStringLiteral("ELeave"));
     connect(ELeave, &ContinueBox::proceed, this, [this] {
@@ -175,7 +185,7 @@ void TFArea::nextTask() {
     task_ = round_.next();
     if (!task_)
         return;
-    judged_ = false;
+    tasks_->beginTask();
     state().LettersAllowed = task_->lettersAllowed;
     slots_ = geom::taskAnswerSlots(services(), task_->lookupType, task_->number);
     QLabel* lines[3] = {LQuest, LQuest2, LQuest3};
@@ -184,8 +194,6 @@ void TFArea::nextTask() {
         lines[i]->setText(geom::questionText(services(), entry().key, q.line, q.suffix));
     }
     showFigure();
-    ESvar->clear();
-    LSvar->clear();
     ESvar->setFocus();
 }
 
@@ -238,14 +246,9 @@ void TFArea::ESvarKeyDown(int virtualKey, unsigned shift) {
             lightFuse();
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
+    if (!tasks_->entered(virtualKey) || tasksDone_ || tasks_->answered() || !task_)
         return;
-    }
-    if (virtualKey != platform::vk::Return || ESvar->text().isEmpty() || tasksDone_ || judged_ ||
-        !task_)
-        return;
-    judged_ = true;
+    tasks_->setAnswered();
     const QStringList table(slots_.begin(), slots_.end());
     if (areas::isRight(*task_, ESvar->text(), table, state().TestAnswer))
         rett();
@@ -304,14 +307,7 @@ QString TFArea::rightAnswer() const {
 }
 
 void TFArea::EReturnEnter() {
-    if (finished() || endingShown_)
-        return;
-    ESvar->clear();
-    LSvar->clear();
-    if (tasksDone_)
-        prepareEnding();
-    else
-        nextTask();
+    tasks_->goOn();
 }
 
 void TFArea::prepareEnding() {

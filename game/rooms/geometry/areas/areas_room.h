@@ -19,6 +19,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The areas room: a fixed series of shape tasks; every right answer adds a piece to a fuse
 // that, when all were right, burns to the bomb that blasts the wall open.
@@ -84,7 +85,7 @@ private:
     std::optional<areas::Task> task_;
     AnswerSlots slots_{};
     int right_ = 0;
-    bool judged_ = false;    // the task now shown has been answered
+    TaskSeries* tasks_ = nullptr;
     bool tasksDone_ = false; // the room's finished flag: the last task is answered
     bool endingShown_ = false;
     bool blastStarted_ = false;

@@ -7,6 +7,7 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
+#include "rooms/kit/task_series.h"
 #include "shell/look.h"
 #include "shell/media.h"
 #include "shell/text_store.h"
@@ -121,12 +122,20 @@ TFKKD::TFKKD(RoomServices& services, const RoomEntry& entry)
         Image[static_cast<std::size_t>(i)] = image;
     }
 
-    AnswerBoxOptions options;
-    options.keepsChar = [](QChar) { return true; }; // this room takes every character
-    ESvar = addAnswerBox(
-        PBack, LSvar, [this](int key) { ESvarKeyDown(key, 0); }, [this] { return !judged_; },
-        std::move(options));
-    EReturn = addContinueBox(PBack, [this] { goOn(); });
+    TaskSeriesOptions series;
+    series.box.keepsChar = [](QChar) { return true; }; // this room takes every character
+    series.echoUntilAnswered = true;
+    // Where the marker is placed, the arrow keys move it.
+    series.leftKeepsEnd = [this] { return variant_ == coordinates::Variant::Read; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key, 0); },
+        [this] {
+            SVisaRett->hide();
+            nextTask();
+        },
+        std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFKKD::~TFKKD() = default;
@@ -151,7 +160,7 @@ void TFKKD::start() {
 
 void TFKKD::nextTask() {
     ++task_;
-    judged_ = false;
+    tasks_->beginTask();
     if (task_ == 1)
         entry_ = services().texts().lookup(QStringLiteral("geom.txt"), entry().key);
     target_ = coordinates::drawTarget();
@@ -169,8 +178,6 @@ void TFKKD::nextTask() {
         LQuest1->setText(common::entryLine(entry_, 0));
     }
     LQuest2->setText(common::entryLine(entry_, 1));
-    ESvar->clear();
-    LSvar->clear();
     ESvar->setFocus();
 }
 
@@ -179,12 +186,8 @@ void TFKKD::placeMarker() {
 }
 
 void TFKKD::ESvarKeyDown(int virtualKey, unsigned) {
-    if (finished() || judged_)
+    if (finished() || tasks_->answered())
         return;
-    if (variant_ == coordinates::Variant::Read && virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-        return;
-    }
     if (variant_ == coordinates::Variant::Place) {
         const coordinates::GridPoint moved = coordinates::moveMarker(marker_, virtualKey);
         if (!(moved == marker_)) {
@@ -201,7 +204,7 @@ void TFKKD::ESvarKeyDown(int virtualKey, unsigned) {
 }
 
 void TFKKD::judge() {
-    judged_ = true;
+    tasks_->setAnswered();
     services().media().PlaySound(QStringLiteral("knapp"), false);
     const bool right =
         variant_ == coordinates::Variant::Place
@@ -236,12 +239,7 @@ void TFKKD::fel() {
 }
 
 void TFKKD::goOn() {
-    if (finished() || !judged_)
-        return;
-    ESvar->clear();
-    LSvar->clear();
-    SVisaRett->hide();
-    nextTask();
+    tasks_->goOn();
 }
 
 void TFKKD::leave() {
@@ -252,7 +250,7 @@ void TFKKD::leave() {
 }
 
 void TFKKD::PB1MouseDown(QPoint at) {
-    if (finished() || judged_ || variant_ != coordinates::Variant::Place)
+    if (finished() || tasks_->answered() || variant_ != coordinates::Variant::Place)
         return;
     marker_ = grid_.nearestTo(at);
     placeMarker();

@@ -13,6 +13,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The coordinates rooms: six points on a grid, placed with the blue marker ("RTkoord1") or read
 // off and typed as (x,y) ("RTkoord2"); a mark for each in a column at the left.
@@ -73,7 +74,7 @@ private:
     QStringList entry_;
     int task_ = 0;
     int right_ = 0;
-    bool judged_ = false;
+    TaskSeries* tasks_ = nullptr;
 };
 
 } // namespace game

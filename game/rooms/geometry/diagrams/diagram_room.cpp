@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -88,9 +89,13 @@ TFDiag::TFDiag(RoomServices& services, const RoomEntry& entry)
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->hide();
 
-    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
-    EReturn = addNextTaskBox(
-        PBack, ESvar, LSvar, [this] { return round_ != nullptr; }, [this] { nextTask(); });
+    TaskSeriesOptions series;
+    series.mayGoOn = [this] { return round_ != nullptr; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFDiag::~TFDiag() = default;
@@ -121,6 +126,7 @@ void TFDiag::nextTask() {
     const QStringList lines =
         services().texts().lookup(QStringLiteral("geom.txt"), entry().key).mid(1);
     const diagrams::DiagramTask& task = round_->nextTask(lines);
+    tasks_->beginTask();
     state().LettersAllowed = task.lettersAllowed;
     if (task.number == 1) {
         QPixmap picture;
@@ -157,18 +163,14 @@ void TFDiag::ESvarKeyDown(int virtualKey) {
     if (finished() || !isOpen() || !round_) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-        return;
-    }
-    if ((virtualKey == platform::vk::Return || virtualKey == platform::vk::Menu) &&
-        !ESvar->text().isEmpty()) {
+    if (tasks_->entered(virtualKey, true)) {
         services().media().PlaySound(QStringLiteral("knapp"), false);
         judge();
     }
 }
 
 void TFDiag::judge() {
+    tasks_->setAnswered();
     const int k = round_->task().number;
     const bool right = round_->judge(ESvar->text(), state().TestAnswer);
     Images[static_cast<std::size_t>(k - 1)]->setPixmap(right ? rightMark_ : wrongMark_);

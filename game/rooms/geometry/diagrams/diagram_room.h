@@ -18,6 +18,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The diagrams room: a chart of four values and four or five questions about it.
 class TFDiag : public RoomForm {
@@ -54,6 +55,7 @@ private:
 
     diagrams::Chart chart_ = diagrams::Chart::Bar;
     std::unique_ptr<diagrams::DiagramRound> round_;
+    TaskSeries* tasks_ = nullptr;
     QPixmap rightMark_;
     QPixmap wrongMark_;
 };

@@ -7,6 +7,7 @@
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
 #include "rooms/kit/room_services.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -70,9 +71,14 @@ TFProcen::TFProcen(RoomServices& services, const RoomEntry& entry)
         return !(round_ && round_->task().recolour) &&
                answerBoxKeepsChar(c, state().LettersAllowed);
     };
-    ESvar = addAnswerBox(
-        PBack, LSvar, [this](int key) { ESvarKeyDown(key); }, nullptr, options);
-    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
+    TaskSeriesOptions series;
+    series.box = std::move(options);
+    series.mayGoOn = [this] { return round_ != nullptr; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFProcen::~TFProcen() = default;
@@ -109,10 +115,7 @@ void TFProcen::paintBoard() {
 void TFProcen::nextTask() {
     const QStringList entry =
         services().texts().lookup(QStringLiteral("geom.txt"), QStringLiteral("RTprocen"));
-    LSvar->clear();
-    ESvar->clear();
-    LSvar->clear();
-    judged_ = false;
+    tasks_->beginTask();
     const percent::PercentTask task = round_->nextTask();
     if (task.recolour) {
         LQuest->setText(QStringLiteral("%1 %2% %3")
@@ -131,7 +134,7 @@ void TFProcen::nextTask() {
 
 void TFProcen::PanelClick(int square) {
     // Once the task is judged the board stays as it was judged.
-    if (finished() || !round_ || judged_ || !round_->click(square)) {
+    if (finished() || !round_ || tasks_->answered() || !round_->click(square)) {
         return;
     }
     paintBoard();
@@ -140,25 +143,18 @@ void TFProcen::PanelClick(int square) {
 }
 
 void TFProcen::EReturnKeyDown() {
-    if (finished() || !round_ || !judged_) {
-        return;
-    }
-    ESvar->clear();
-    nextTask();
+    tasks_->goOn();
 }
 
 void TFProcen::ESvarKeyDown(int virtualKey) {
     if (finished() || !round_) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-    }
     // In the recolouring tasks the box always holds a blank, so that Enter judges the board.
     if (round_->task().recolour) {
         ESvar->setText(QStringLiteral(" "));
     }
-    if (virtualKey == platform::vk::Return && !ESvar->text().isEmpty() && !judged_) {
+    if (tasks_->entered(virtualKey) && !tasks_->answered()) {
         services().media().PlaySoundIfOn(QStringLiteral("next"));
         judge();
     }
@@ -172,7 +168,7 @@ void TFProcen::judge() {
         fel();
     }
     Images[k]->show();
-    judged_ = true;
+    tasks_->setAnswered();
     if (round_->done()) {
         leaveRoom();
         return;

@@ -16,6 +16,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 class RoomServices;
 
 // The percent room: a board of red and black squares, and six questions on the share that is
@@ -56,7 +57,7 @@ private:
     void fel();
 
     int size_ = 10;
-    bool judged_ = false; // the task is judged; the continue box moves on
+    TaskSeries* tasks_ = nullptr;
     std::unique_ptr<percent::PercentRound> round_;
     QPixmap right_;
     QPixmap wrong_;

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -81,9 +82,13 @@ TFPrefix::TFPrefix(RoomServices& services, const RoomEntry& entry)
         Animates[static_cast<std::size_t>(k)] = strip;
     }
 
-    ESvar = addAnswerBox(PBack, LSvar, [this](int virtualKey) { ESvarKeyDown(virtualKey); });
-    EReturn = addNextTaskBox(
-        PBack, ESvar, LSvar, [this] { return !ending_ && round_; }, [this] { nextTask(); });
+    TaskSeriesOptions series;
+    series.mayGoOn = [this] { return !ending_ && round_; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFPrefix::~TFPrefix() = default;
@@ -116,6 +121,7 @@ void TFPrefix::nextTask() {
     const QStringList lines =
         services().texts().lookup(QStringLiteral("geom.txt"), entry().key).mid(1);
     const prefixes::PrefixTask& task = round_->nextTask(lines);
+    tasks_->beginTask();
     if (task.number == 1 && !prefixes::isPrefixKind(kind_)) {
         const int left = kSequenceColumn.left();
         const int width = kSequenceColumn.width();
@@ -147,17 +153,14 @@ void TFPrefix::ESvarKeyDown(int virtualKey) {
     if (finished() || ending_ || !isOpen() || !round_) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-        return;
-    }
     if (virtualKey == platform::vk::Menu) {
         ESvar->insert(QStringLiteral(" "));
         return;
     }
-    if (virtualKey != platform::vk::Return || ESvar->text().isEmpty()) {
+    if (!tasks_->entered(virtualKey)) {
         return;
     }
+    tasks_->setAnswered();
     services().media().PlaySound(QStringLiteral("next"), false);
     if (round_->judge(ESvar->text(), state().TestAnswer)) {
         rett();

@@ -16,6 +16,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The prefixes and sequences rooms: one item a task on the large display, a reward beside it
 // for every right answer.
@@ -51,6 +52,7 @@ private:
 
     prefixes::Kind kind_ = prefixes::Kind::Prefix1;
     std::unique_ptr<prefixes::PrefixRound> round_;
+    TaskSeries* tasks_ = nullptr;
     QPixmap reward_;
     bool ending_ = false; // a solved room's closing show is playing
 };

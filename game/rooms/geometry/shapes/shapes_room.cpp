@@ -8,6 +8,7 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_services.h"
+#include "rooms/kit/task_series.h"
 #include "shell/game_state.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -85,9 +86,14 @@ TFRymd::TFRymd(RoomServices& services, const RoomEntry& entry)
         image->hide();
         Images[static_cast<std::size_t>(k)] = image;
     }
-    ESvar = addAnswerBox(
-        PBack, LSvar, [this](int key) { ESvarKeyDown(key); }, [this] { return !judged_; });
-    EReturn = addContinueBox(PBack, [this] { EReturnKeyDown(); });
+    TaskSeriesOptions series;
+    series.echoUntilAnswered = true;
+    series.mayGoOn = [this] { return round_ != nullptr; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned) { ESvarKeyDown(key); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFRymd::~TFRymd() = default;
@@ -131,11 +137,9 @@ void TFRymd::showPicture(const QString& name) {
 }
 
 void TFRymd::nextTask() {
-    judged_ = false;
+    tasks_->beginTask();
     const shapes::ShapesTask& task = round_->nextTask();
     const QStringList lines = services().texts().lookup(QStringLiteral("geom.txt"), entry().key);
-    ESvar->clear();
-    LSvar->clear();
     if (task.letters) {
         state().LettersAllowed = *task.letters;
     }
@@ -195,20 +199,17 @@ void TFRymd::nextTask() {
 }
 
 void TFRymd::ESvarKeyDown(int virtualKey) {
-    if (finished() || !round_ || judged_) {
+    if (finished() || !round_ || tasks_->answered()) {
         return;
     }
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
-    }
-    if (virtualKey == platform::vk::Return && !ESvar->text().isEmpty()) {
+    if (tasks_->entered(virtualKey)) {
         services().media().PlaySoundIfOn(QStringLiteral("next"));
         judge();
     }
 }
 
 void TFRymd::judge() {
-    judged_ = true;
+    tasks_->setAnswered();
     const std::size_t k = static_cast<std::size_t>(round_->taskNumber() - 1);
     Images[k]->show();
     Images[k]->raise();
@@ -236,11 +237,7 @@ void TFRymd::fel() {
 }
 
 void TFRymd::EReturnKeyDown() {
-    if (finished() || !round_ || !judged_) {
-        return;
-    }
-    ESvar->clear();
-    nextTask();
+    tasks_->goOn();
 }
 
 void TFRymd::MB1Click() {

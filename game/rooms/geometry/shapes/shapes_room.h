@@ -18,6 +18,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The shapes-and-solids rooms: plane shapes to name, the cube puzzle, solids to name, and the
 // gold room's quantities and facts.
@@ -59,7 +60,7 @@ private:
 
     shapes::Kind kind_ = shapes::Kind::PlaneShapes;
     std::unique_ptr<shapes::ShapesRound> round_;
-    bool judged_ = false;
+    TaskSeries* tasks_ = nullptr;
     QPixmap right_;
     QPixmap wrong_;
 };

@@ -6,6 +6,7 @@
 #include "platform/virtual_keys.h"
 #include "rooms/kit/answer_box.h"
 #include "rooms/kit/room_protocol_rules.h"
+#include "rooms/kit/task_series.h"
 #include "rooms/kit/task_texts.h"
 #include "shell/look.h"
 #include "shell/media.h"
@@ -72,14 +73,17 @@ TFWind::TFWind(RoomServices& services, const RoomEntry& entry)
         Image[static_cast<std::size_t>(i)] = image;
     }
 
-    ESvar = AnswerBox::forRoom(services, PBack);
-    connect(ESvar, &AnswerBox::keyDown, this, &TFWind::ESvarKeyDown);
-    connect(ESvar, &AnswerBox::keyUp, this, [this](const QString& text) {
+    TaskSeriesOptions series;
+    series.echo = [this](const QString& text) {
         if (!leaving_)
             LSvar->setText(text);
-    });
-    EReturn = new ContinueBox(PBack);
-    connect(EReturn, &ContinueBox::proceed, this, &TFWind::EReturnKeyDown);
+    };
+    series.mayGoOn = [this] { return !leaving_; };
+    tasks_ = new TaskSeries(
+        *this, PBack, LSvar, [this](int key, unsigned shift) { ESvarKeyDown(key, shift); },
+        [this] { nextTask(); }, std::move(series));
+    ESvar = tasks_->answerBox();
+    EReturn = tasks_->continueBox();
 }
 
 TFWind::~TFWind() = default;
@@ -100,7 +104,7 @@ void TFWind::nextTask() {
     task_ = round_.next();
     if (!task_)
         return;
-    judged_ = false;
+    tasks_->beginTask();
     state().LettersAllowed = task_->lettersAllowed;
     slots_ = geom::taskAnswerSlots(services(), task_->lookupType, task_->number);
     QLabel* lines[3] = {LQuest1, LQuest2, LQuest3};
@@ -116,21 +120,15 @@ void TFWind::nextTask() {
     PHide->setVisible(task_->hidePanel);
     PHide->raise();
     services().media().MediaBoxShow(MB1, task_->transition, task_->speed, task_->picture);
-    ESvar->clear();
-    LSvar->clear();
     ESvar->setFocus();
 }
 
 void TFWind::ESvarKeyDown(int virtualKey, unsigned) {
-    if (finished() || leaving_ || judged_ || !task_)
+    if (finished() || leaving_ || tasks_->answered() || !task_)
         return;
-    if (virtualKey == platform::vk::Left) {
-        ESvar->end(false);
+    if (!tasks_->entered(virtualKey))
         return;
-    }
-    if (virtualKey != platform::vk::Return || ESvar->text().isEmpty())
-        return;
-    judged_ = true;
+    tasks_->setAnswered();
     services().media().PlaySound(QStringLiteral("next"), false);
     const QStringList table(slots_.begin(), slots_.end());
     if (windows::isRight(*task_, ESvar->text(), table, state().TestAnswer))
@@ -158,11 +156,7 @@ void TFWind::fel() {
 }
 
 void TFWind::EReturnKeyDown() {
-    if (finished() || leaving_)
-        return;
-    ESvar->clear();
-    LSvar->clear();
-    nextTask();
+    tasks_->goOn();
 }
 
 void TFWind::leave() {

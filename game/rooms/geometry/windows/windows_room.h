@@ -19,6 +19,7 @@ namespace game {
 
 class AnswerBox;
 class ContinueBox;
+class TaskSeries;
 
 // The windows and market rooms: five picture questions, each answered once, a mark for each
 // in a column at the left; the windows room ends with a closing picture, the market with a
@@ -72,7 +73,7 @@ private:
     QPixmap rightMark_;
     QPixmap wrongMark_;
     int right_ = 0;
-    bool judged_ = false;
+    TaskSeries* tasks_ = nullptr;
     bool leaving_ = false;
 };
 

@@ -21,7 +21,7 @@ namespace {
 // Waits (on the timing service) until the room's numbers have flashed.
 void untilAsked(TFMinnas* room) {
     for (int i = 0; i < 400 && room->flashing(); ++i) {
-        platform::Timing::waitMilliseconds(20);
+        room->timing().waitMilliseconds(20);
     }
 }
 
@@ -41,7 +41,7 @@ void numberShowing(platform::Form* form) {
         return false;
     };
     for (int i = 0; i < 2000 && !showing(); ++i) {
-        platform::Timing::waitMilliseconds(1);
+        room->timing().waitMilliseconds(1);
     }
     for (QTimer* t : room->findChildren<QTimer*>()) {
         t->stop();

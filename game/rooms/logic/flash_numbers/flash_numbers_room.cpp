@@ -177,7 +177,7 @@ void TFMinnas::nextTask() {
         EReturn->setEnabled(false);
         flashStep_ = 0;
         const flash::Flash& first = round_->flashTask().flashes.first();
-        flashTimer_->setInterval(platform::Timing::realMilliseconds(first.pauseBeforeMs));
+        flashTimer_->setInterval(timing().realMilliseconds(first.pauseBeforeMs));
         flashTimer_->start();
         return;
     }
@@ -213,7 +213,7 @@ void TFMinnas::nextTask() {
                 services().media().PlaySound(QStringLiteral("ktick"), true);
             }
         });
-        afterTimer_->setInterval(platform::Timing::realMilliseconds(220));
+        afterTimer_->setInterval(timing().realMilliseconds(220));
         afterTimer_->start();
     }
     const flash::ClockQuestion q = round_->clockTask();
@@ -243,7 +243,7 @@ void TFMinnas::flashNext() {
         label->show();
         label->raise();
         ++flashStep_;
-        flashTimer_->setInterval(platform::Timing::realMilliseconds(f.showMs));
+        flashTimer_->setInterval(timing().realMilliseconds(f.showMs));
         flashTimer_->start();
         return;
     }
@@ -251,7 +251,7 @@ void TFMinnas::flashNext() {
     ++flashStep_;
     if (index + 1 < flashes.size()) {
         const int pause = flashes.at(index + 1).pauseBeforeMs;
-        flashTimer_->setInterval(platform::Timing::realMilliseconds(pause));
+        flashTimer_->setInterval(timing().realMilliseconds(pause));
         flashTimer_->start();
         return;
     }
@@ -410,7 +410,7 @@ void TFMinnas::leave() {
             services().media().PlaySoundIfOn(QStringLiteral("mama6"));
         }
     });
-    afterTimer_->setInterval(platform::Timing::realMilliseconds(2000));
+    afterTimer_->setInterval(timing().realMilliseconds(2000));
     afterTimer_->start();
     RoomForm::leave(way, way == Exit::up ? 4.0 : 3.0);
 }

@@ -34,7 +34,7 @@ std::function<void(platform::Form*)> fill(std::array<int, 9> numbers, int lastCe
             room->PanelMouseDown(lastCell);
         }
         if (thenWait) {
-            platform::Timing::waitMilliseconds(3300);
+            room->timing().waitMilliseconds(3300);
         }
     };
 }

@@ -244,7 +244,7 @@ void TFTetris::nystart() {
         platform::MessageBox::information(*error);
         return;
     }
-    Timer1->setInterval(platform::Timing::realMilliseconds(round_->intervalMs()));
+    Timer1->setInterval(timing().realMilliseconds(round_->intervalMs()));
     Timer1->start();
     Timer2->start();
     EKeysensor->setFocus();
@@ -261,7 +261,7 @@ void TFTetris::Timer2Timer() {
         return;
     }
     round_->speedUp();
-    Timer1->setInterval(platform::Timing::realMilliseconds(round_->intervalMs()));
+    Timer1->setInterval(timing().realMilliseconds(round_->intervalMs()));
 }
 
 void TFTetris::EKeysensorKeyDown(int virtualKey) {

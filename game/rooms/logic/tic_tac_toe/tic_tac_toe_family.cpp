@@ -66,7 +66,7 @@ std::pair<int, int> chooseMove(const ttt::Game& game, bool toLose) {
 // Lets the computer's second of thought pass.
 void awaitComputer(TFTic* room) {
     for (int i = 0; i < 200 && room->isOpen() && room->thinking(); ++i) {
-        platform::Timing::waitMilliseconds(20);
+        room->timing().waitMilliseconds(20);
     }
 }
 

@@ -229,14 +229,14 @@ void TFLott::IKnappMouseUp() {
         return;
     platform::Random::randomize();
     spin_.start(platform::Random::between(1, units::lottery::Numbers));
-    TLott->setInterval(platform::Timing::realMilliseconds(spin_.interval()));
+    TLott->setInterval(timing().realMilliseconds(spin_.interval()));
     TLott->start();
 }
 
 void TFLott::TLottTimer() {
     LSkylt->setText(QString::number(spin_.tick()));
     if (spin_.running()) {
-        TLott->setInterval(platform::Timing::realMilliseconds(spin_.interval()));
+        TLott->setInterval(timing().realMilliseconds(spin_.interval()));
         return;
     }
     TLott->stop();

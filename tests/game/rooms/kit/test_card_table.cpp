@@ -101,7 +101,7 @@ struct Room {
 
     // At speed 20 the pair's two seconds last 0.1 s.
     explicit Room(int speed = 20) {
-        platform::Timing::setSpeed(speed);
+        f.timing.setSpeed(speed);
         room = RoomForm::open<TFCards>(services, RoomEntry{RoomKind::Memory, "RTcards", {}, false});
     }
     void click(int k) { QTest::mouseClick(room->images[std::size_t(k)], Qt::LeftButton); }

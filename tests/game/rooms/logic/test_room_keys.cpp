@@ -91,9 +91,6 @@ class TestRoomKeys : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { platform::Timing::setSpeed(50); }
-    void cleanup() { platform::Timing::setSpeed(1); }
-
     // Whichever control holds the keyboard, F9 reaches the global keys once and opens the file
     // dialog once; a key they do not take goes on to the control.
     void eachHolderPassesKeysOnce_data() {
@@ -142,7 +139,7 @@ private Q_SLOTS:
     // keys, once each.
     void keysWhileNumbersFlash() {
         Game g;
-        platform::Timing::setSpeed(5);
+        g.f.timing.setSpeed(5);
         QPointer<TFMinnas> room = TFMinnas::open(
             g.services, RoomEntry{RoomKind::Minnas, QStringLiteral("RTminnas2"), {}, false});
         // A field on the screen, next in the keyboard's order (as a panel made later is).

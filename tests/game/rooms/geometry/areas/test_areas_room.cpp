@@ -44,11 +44,7 @@ class TestGeometryRooms : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platform::Timing::setSpeed(50); }
-    void cleanup() {
-        platform::Timing::setSpeed(1);
-        platform::Random::releaseSeed();
-    }
+    void cleanup() { platform::Random::releaseSeed(); }
 
     void areasJudgesEachTaskOnce() {
         Open<TFArea> r(5, RoomKind::Areas, "RTfyrkant");

@@ -87,10 +87,10 @@ private Q_SLOTS:
     void fireworksStayClearOfTheTexts() {
         ZORVATH_NEEDS_RESOURCES();
         QFETCH(QString, language);
-        platform::Timing::setSpeed(1000);
         QStringList found;
         for (const char* key : {"RTfoljd1", "RTfoljd2"}) {
             testsupport::DistGame game(language, true);
+            game.timing.setSpeed(1000);
             game.shell->openers().rules = [&game](const QString& roomKey, int) {
                 game.state.RoomTitle =
                     common::entryLine(game.texts.lookup(QStringLiteral("rules.txt"), roomKey), 0);
@@ -123,7 +123,6 @@ private Q_SLOTS:
                 found << overlaps(*room, QLatin1String(key) + QStringLiteral(" closing show"));
             }
         }
-        platform::Timing::setSpeed(1);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

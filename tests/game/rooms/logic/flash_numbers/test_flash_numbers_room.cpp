@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, exit);
         Room r(key, number);
         // Slow enough that every flash stays on the screen for a few polls of the pupil's eye.
-        platform::Timing::setSpeed(50);
+        r.f.timing.setSpeed(50);
         r.f.state.ResourceRoot = QStringLiteral(ZORVATH_DIST_DIR "/");
         r.f.texts.LoadTextStore();
         // The room fetched its entry before the texts were loaded: take it again.
@@ -157,15 +157,15 @@ private slots:
         // The clock runs on from each time set, at the timing service's speed: at the fixture's
         // speed a few milliseconds of a busy machine between setting it and the click would be
         // seconds on the watch.
-        const double speed = platform::Timing::speed();
-        platform::Timing::setSpeed(1);
+        const double speed = r.f.timing.speed();
+        r.f.timing.setSpeed(1);
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond) / 86400.0);
         QTest::mouseClick(r.room->B1, Qt::LeftButton);
         QVERIFY(
             !r.f.shell->panels().clock()->isVisible()); // the play clock is hidden while it runs
         platform::Clock::setNow(day + (10 * 3600 + 12 * 60 + startSecond + elapsed) / 86400.0);
         QTest::mouseClick(r.room->B2, Qt::LeftButton);
-        platform::Timing::setSpeed(speed);
+        r.f.timing.setSpeed(speed);
         QCOMPARE(r.room->LStopTid->text(), shown);
         QVERIFY(r.f.shell->panels().clock()->isVisible());
         if (exit == "up") {

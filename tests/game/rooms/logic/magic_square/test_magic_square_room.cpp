@@ -21,7 +21,7 @@ struct Room {
     QPointer<TFMag> room;
 
     explicit Room(bool testMode = false) {
-        platform::Timing::setSpeed(100);
+        f.timing.setSpeed(100);
         f.texts.MGeom = QStringList{"RTleave", "solved", "nearly", "failed", "*"};
         f.state.Settings.setTestMode(testMode);
         f.state.RoomNumber = 36;

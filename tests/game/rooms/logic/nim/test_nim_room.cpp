@@ -24,7 +24,7 @@ struct Room {
     QPointer<TFNim> room;
 
     explicit Room(int level, int speed = 1000) {
-        platform::Timing::setSpeed(speed);
+        f.timing.setSpeed(speed);
         f.texts.MGames = Lines;
         f.state.RoomNumber = level == 1 ? 8 : 42;
         room = TFNim::open(services, RoomEntry{RoomKind::Nim, "RTnim", {level}, false});
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(r.visible(2), 3);
         QVERIFY(!r.room->game().pupilsTurn());
         QVERIFY(r.room->Timer1->isActive());
-        QCOMPARE(r.room->Timer1->interval(), platform::Timing::realMilliseconds(4000));
+        QCOMPARE(r.room->Timer1->interval(), r.f.timing.realMilliseconds(4000));
         QCOMPARE(r.room->LQuest1->text(), QString("thinking"));
         // Keys while the computer thinks change nothing.
         QTest::keyClicks(r.room->EPaus, "A3");

@@ -114,7 +114,7 @@ struct Room {
     std::optional<Exit> outcome;
 
     explicit Room(int level, std::uint32_t seed = 1, bool withMain = false) {
-        platform::Timing::setSpeed(100);
+        f.timing.setSpeed(100);
         f.texts.MGames = Lines;
         // The pieces in colours of their own, so the board can be read.
         const std::pair<const char*, QColor> pictures[] = {{"zor413c", QColor(20, 40, 200)},
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(!r.room->thinking());
         r.release(5);
         QVERIFY(r.room->thinking());
-        QCOMPARE(r.room->TThink->interval(), platform::Timing::realMilliseconds(1000));
+        QCOMPARE(r.room->TThink->interval(), r.f.timing.realMilliseconds(1000));
         QCOMPARE(r.room->cursor().shape(), Qt::BlankCursor);
         const int empty = r.firstHolding(ttt::Empty);
         r.click(empty);
