@@ -2,8 +2,8 @@
 
 #include "display.h"
 #include "form.h"
-#include "sharp_labels.h"
 #include "keyboard.h"
+#include "sharp_labels.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -29,6 +29,49 @@ QRect inDevicePixels(const QRect& logical, qreal ratio) {
     return {QPoint(int(std::lround(logical.x() * ratio)), int(std::lround(logical.y() * ratio))),
             QSize(int(std::lround(logical.width() * ratio)),
                   int(std::lround(logical.height() * ratio)))};
+}
+
+// The part of `area` (device pixels) where the moving picture differs from the still one, when
+// the still one is a single colour throughout (the black main form behind a room): the rest of
+// the moving picture is that colour too and changes nothing wherever it slides. `area` itself
+// when the still picture has more than one colour; empty when nothing differs.
+QRect changingPart(const QImage& still, const QImage& moving, const QRect& area) {
+    if (still.size() != moving.size() || still.format() != moving.format() || still.depth() != 32 ||
+        still.isNull()) {
+        return area;
+    }
+    const auto row = [](const QImage& image, int y) {
+        return reinterpret_cast<const quint32*>(image.constScanLine(y));
+    };
+    const quint32 ground = row(still, 0)[0];
+    for (int y = 0; y < still.height(); ++y) {
+        const quint32* line = row(still, y);
+        if (std::any_of(line, line + still.width(), [ground](quint32 p) { return p != ground; })) {
+            return area;
+        }
+    }
+    const QRect inside = area & moving.rect();
+    int left = inside.right() + 1;
+    int right = inside.left() - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const quint32* line = row(moving, y);
+        const quint32* from = line + inside.left();
+        const quint32* to = line + inside.right() + 1;
+        const auto differs = [ground](quint32 p) { return p != ground; };
+        const quint32* first = std::find_if(from, to, differs);
+        if (first == to) {
+            continue;
+        }
+        const auto last = std::find_if(std::make_reverse_iterator(to),
+                                       std::make_reverse_iterator(first), differs);
+        left = std::min(left, int(first - line));
+        right = std::max(right, int(last.base() - line) - 1);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Opaque pictures in the display's own format copy without blending.
@@ -274,10 +317,18 @@ void VirtualScreen::beginSlide(const QList<QWidget*>& moving) {
     slide_.area = area.adjusted(-1, -1, 1, 1) & viewport()->rect();
     slide_.shown = {};
     slide_.active = true;
+    // Only what differs from a plain ground moves: a room's black margins slide over black.
+    const qreal ratio = slide_.moving.devicePixelRatio();
+    const QRect part = changingPart(slide_.still.toImage(), slide_.moving.toImage(),
+                                    inDevicePixels(slide_.area, ratio));
+    const QRect logicalPart(
+        QPoint(int(std::floor(part.left() / ratio)), int(std::floor(part.top() / ratio))),
+        QPoint(int(std::ceil((part.right() + 1) / ratio)) - 1,
+               int(std::ceil((part.bottom() + 1) / ratio)) - 1));
+    slide_.area = part.isEmpty() ? QRect() : logicalPart & slide_.area;
     // Where the display can keep the moving picture, it copies it to each new place itself: a
     // step then costs the game only the strip the picture uncovers, however large the display.
-    if (QWindow* own = window()->windowHandle()) {
-        const qreal ratio = slide_.moving.devicePixelRatio();
+    if (QWindow* own = window()->windowHandle(); own != nullptr && !slide_.area.isEmpty()) {
         slide_.movingShown = DisplayPicture::make(
             own, slide_.moving.toImage().copy(inDevicePixels(slide_.area, ratio)));
         slide_.inWindow = (QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratio).toPoint();

@@ -224,9 +224,10 @@ void TFRep::keyPressEvent(QKeyEvent* event) {
     if (!isEnabled() || moving() || event->isAutoRepeat()) {
         return;
     }
-    // Return or space on the ladder is a click on it; every other key keeps its own meaning.
+    // Return or space on the rolled-up ladder lets it down, as a click on it does; every other
+    // key, and these once it is down or handed over, keeps its own meaning.
     const int key = platform::toVirtualKey(*event).code;
-    if (kit::keyPicks(key) && !ladderPlace().isEmpty()) {
+    if (kit::keyPicks(key) && !award_ && Animate1->frame() == 0 && !ladderPlace().isEmpty()) {
         keyCursor->keyDown(key);
         return;
     }

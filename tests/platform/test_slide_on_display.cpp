@@ -46,6 +46,7 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<QList<Probe>>("probes");
         QTest::addColumn<QPoint>("whiteAfter");
+        QTest::addColumn<bool>("onBlack");
         // The display is 2048 x 1536: two display pixels a logical one. The white form covers
         // the blue screen, its red mark at 200, 200 display pixels.
         QTest::newRow("down the screen (a room left upwards)")
@@ -53,25 +54,40 @@ private slots:
             << QList<Probe>{{{210, 610}, Qt::red},    {{210, 210}, Qt::blue},
                             {{1000, 100}, Qt::blue},  {{1000, 395}, Qt::blue},
                             {{1000, 405}, Qt::white}, {{1000, 1000}, Qt::white}}
-            << QPoint(1000, 405);
+            << QPoint(1000, 405) << false;
         QTest::newRow("to the left") << QPoint(-5, 0) << 10
                                      << QList<Probe>{{{110, 210}, Qt::red},
                                                      {{1940, 500}, Qt::white},
                                                      {{1955, 500}, Qt::blue},
                                                      {{2040, 100}, Qt::blue}}
-                                     << QPoint(1940, 500);
+                                     << QPoint(1940, 500) << false;
         QTest::newRow("up and partly out of sight") << QPoint(0, -15) << 20
                                                     << QList<Probe>{{{210, 210}, Qt::white},
                                                                     {{1000, 930}, Qt::white},
                                                                     {{1000, 940}, Qt::blue},
                                                                     {{1000, 1500}, Qt::blue}}
-                                                    << QPoint(1000, 930);
+                                                    << QPoint(1000, 930) << false;
+        // A room on the black main form: a black form with a white play area (384, 288 to 1664,
+        // 1248 on the display), the mark at 584, 488. Only the play area moves.
+        QTest::newRow("on black, down the screen")
+            << QPoint(0, 20) << 10
+            << QList<Probe>{{{594, 898}, Qt::red},    {{1000, 700}, Qt::white},
+                            {{1000, 680}, Qt::black}, {{1000, 300}, Qt::black},
+                            {{370, 1000}, Qt::black}, {{1000, 1530}, Qt::white}}
+            << QPoint(1000, 700) << true;
+        QTest::newRow("on black, to the left")
+            << QPoint(-5, 0) << 10
+            << QList<Probe>{{{494, 498}, Qt::red},     {{290, 700}, Qt::white},
+                            {{1560, 700}, Qt::white},  {{1570, 700}, Qt::black},
+                            {{1660, 1000}, Qt::black}, {{1000, 280}, Qt::black}}
+            << QPoint(290, 700) << true;
     }
     void eachStepShowsTheScreenWhereTheSlideCarriedIt() {
         QFETCH(QPoint, step);
         QFETCH(int, steps);
         QFETCH(QList<Probe>, probes);
         QFETCH(QPoint, whiteAfter);
+        QFETCH(bool, onBlack);
         platform::VirtualScreen screen;
         screen.showOnWholeScreen();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -79,14 +95,21 @@ private slots:
         QWidget under(screen.stage());
         under.setGeometry(0, 0, 1024, 768);
         paint(under, Qt::blue);
-        under.show();
+        under.setVisible(!onBlack);
         platform::Form form;
-        paint(form, Qt::white);
-        auto* mark = new QWidget(&form);
+        paint(form, onBlack ? Qt::black : Qt::white);
+        QWidget* play = &form;
+        if (onBlack) {
+            play = new QWidget(&form);
+            play->setGeometry(192, 144, 640, 480);
+            paint(*play, Qt::white);
+        }
+        auto* mark = new QWidget(play);
         mark->setGeometry(100, 100, 20, 20);
         paint(*mark, Qt::red);
         form.showForm();
-        QTRY_COMPARE(onDisplay().pixelColor(210, 210), QColor(Qt::red));
+        const QPoint markShown = mark->mapTo(screen.stage(), QPoint(10, 10)) * 2;
+        QTRY_COMPARE(onDisplay().pixelColor(markShown), QColor(Qt::red));
 
         screen.beginSlide({&form});
         const QPoint start = form.pos();
