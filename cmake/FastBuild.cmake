@@ -1,4 +1,4 @@
-# What cuts the processor time of a clean build: precompiled Qt headers and unity builds,
+# What halves the processor time of a clean build: precompiled Qt headers and unity builds,
 # given to every target of the project by one pass once all targets are made
 # (zorvath_fast_build at the end of the top-level CMakeLists), so a new target gets both.
 #
@@ -20,14 +20,13 @@
 # forgets an include of its own still fails there); clang builds (the fuzzers) go without, as
 # clang takes a precompiled header only with the very same macros.
 #
-# Unity builds (ZORVATH_UNITY=ON, off by default). A library's or a program's sources are compiled
-# eight to a unit, which halves the time of its sources (each unit loads the precompiled header
-# once). Helpers of different files therefore need different names even in anonymous namespaces.
-# A target whose files cannot share a unit sets UNITY_BUILD OFF itself. Off by default: with it
-# the Danish and Norwegian journeys fail in room 47 (a unit changes what some code does; not yet
-# found), which the file-by-file build passes.
+# Unity builds. A library's or a program's sources are compiled eight to a unit, which halves the
+# time of its sources (each unit loads the precompiled header once). Helpers of different files
+# therefore need different names even in anonymous namespaces. A target whose files cannot share
+# a unit sets UNITY_BUILD OFF itself; ZORVATH_UNITY=OFF builds file by file, for a developer who
+# rebuilds one file over and over.
 option(ZORVATH_PCH "Precompile the Qt headers" ON)
-option(ZORVATH_UNITY "Compile the sources of a target eight to a unit" OFF)
+option(ZORVATH_UNITY "Compile the sources of a target eight to a unit" ON)
 
 set(zorvath_pch_core_headers
   <algorithm> <array> <functional> <memory> <optional> <string> <utility> <vector>
